@@ -1,0 +1,15 @@
+#include "debug_log.h"
+
+#include <windows.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+void DebugLog(const char* format, ...) {
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    OutputDebugStringA(line);
+}

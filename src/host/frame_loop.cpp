@@ -1,0 +1,68 @@
+#include "host/frame_loop.h"
+
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+#include "debug_log.h"
+#include "gl.h"
+#include "host/keyboard.h"
+#include "host/render_state.h"
+#include "render/scene.h"
+#include "settings/settings.h"
+
+RenderWindowState renderWindow;
+
+namespace {
+std::thread loaderThread;
+}
+
+void StartScene() {
+    InitScene();
+    StartLoaderThread();
+}
+
+void StopScene() {
+    Shutdown3D();
+    WaitForLoaderThread();
+}
+
+void DrawFrame(const std::function<void()>& swapBuffers) {
+    DrawScene();
+    glFlush();
+    swapBuffers();
+}
+
+void ResizeScene(int width, int height) {
+    if (height == 0) height = 1;
+    SetViewport(width, height);
+}
+
+bool ShouldThrottle() {
+    return (settings.paused != 0 && keyboard.keyMotionCount < 1) || renderWindow.iconic;
+}
+
+void ThrottleFrame() {
+    if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+void StartLoaderThread() {
+    // Whoever restarts the loader has raised loaderAbort, so the old one ends soon.
+    WaitForLoaderThread();
+    renderWindow.loaderAbort.store(false);
+    renderWindow.loaderDone.store(false);
+    try {
+        loaderThread = std::thread(LoaderThreadProc);
+    } catch (const std::system_error& error) {
+        DebugLog("Loader thread could not start: %s\n", error.what());
+        renderWindow.loaderDone.store(true);
+    }
+}
+
+void WaitForLoaderThread() {
+    if (loaderThread.joinable()) loaderThread.join();
+}
+
+void LoaderThreadProc() {
+    renderWindow.loaderDone.store(true);
+}

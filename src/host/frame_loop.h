@@ -1,0 +1,20 @@
+#pragma once
+// The portable part of the render window: start/stop order of the scene, one
+// frame, resizing, the throttle, and the catalogue loader thread.
+#include <functional>
+
+void StartScene();
+void StopScene();
+// Draws one frame and presents it with swapBuffers.
+void DrawFrame(const std::function<void()>& swapBuffers);
+// Height 0 is passed on as 1.
+void ResizeScene(int width, int height);
+// True when a paused scene without key motion, or a minimised window, should
+// rest after presenting a frame.
+bool ShouldThrottle();
+// Sleeps 300 ms when ShouldThrottle().
+void ThrottleFrame();
+
+void StartLoaderThread();
+void WaitForLoaderThread();
+void LoaderThreadProc();

@@ -1,0 +1,59 @@
+#include "host/glx_window_x11.h"
+
+#include <X11/Xutil.h>
+
+#include <cstdio>
+
+bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title) {
+    w.display = XOpenDisplay(nullptr);
+    if (w.display == nullptr) {
+        std::fprintf(stderr, "orvane: cannot open the X display\n");
+        return false;
+    }
+    int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1,
+                        GLX_BLUE_SIZE, 1, GLX_DEPTH_SIZE, 16, None};
+    const int screen = DefaultScreen(w.display);
+    XVisualInfo* visual = glXChooseVisual(w.display, screen, attributes);
+    if (visual == nullptr) {
+        std::fprintf(stderr, "orvane: no double-buffered RGBA visual with a depth buffer\n");
+        XCloseDisplay(w.display);
+        w.display = nullptr;
+        return false;
+    }
+    const Window root = RootWindow(w.display, screen);
+    XSetWindowAttributes set = {};
+    set.colormap = XCreateColormap(w.display, root, visual->visual, AllocNone);
+    set.background_pixel = BlackPixel(w.display, screen);
+    set.event_mask = ExposureMask | StructureNotifyMask | KeyPressMask;
+    w.window = XCreateWindow(w.display, root, 0, 0, width, height, 0, visual->depth, InputOutput,
+                             visual->visual, CWColormap | CWBackPixel | CWEventMask, &set);
+    XStoreName(w.display, w.window, title);
+    XClassHint hint = {const_cast<char*>("orvane"), const_cast<char*>("Orvane")};
+    XSetClassHint(w.display, w.window, &hint);
+    w.deleteMessage = XInternAtom(w.display, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(w.display, w.window, &w.deleteMessage, 1);
+
+    w.context = glXCreateContext(w.display, visual, nullptr, True);
+    XFree(visual);
+    if (w.context == nullptr) {
+        std::fprintf(stderr, "orvane: cannot create an OpenGL context\n");
+        CloseGlxWindow(w);
+        return false;
+    }
+    XMapWindow(w.display, w.window);
+    glXMakeCurrent(w.display, w.window, w.context);
+    return true;
+}
+
+void SwapGlxWindow(GlxWindow& w) { glXSwapBuffers(w.display, w.window); }
+
+void CloseGlxWindow(GlxWindow& w) {
+    if (w.display == nullptr) return;
+    if (w.context != nullptr) {
+        glXMakeCurrent(w.display, None, nullptr);
+        glXDestroyContext(w.display, w.context);
+    }
+    if (w.window != 0) XDestroyWindow(w.display, w.window);
+    XCloseDisplay(w.display);
+    w = GlxWindow{};
+}

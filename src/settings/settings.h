@@ -1,0 +1,84 @@
+#pragma once
+// The process-wide record of user settings, its defaults and derived values.
+// Stored fields are named like their values in the settings store.
+#include <cstdint>
+#include <string>
+
+constexpr int kSettingsPathSize = 256;
+
+struct Settings {
+    uint32_t geosynchronous;
+    char helpfile[kSettingsPathSize];
+    uint32_t planetzoom;
+    uint32_t randomorder;
+    uint32_t sequential;
+    uint32_t planetspecific;
+    int32_t targetplanet;
+    uint32_t camerarotation;
+    uint32_t cameraadvance;
+    uint32_t cameraapproachnum;
+    uint32_t cameraretreatnum;
+    uint32_t ambientlight;
+    uint32_t diffuselight;
+    uint32_t specularlight;
+    uint32_t specularreflectance;
+    uint32_t cometscale;
+    uint32_t cometcount;
+    uint32_t cometmax;
+    uint32_t drawcometorbits;
+    uint32_t asteroidscale;
+    uint32_t asteroidcount;
+    uint32_t asteroidmax;
+    uint32_t drawasteroidorbits;
+    uint32_t starscale;
+    uint32_t starcount;
+    uint32_t starmax;
+    uint32_t celestialgrid;
+    uint32_t framerate;
+    uint32_t paused;  // never stored
+    uint32_t realtime;
+    uint32_t distortorbits;
+    uint32_t orbitspeed;
+    uint32_t orbitbrightness;
+    uint32_t eccentricity;
+    uint32_t clockhands;
+    uint32_t showlegend;
+    uint32_t legendsize;  // 0 after a read means "never stored"
+    int32_t planetsize;
+    uint32_t distortplanets;
+    uint32_t rotationspeed;
+    uint32_t polysides;
+    uint32_t drawminorrings;
+    uint32_t wireframe;
+    uint32_t solids;
+    uint32_t textures;
+    char texturedir[kSettingsPathSize];
+    uint32_t usedesktopsettings;
+    uint32_t videomode;
+    uint32_t drawmoons;
+    uint32_t moonsizerelative;
+    uint32_t alphablend;  // never stored; 1 after every read
+};
+
+// The one record of the process, and the flag that makes the next read keep it.
+extern Settings settings;
+extern bool skipSettingsReload;
+
+// Numeric stored fields, in store order, with their first-run defaults.
+// hasDefault is false for the three values that read as 0 when missing.
+struct DwordSetting {
+    const char* name;
+    uint32_t& (*field)(Settings&);  // signed fields are viewed as their unsigned bits
+    uint32_t defaultValue;
+    bool hasDefault;
+};
+extern const DwordSetting kDwordSettings[];
+extern const int kDwordSettingCount;
+
+void ReadSettings(Settings& s);
+void WriteSettings(const Settings& s);
+void DeriveBodyCounts(Settings& s);
+
+// Step 6 of the read: fill empty paths from the CD drive or the installation
+// directory. separator is '\\' on Windows and '/' on Linux.
+void ApplyDefaultPaths(Settings& s, char cdDrive, const std::string& installDir, char separator);

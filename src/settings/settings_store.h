@@ -1,0 +1,20 @@
+#pragma once
+// The per-user settings store: the registry key on Windows, a file in the XDG
+// config directory on Linux. Each call opens and closes the store for one value.
+#include <cstdint>
+#include <cstddef>
+#include <string>
+
+// The value, or 0 when it is missing or unreadable.
+uint32_t ReadSettingDword(const char* name);
+// Copies the string into buffer (NUL-terminated within size). On failure,
+// including a value that does not fit, the buffer is left as it was.
+bool ReadSettingString(const char* name, char* buffer, size_t size);
+// Return 0 on success; callers may ignore the status.
+long WriteSettingDword(const char* name, uint32_t value);
+long WriteSettingString(const char* name, const char* text);
+
+// Folder holding data/ and help/ (may end with one separator); empty when unknown.
+std::string InstallDirectory();
+// Separator used by the default paths.
+char PathSeparator();

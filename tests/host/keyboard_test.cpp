@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/frame_loop.h"
+#include "host/keyboard.h"
+#include "host/render_state.h"
+#include "settings/settings.h"
+
+namespace {
+
+class KeyboardTest : public testing::Test {
+protected:
+    void SetUp() override {
+        keyboard = KeyboardState{};
+        settings = Settings{};
+        settings.distortorbits = 50;
+        settings.planetsize = 50;
+        settings.distortplanets = 50;
+        renderWindow.iconic = false;
+    }
+};
+
+TEST_F(KeyboardTest, RateSequences) {
+    struct Step {
+        int key;
+        float pitch, yaw, advance;
+        int motion;
+    };
+    const std::vector<Step> steps = {
+        {kVkUp, 0.2f, 0, 0, 1},       {kVkUp, 0.4f, 0, 0, 2},      {kVkDown, 0, 0, 0, 1},
+        {kVkDown, -0.2f, 0, 0, 2},    {kVkLeft, -0.2f, 0.2f, 0, 3}, {kVkRight, -0.2f, 0, 0, 2},
+        {kVkRight, -0.2f, -0.2f, 0, 3}, {kVkHome, -0.2f, -0.2f, 0.2f, 4},
+        {kVkEnd, -0.2f, -0.2f, 0, 3}, {kVkEnd, -0.2f, -0.2f, -0.2f, 4},
+    };
+    for (const Step& s : steps) {
+        EXPECT_TRUE(HandleKeyDown(s.key));
+        EXPECT_FLOAT_EQ(keyboard.cameraPitchRate, s.pitch);
+        EXPECT_FLOAT_EQ(keyboard.cameraYawRate, s.yaw);
+        EXPECT_FLOAT_EQ(keyboard.cameraAdvanceRate, s.advance);
+        EXPECT_EQ(keyboard.keyMotionCount, s.motion);
+    }
+    EXPECT_TRUE(HandleKeyDown(kVkPause));
+    EXPECT_EQ(settings.paused, 1u);
+    EXPECT_EQ(keyboard.keyMotionCount, 0);
+    EXPECT_EQ(keyboard.cameraPitchRate, 0);
+    EXPECT_EQ(keyboard.cameraYawRate, 0);
+    EXPECT_EQ(keyboard.cameraAdvanceRate, 0);
+    EXPECT_TRUE(HandleKeyDown(kVkPause));
+    EXPECT_EQ(settings.paused, 0u);
+}
+
+TEST_F(KeyboardTest, SettingKeysStopAtTheirLimits) {
+    struct Case {
+        int key;
+        uint32_t start;
+        uint32_t expected;
+        uint32_t* field;
+    };
+    uint32_t& planetsize = reinterpret_cast<uint32_t&>(settings.planetsize);
+    const Case cases[] = {
+        {kVkNext, 0, 0, &settings.distortorbits},     {kVkPrior, 100, 100, &settings.distortorbits},
+        {kVkPrior, 7, 8, &settings.distortorbits},    {kVkNext, 7, 6, &settings.distortorbits},
+        {kVkSubtract, 1, 1, &planetsize},             {kVkAdd, 100, 100, &planetsize},
+        {kVkAdd, 4, 5, &planetsize},                  {kVkDivide, 1, 1, &settings.distortplanets},
+        {kVkMultiply, 100, 100, &settings.distortplanets}, {kVkMultiply, 50, 51, &settings.distortplanets},
+    };
+    for (const Case& c : cases) {
+        *c.field = c.start;
+        EXPECT_TRUE(HandleKeyDown(c.key));
+        EXPECT_EQ(*c.field, c.expected) << "key " << c.key << " from " << c.start;
+    }
+}
+
+TEST_F(KeyboardTest, OtherKeysAreNotCommands) {
+    for (int key : {0, 13, 27, 32, 65, 112, 255}) EXPECT_FALSE(HandleKeyDown(key)) << key;
+}
+
+TEST_F(KeyboardTest, ThrottleWhenPausedWithoutKeyMotionOrIconic) {
+    EXPECT_FALSE(ShouldThrottle());
+    HandleKeyDown(kVkPause);
+    EXPECT_TRUE(ShouldThrottle());
+    HandleKeyDown(kVkLeft);  // an arrow while paused lifts the throttle
+    EXPECT_FALSE(ShouldThrottle());
+    HandleKeyDown(kVkRight);  // ...until that motion stops
+    EXPECT_TRUE(ShouldThrottle());
+    HandleKeyDown(kVkPause);
+    renderWindow.iconic = true;
+    EXPECT_TRUE(ShouldThrottle());
+    renderWindow.iconic = false;
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "host/render_state.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
+#include "support/isolated_store.h"
+
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ClearSettingsStore();
+        renderWindow.cdDrive = 0;
+        skipSettingsReload = false;
+    }
+};
+
+TEST_F(SettingsTest, FirstRunTakesEveryDefault) {
+    Settings s{};
+    ReadSettings(s);
+    for (int i = 0; i < kDwordSettingCount; ++i) {
+        const DwordSetting& d = kDwordSettings[i];
+        EXPECT_EQ(d.field(s), d.hasDefault ? d.defaultValue : 0u) << d.name;
+    }
+    EXPECT_EQ(s.starcount, 875u);
+    EXPECT_EQ(s.cometcount, 10u);
+    EXPECT_EQ(s.asteroidcount, 77u);
+    EXPECT_EQ(s.alphablend, 1u);
+    EXPECT_EQ(s.usedesktopsettings, 0u);
+    EXPECT_EQ(s.videomode, 0u);
+    EXPECT_EQ(s.moonsizerelative, 0u);
+    // Reading never stores anything.
+    EXPECT_EQ(ReadSettingDword("legendsize"), 0u);
+}
+
+TEST_F(SettingsTest, EveryStoredFieldRoundTrips) {
+    Settings written{};
+    std::strcpy(written.helpfile, "/some/help/index.html");
+    std::strcpy(written.texturedir, "/some/data/bmp");
+    for (int i = 0; i < kDwordSettingCount; ++i) {
+        // Distinct, non-default values; legendsize must be non-zero to count as stored.
+        kDwordSettings[i].field(written) = 1000u + static_cast<uint32_t>(i);
+    }
+    written.paused = 1;
+    WriteSettings(written);
+
+    Settings read{};
+    ReadSettings(read);
+    for (int i = 0; i < kDwordSettingCount; ++i) {
+        EXPECT_EQ(kDwordSettings[i].field(read), 1000u + i) << kDwordSettings[i].name;
+    }
+    EXPECT_STREQ(read.helpfile, written.helpfile);
+    EXPECT_STREQ(read.texturedir, written.texturedir);
+    EXPECT_EQ(read.paused, 0u) << "paused is never stored";
+    EXPECT_EQ(ReadSettingDword("paused"), 0u);
+    EXPECT_EQ(ReadSettingDword("starcount"), 0u) << "derived counts are never stored";
+}
+
+TEST_F(SettingsTest, DeletedLegendSizeRestoresDefaults) {
+    Settings s{};
+    ReadSettings(s);
+    s.planetsize = 60;
+    s.orbitspeed = 3;
+    s.videomode = 7;
+    WriteSettings(s);
+    WriteSettingDword("legendsize", 0);  // the "never stored" marker
+
+    Settings again{};
+    ReadSettings(again);
+    EXPECT_EQ(again.planetsize, 4);
+    EXPECT_EQ(again.orbitspeed, 20u);
+    EXPECT_EQ(again.videomode, 7u) << "videomode has no default and stays as read";
+}
+
+TEST_F(SettingsTest, SkipReloadKeepsRecordOnceThenReads) {
+    Settings s{};
+    s.planetsize = 77;
+    skipSettingsReload = true;
+    ReadSettings(s);
+    EXPECT_EQ(s.planetsize, 77);
+    EXPECT_FALSE(skipSettingsReload);
+    ReadSettings(s);
+    EXPECT_EQ(s.planetsize, 4);
+}
+
+TEST_F(SettingsTest, NegativeSignedFieldsRoundTrip) {
+    Settings s{};
+    ReadSettings(s);
+    s.targetplanet = -1;
+    WriteSettings(s);
+    Settings read{};
+    ReadSettings(read);
+    EXPECT_EQ(read.targetplanet, -1);
+}
+
+TEST_F(SettingsTest, CdDriveWritesNothing) {
+    renderWindow.cdDrive = 'D';
+    Settings s{};
+    ReadSettings(s);
+    const std::string sep(1, PathSeparator());
+    EXPECT_EQ(std::string(s.texturedir), "D:" + sep + "data" + sep + "bmp");
+    EXPECT_EQ(std::string(s.helpfile), "D:" + sep + "help" + sep + "index.html");
+    WriteSettings(s);
+    EXPECT_EQ(ReadSettingDword("legendsize"), 0u);
+    renderWindow.cdDrive = 0;
+}
+
+TEST(DeriveBodyCounts, CountsFollowScale) {
+    struct Case {
+        uint32_t stars, comets, asteroids;
+        uint32_t starcount, cometcount, asteroidcount;
+    };
+    const Case cases[] = {
+        {58, 10, 50, 875, 10, 77},
+        {100, 100, 100, 118240, 393, 6060},
+        {0, 0, 0, 0, 0, 0},
+        {1, 1, 1, 1, 1, 1},
+        {10, 50, 30, 10, 50, 30},
+        {80, 80, 80, 11434, 119, 1061},
+    };
+    for (const Case& c : cases) {
+        Settings s{};
+        s.starscale = c.stars;
+        s.cometscale = c.comets;
+        s.asteroidscale = c.asteroids;
+        DeriveBodyCounts(s);
+        EXPECT_EQ(s.starcount, c.starcount) << c.stars;
+        EXPECT_EQ(s.cometcount, c.cometcount) << c.comets;
+        EXPECT_EQ(s.asteroidcount, c.asteroidcount) << c.asteroids;
+        EXPECT_EQ(s.starmax, 118240u);
+        EXPECT_EQ(s.cometmax, 393u);
+        EXPECT_EQ(s.asteroidmax, 6060u);
+    }
+}
+
+TEST(ApplyDefaultPaths, Cases) {
+    struct Case {
+        char drive;
+        const char* install;
+        char separator;
+        const char* texturedir;
+        const char* helpfile;
+    };
+    const Case cases[] = {
+        {'D', "C:\\Prog", '\\', "D:\\data\\bmp", "D:\\help\\index.html"},
+        {0, "C:\\Prog", '\\', "C:\\Prog\\data\\bmp", "C:\\Prog\\help\\index.html"},
+        {0, "/usr/share/orvane", '/', "/usr/share/orvane/data/bmp", "/usr/share/orvane/help/index.html"},
+        {0, "", '\\', "", ""},
+    };
+    for (const Case& c : cases) {
+        Settings s{};
+        ApplyDefaultPaths(s, c.drive, c.install, c.separator);
+        EXPECT_STREQ(s.texturedir, c.texturedir);
+        EXPECT_STREQ(s.helpfile, c.helpfile);
+    }
+    // A stored path stays; an over-long result is cut to 255 characters.
+    Settings s{};
+    std::strcpy(s.texturedir, "kept");
+    ApplyDefaultPaths(s, 0, std::string(300, 'x'), '/');
+    EXPECT_STREQ(s.texturedir, "kept");
+    EXPECT_EQ(std::strlen(s.helpfile), 255u);
+}
+
+TEST(SettingsStore, StringTooLongForBufferLeavesItAlone) {
+    ClearSettingsStore();
+    WriteSettingString("helpfile", std::string(300, 'h').c_str());
+    char buffer[256] = "before";
+    EXPECT_FALSE(ReadSettingString("helpfile", buffer, sizeof buffer));
+    EXPECT_STREQ(buffer, "before");
+    EXPECT_FALSE(ReadSettingString("missing", buffer, sizeof buffer));
+}
+
+}  // namespace
