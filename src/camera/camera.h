@@ -1,0 +1,29 @@
+#pragma once
+// The camera tour: state read by the renderer, star field, comets and overlay.
+#include <cstdint>
+
+struct CameraState {
+    float cameraPitch = 0;     // degrees about x
+    float cameraYaw = 0;       // degrees about y, 0 to 360
+    float tourPhase = 0;       // degrees, 0 to 360
+    float cameraDistance = 0;  // scene units
+    float approachFactor = 0;  // 0 to 1: share of the target's position the scene shifts by
+    float nearDistance = 0, farDistance = 0;
+    float halfRange = 0, midDistance = 0;
+    int32_t targetBody = 0;
+    int32_t fromBody = 0, toBody = 0;
+    bool toBodyChosen = false;
+    float pitchGoal = 0;
+    double pitchStep = 0;
+    bool pitchGoalChosen = false;
+    bool retargetInit = false;    // the next update starts a new tour
+    bool distancesDirty = false;  // near/half/mid distances must be recomputed
+    // Offset the scene is shifted by (the target's position, maybe scaled).
+    double dblCameraXDiff = 0, dblCameraYDiff = 0, dblCameraZDiff = 0;
+};
+
+extern CameraState camera;
+
+void InitCamera();
+void UpdateCamera();
+int32_t ChooseNextTarget(int32_t current);
