@@ -10,6 +10,7 @@
 #include "host/render_state.h"
 #include "render/scene.h"
 #include "settings/settings.h"
+#include "update/update_check.h"
 
 RenderWindowState renderWindow;
 
@@ -64,5 +65,6 @@ void WaitForLoaderThread() {
 }
 
 void LoaderThreadProc() {
+    if (renderWindow.cdDrive == 0) CheckForUpdate();
     renderWindow.loaderDone.store(true);
 }
