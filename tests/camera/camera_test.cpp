@@ -16,7 +16,7 @@ constexpr float kOrbitRadius[kBodyCount] = {0,      0.5596f, 0.9652f,  1.3801f, 
                                             5.3775f, 9.4798f, 18.5923f, 28.4697f, 37.1069f};
 constexpr float kDisplayRadius[kBodyCount] = {0.16f,   0.0467f, 0.0521f, 0.0528f, 0.048f,
                                               0.0747f, 0.0738f, 0.0660f, 0.0660f, 0.0430f};
-constexpr int kEarth = 3, kMars = 4;
+constexpr int kEarthIndex = 3, kMarsIndex = 4;
 
 class CameraTest : public ::testing::Test {
 protected:
@@ -153,12 +153,12 @@ TEST_F(CameraTest, RetargetWindowExcludesItsBounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("phase " + std::to_string(c.phase));
-        TourOn(kEarth, c.phase);
-        camera.toBody = kEarth;
+        TourOn(kEarthIndex, c.phase);
+        camera.toBody = kEarthIndex;
         UpdateCamera();
         EXPECT_EQ(camera.toBodyChosen, c.inWindow);
-        EXPECT_EQ(camera.toBody, c.inWindow ? kMars : kEarth);
-        EXPECT_EQ(camera.targetBody, c.switched ? kMars : kEarth);
+        EXPECT_EQ(camera.toBody, c.inWindow ? kMarsIndex : kEarthIndex);
+        EXPECT_EQ(camera.targetBody, c.switched ? kMarsIndex : kEarthIndex);
         EXPECT_FALSE(camera.distancesDirty);
     }
 }
@@ -166,7 +166,7 @@ TEST_F(CameraTest, RetargetWindowExcludesItsBounds) {
 TEST_F(CameraTest, TargetIsChosenOncePerWindow) {
     settings.randomorder = 1;
     settings.sequential = 0;
-    TourOn(kEarth, 81);
+    TourOn(kEarthIndex, 81);
     UpdateCamera();
     const int32_t chosen = camera.toBody;
     for (int frame = 0; frame < 100; ++frame) {
@@ -188,8 +188,8 @@ TEST_F(CameraTest, ElevationWindowExcludesItsBounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("phase " + std::to_string(c.phase));
-        TourOn(kEarth, c.phase);
-        camera.fromBody = kMars;
+        TourOn(kEarthIndex, c.phase);
+        camera.fromBody = kMarsIndex;
         camera.cameraPitch = 0;
         UpdateCamera();
         EXPECT_EQ(camera.pitchGoalChosen, c.inWindow);
@@ -200,7 +200,7 @@ TEST_F(CameraTest, ElevationWindowExcludesItsBounds) {
         } else {
             EXPECT_EQ(camera.cameraPitch, 0);
         }
-        EXPECT_EQ(camera.fromBody, c.leavesTarget ? kEarth : kMars);
+        EXPECT_EQ(camera.fromBody, c.leavesTarget ? kEarthIndex : kMarsIndex);
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(CameraTest, PitchGlideLandsExactlyOnItsGoal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("from " + std::to_string(c.pitch) + " to " + std::to_string(c.goal));
-        TourOn(kEarth, 265);
+        TourOn(kEarthIndex, 265);
         settings.paused = 1;  // the window stays open; the glide still runs
         camera.cameraPitch = c.pitch;
         camera.pitchGoal = c.goal;
@@ -257,7 +257,7 @@ TEST_F(CameraTest, DistanceAndApproachFollowThePhase) {
                      std::to_string(c.phase));
         settings.cameraapproachnum = c.approach;
         settings.cameraretreatnum = c.retreat;
-        TourOn(kEarth, c.phase);
+        TourOn(kEarthIndex, c.phase);
         settings.paused = 1;
         UpdateCamera();
         EXPECT_NEAR(camera.cameraDistance, c.distance, 1e-4);
@@ -267,16 +267,16 @@ TEST_F(CameraTest, DistanceAndApproachFollowThePhase) {
 
 TEST_F(CameraTest, SpecificTargetWithBothStepsZeroStaysAtFourRadii) {
     settings.planetspecific = 1;
-    settings.targetplanet = kEarth;
+    settings.targetplanet = kEarthIndex;
     settings.cameraapproachnum = 0;
     settings.cameraretreatnum = 0;
     StartTour();
-    const float expected = 4 * kDisplayRadius[kEarth];
+    const float expected = 4 * kDisplayRadius[kEarthIndex];
     bool crossedRetarget = false;
     for (int frame = 0; frame < 2600; ++frame) {  // more than one whole cycle
         UpdateCamera();
         crossedRetarget |= camera.toBodyChosen;
-        ASSERT_EQ(camera.targetBody, kEarth) << "frame " << frame;
+        ASSERT_EQ(camera.targetBody, kEarthIndex) << "frame " << frame;
         ASSERT_NEAR(camera.cameraDistance, expected, 1e-6) << "frame " << frame;
     }
     EXPECT_TRUE(crossedRetarget);
@@ -295,7 +295,7 @@ TEST_F(CameraTest, PhaseStaysWithinAFullTurnWhicheverWayItRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TourOn(kEarth, 180);
+        TourOn(kEarthIndex, 180);
         settings.paused = c.paused;
         settings.cameraadvance = 1;
         keyboard.cameraAdvanceRate = c.advanceRate;
@@ -322,10 +322,10 @@ TEST_F(CameraTest, NearDistanceBlendEndsOnTheNewTargetInEitherDirection) {
         {"backward", 105, -0.4f},
     };
     settings.cameraapproachnum = 0;
-    const double oldNear = 4.0 * kDisplayRadius[kEarth], newNear = 4.0 * kDisplayRadius[kMars];
+    const double oldNear = 4.0 * kDisplayRadius[kEarthIndex], newNear = 4.0 * kDisplayRadius[kMarsIndex];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TourOn(kEarth, c.startPhase);
+        TourOn(kEarthIndex, c.startPhase);
         keyboard.cameraAdvanceRate = c.advanceRate;
         ASSERT_FLOAT_EQ(camera.nearDistance, oldNear);
         double lastGap = std::fabs(oldNear - newNear);
@@ -333,13 +333,13 @@ TEST_F(CameraTest, NearDistanceBlendEndsOnTheNewTargetInEitherDirection) {
         for (int frame = 0; frame < 300; ++frame) {
             const float phase = camera.tourPhase;
             UpdateCamera();
-            if (switchPhase < 0 && camera.targetBody == kMars) switchPhase = phase;
+            if (switchPhase < 0 && camera.targetBody == kMarsIndex) switchPhase = phase;
             // The blend only ever moves from the old target's distance towards the new one's.
             const double gap = std::fabs(camera.nearDistance - newNear);
             ASSERT_LE(gap, lastGap + 1e-6) << "frame " << frame;
             lastGap = gap;
         }
-        EXPECT_EQ(camera.targetBody, kMars);
+        EXPECT_EQ(camera.targetBody, kMarsIndex);
         // Taken over once the middle of the window is passed, with the view still on the Sun.
         EXPECT_GT(std::fabs(switchPhase - 90), 0);
         EXPECT_LT(std::fabs(switchPhase - 90), 0.5);
@@ -361,7 +361,7 @@ TEST_F(CameraTest, KeyRatesMoveTheCameraWhilePaused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pitchRate) + ", " + std::to_string(c.yawRate) + ", " +
                      std::to_string(c.advanceRate));
-        TourOn(kEarth, 180);
+        TourOn(kEarthIndex, 180);
         settings.paused = 1;
         camera.cameraPitch = 10;
         camera.cameraYaw = 5;
@@ -389,7 +389,7 @@ TEST_F(CameraTest, TourAdvancesBySpeedDivisorsUnlessPaused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.advance) + "/" + std::to_string(c.rotation) +
                      (c.paused ? " paused" : ""));
-        TourOn(kEarth, 180);
+        TourOn(kEarthIndex, 180);
         settings.paused = c.paused;
         settings.cameraadvance = c.advance;
         settings.camerarotation = c.rotation;
@@ -402,7 +402,7 @@ TEST_F(CameraTest, TourAdvancesBySpeedDivisorsUnlessPaused) {
 }
 
 TEST_F(CameraTest, YawWrapsAroundAFullTurn) {
-    TourOn(kEarth, 180);
+    TourOn(kEarthIndex, 180);
     settings.camerarotation = 1;
     camera.cameraYaw = 359.5f;
     UpdateCamera();
@@ -421,7 +421,7 @@ TEST_F(CameraTest, StartingATourSettlesOnOneTargetAtOnce) {
         {"orbit-radius steps", 1, 200},
     };
     settings.planetspecific = 1;
-    settings.targetplanet = kMars;
+    settings.targetplanet = kMarsIndex;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.cameraapproachnum = c.approach;
@@ -430,10 +430,10 @@ TEST_F(CameraTest, StartingATourSettlesOnOneTargetAtOnce) {
         UpdateCamera();
         EXPECT_FALSE(camera.retargetInit);
         EXPECT_FALSE(camera.distancesDirty);
-        EXPECT_EQ(camera.targetBody, kMars);
-        EXPECT_EQ(camera.fromBody, kMars);
-        EXPECT_EQ(camera.toBody, kMars);
-        const float expectedNear = c.approach == 0 ? 4 * kDisplayRadius[kMars] : kOrbitRadius[c.approach];
+        EXPECT_EQ(camera.targetBody, kMarsIndex);
+        EXPECT_EQ(camera.fromBody, kMarsIndex);
+        EXPECT_EQ(camera.toBody, kMarsIndex);
+        const float expectedNear = c.approach == 0 ? 4 * kDisplayRadius[kMarsIndex] : kOrbitRadius[c.approach];
         EXPECT_FLOAT_EQ(camera.nearDistance, expectedNear);
         EXPECT_FLOAT_EQ(camera.midDistance, camera.nearDistance + camera.halfRange);
     }
