@@ -4,7 +4,9 @@
 #include <ctime>
 
 #include "camera/geosynchronous_view.h"
-#include "camera/until_orbitrender_lands.h"
+#include "orbit/body_table.h"
+#include "orbit/clocks.h"
+#include "render/scene.h"
 #include "host/keyboard.h"
 #include "settings/settings.h"
 

@@ -1,7 +1,9 @@
 #include "camera/geosynchronous_view.h"
 
 #include "camera/camera.h"
-#include "camera/until_orbitrender_lands.h"
+#include "orbit/body_table.h"
+#include "orbit/clocks.h"
+#include "render/scene.h"
 
 void ApplyGeosynchronousView() {
     // spinAngle is the one the body pass wrote last frame, so the view lags the

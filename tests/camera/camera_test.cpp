@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "camera/until_orbitrender_lands.h"
+#include "orbit/body_table.h"
+#include "orbit/clocks.h"
+#include "render/scene.h"
 #include "host/keyboard.h"
 #include "settings/settings.h"
 
