@@ -11,6 +11,7 @@
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "settings/settings.h"
+#include "update/update_check.h"
 
 RenderWindowState renderWindow;
 
@@ -69,5 +70,6 @@ void WaitForLoaderThread() {
 }
 
 void LoaderThreadProc() {
+    if (renderWindow.cdDrive == 0) CheckForUpdate();
     renderWindow.loaderDone.store(true);
 }

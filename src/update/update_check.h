@@ -1,0 +1,33 @@
+#pragma once
+// The update check run at the end of every loader pass: records the check and
+// the installed version in the settings store, then runs the external updater
+// and logs what it prints.
+#include <atomic>
+#include <ctime>
+#include <string>
+
+constexpr unsigned kMajorVersion = 1;
+constexpr unsigned kMinorVersion = 1026;
+
+struct UpdateCheckState {
+    // Replaceable for tests; the platform's connectivity test by default.
+    bool (*isOnline)();
+    std::time_t (*now)();
+};
+extern UpdateCheckState updateCheck;
+
+void CheckForUpdate();
+
+// The updater to run: the stored "updaterpath", else the platform default
+// (empty when there is none).
+std::string UpdaterPath();
+
+// Platform parts.
+bool IsOnline();
+std::string DefaultUpdaterPath();
+// Runs the program (no arguments, no shell) and returns its standard output.
+// Throws std::runtime_error("popen() failed!") when it cannot be started. When
+// abort is raised the program is ended and the output read so far returned.
+std::string RunAndCapture(const std::string& programPath, const std::atomic<bool>& abort);
+// Thread-safe conversion to local time.
+bool LocalTime(std::time_t time, std::tm& local);

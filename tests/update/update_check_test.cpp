@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "host/render_state.h"
+#include "settings/settings_store.h"
+#include "support/isolated_store.h"
+#include "update/update_check.h"
+
+namespace {
+
+const std::string kStandin = ORVANE_PROGRAM_UPDATER_STANDIN;
+
+void SetMode(const char* mode) {
+#ifdef _WIN32
+    _putenv_s("ORVANE_STANDIN_MODE", mode);
+#else
+    setenv("ORVANE_STANDIN_MODE", mode, 1);
+#endif
+}
+
+class UpdateCheckTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ClearSettingsStore();
+        renderWindow.loaderAbort = false;
+        saved = updateCheck;
+        updateCheck.now = [] { return static_cast<std::time_t>(1765670400); };
+    }
+    void TearDown() override { updateCheck = saved; }
+    UpdateCheckState saved{};
+};
+
+TEST_F(UpdateCheckTest, OfflineWritesAndStartsNothing) {
+    const std::string marker = testing::TempDir() + "orvane_updater_marker";
+    std::remove(marker.c_str());
+#ifdef _WIN32
+    _putenv_s("ORVANE_STANDIN_MARKER", marker.c_str());
+#else
+    setenv("ORVANE_STANDIN_MARKER", marker.c_str(), 1);
+#endif
+    SetMode("mark");
+    WriteSettingString("updaterpath", kStandin.c_str());
+    updateCheck.isOnline = [] { return false; };
+    CheckForUpdate();
+    for (const char* name : {"lastupdatecheck", "MajorVersion", "MinorVersion"}) {
+        EXPECT_EQ(ReadSettingDword(name), 0u) << name;
+    }
+    EXPECT_EQ(std::fopen(marker.c_str(), "r"), nullptr) << "the updater was started";
+
+    updateCheck.isOnline = [] { return true; };
+    CheckForUpdate();
+    FILE* started = std::fopen(marker.c_str(), "r");
+    EXPECT_NE(started, nullptr) << "online, the updater runs";
+    if (started) std::fclose(started);
+    std::remove(marker.c_str());
+}
+
+TEST_F(UpdateCheckTest, MissingUpdaterStillRecordsTheCheck) {
+    WriteSettingString("updaterpath", (testing::TempDir() + "no-such-updater").c_str());
+    updateCheck.isOnline = [] { return true; };
+    CheckForUpdate();
+    EXPECT_EQ(ReadSettingDword("lastupdatecheck"), 1765670400u);
+    EXPECT_EQ(ReadSettingDword("MajorVersion"), 1u);
+    EXPECT_EQ(ReadSettingDword("MinorVersion"), 1026u);
+}
+
+TEST(RunAndCapture, CapturesWholeOutput) {
+    std::atomic<bool> abort{false};
+    SetMode("lines");
+    EXPECT_EQ(RunAndCapture(kStandin, abort), "first line\nsecond line\n");
+    SetMode("long");
+    const std::string output = RunAndCapture(kStandin, abort);
+    ASSERT_EQ(output.size(), 301u) << "a 300-character line arrives whole";
+    EXPECT_EQ(output.substr(0, 5), "abcde");
+    EXPECT_EQ(output.back(), '\n');
+}
+
+TEST(RunAndCapture, MissingProgramRaises) {
+    std::atomic<bool> abort{false};
+    try {
+        RunAndCapture(testing::TempDir() + "no-such-updater", abort);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "popen() failed!");
+    }
+}
+
+TEST(RunAndCapture, AbortEndsAProgramThatNeverEnds) {
+    std::atomic<bool> abort{false};
+    SetMode("hang");
+    std::thread raiser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        abort = true;
+    });
+    const std::string output = RunAndCapture(kStandin, abort);
+    raiser.join();
+    EXPECT_EQ(output, "started\n");
+}
+
+}  // namespace
