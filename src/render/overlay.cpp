@@ -1,6 +1,6 @@
 #include "render/overlay.h"
 
-#include <cstring>
+#include <cstdio>
 
 #include "gl.h"
 #include "host/render_state.h"
@@ -21,7 +21,7 @@ void SetFontDescription(FontDescription& font, int32_t height, int32_t weight, u
     font.height = height;
     font.weight = weight;
     font.italic = italic;
-    std::strncpy(font.faceName, faceName, kFaceNameSize - 1);
+    std::snprintf(font.faceName, kFaceNameSize, "%s", faceName);
 }
 
 // (Re)bakes both fonts for line height L.

@@ -1,6 +1,7 @@
 // Text drawn by GDI into a memory device context holding a 24-bit DIB section.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "render/text_raster.h"
@@ -23,7 +24,7 @@ LOGFONTA ToLogFont(const FontDescription& description) {
     logFont.lfHeight = description.height;
     logFont.lfWeight = description.weight;
     logFont.lfItalic = description.italic;
-    std::strncpy(logFont.lfFaceName, description.faceName, LF_FACESIZE - 1);
+    std::snprintf(logFont.lfFaceName, LF_FACESIZE, "%s", description.faceName);
     return logFont;
 }
 }  // namespace
