@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "camera/camera.h"
 #include "gl.h"
 #include "host/render_state.h"
+#include "orbit/body_table.h"
 #include "settings/settings.h"
 
 OverlayState overlay;
@@ -70,6 +72,7 @@ void DrawOverlay() {
     glEnable(GL_BLEND);
     overlay.legendFont->DrawString(1, static_cast<float>(renderWindow.clientHeight - overlay.legendHeight), 1,
                                    overlay.statusText);
+    if (settings.showlegend != 0) DrawLegend(camera.targetBody);
 
     glDisable(GL_BLEND);
     glMatrixMode(GL_PROJECTION);
@@ -90,6 +93,11 @@ void DrawLegendFor(const Planet& body, int32_t index, float cameraDistance, floa
         if (!FormatLegendLine(k, body, index, cameraDistance, line, sizeof line)) continue;
         overlay.legendFont->DrawString(x, static_cast<float>(k * overlay.legendHeight), 1, line);
     }
+}
+
+void DrawLegend(int32_t bodyIndex) {
+    if (bodyIndex < 0 || bodyIndex >= kBodyCount) return;
+    DrawLegendFor(solarSystem.bodies[bodyIndex], bodyIndex, camera.cameraDistance, camera.approachFactor);
 }
 
 void ShutdownOverlay() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "orbit/body_table.h"
 #include "render/overlay.h"
 #include "settings/settings.h"
 
@@ -84,6 +85,21 @@ TEST(LegendLines, OrdinalsAndBackwardSpin) {
     }
     EXPECT_EQ(Line(3, body, 2, 1), "-243.00 Earth days Equatorial Rotation (-5832 hr)");
     EXPECT_EQ(Line(9, body, 2, 1), "Sidereal Period: 243.0 [Earth] days  ( 5815.0 hours )");
+}
+
+TEST(LegendLines, BuiltInSunAndEarth) {
+    settings = Settings{};
+    settings.planetsize = 4;
+    settings.distortplanets = 50;
+    InitSolarSystem();
+    const Planet& sun = solarSystem.bodies[kSun];
+    EXPECT_EQ(sun.name, "Sol");
+    for (int line = 2; line <= 5; ++line) EXPECT_NE(Line(line, sun, kSun, 2), "<none>") << line;
+    for (int line = 6; line <= kLegendLastLine; ++line) EXPECT_EQ(Line(line, sun, kSun, 2), "<none>") << line;
+
+    const Planet& earth = solarSystem.bodies[kEarth];
+    EXPECT_EQ(Line(6, earth, kEarth, 2), "3rd planet from the Sun");
+    EXPECT_EQ(Line(7, earth, kEarth, 2), "     159 million kilometers from the sun ( 1.0 AUs )");
 }
 
 // A clock the test moves by hand.

@@ -19,7 +19,7 @@ constexpr int kWidth = 320, kHeight = 240;
 class TextGL : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(gl.ok()) << "no off-screen OpenGL context";
+        ASSERT_TRUE(gl.ok()) << gl.error();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glMatrixMode(GL_PROJECTION);
@@ -44,17 +44,22 @@ protected:
     void Clear() { glClear(GL_COLOR_BUFFER_BIT); }
     // Brightest red value inside the rectangle, y from the top.
     int Brightest(int left, int top, int right, int bottom) const {
-        const std::vector<uint8_t> pixels = gl.ReadPixels();
+        const std::vector<OffscreenGl::Pixel> pixels = gl.ReadPixels();
         int brightest = 0;
         for (int y = std::max(top, 0); y < std::min(bottom, kHeight); ++y) {
             for (int x = std::max(left, 0); x < std::min(right, kWidth); ++x) {
-                brightest = std::max<int>(brightest, pixels[(y * kWidth + x) * 4]);
+                brightest = std::max<int>(brightest, gl.At(pixels, x, kHeight - 1 - y).r);
             }
         }
         return brightest;
     }
+    std::vector<uint8_t> Frame() const {
+        const std::vector<OffscreenGl::Pixel> pixels = gl.ReadPixels();
+        const auto* bytes = reinterpret_cast<const uint8_t*>(pixels.data());
+        return std::vector<uint8_t>(bytes, bytes + pixels.size() * sizeof(OffscreenGl::Pixel));
+    }
 
-    OffscreenGL gl{kWidth, kHeight};
+    OffscreenGl gl{kWidth, kHeight};
 };
 
 TEST_F(TextGL, BuildClampsTheCodeRange) {
@@ -92,13 +97,13 @@ TEST_F(TextGL, CharactersOutsideTheRangeDrawNothingAndKeepThePen) {
     textFont.Build(&font, 32, 128, 32, GL_NEAREST);
 
     textFont.DrawString(10, 10, 1, "AB");
-    const std::vector<uint8_t> plain = gl.ReadPixels();
+    const std::vector<uint8_t> plain = Frame();
     EXPECT_GT(Brightest(10, 10, 60, 40), 200) << "text is drawn";
     EXPECT_EQ(Brightest(0, 0, 10, kHeight), 0) << "nothing left of the pen's start";
 
     Clear();
     textFont.DrawString(10, 10, 1, "A\n\xc8" "B\x1f");
-    EXPECT_EQ(gl.ReadPixels(), plain);
+    EXPECT_EQ(Frame(), plain);
 
     Clear();
     textFont.DrawString(10, 10, 1, "\n\t\xc8\xff");

@@ -1,25 +1,36 @@
 #pragma once
-// An OpenGL context drawing into an off-screen RGBA surface, for tests that draw
-// and read the pixels back. Linux only: Mesa through EGL surfaceless, no X server.
+// An off-screen OpenGL compatibility context for drawing tests (Linux: EGL
+// surfaceless with a pbuffer; no X server needed).
 #include <cstdint>
+#include <string>
 #include <vector>
 
-class OffscreenGL {
+class OffscreenGl {
 public:
-    OffscreenGL(int width, int height);
-    ~OffscreenGL();
-    OffscreenGL(const OffscreenGL&) = delete;
-    OffscreenGL& operator=(const OffscreenGL&) = delete;
+    // Creates a width × height RGBA context with a depth buffer and makes it
+    // current. Check ok() and error() afterwards.
+    OffscreenGl(int width, int height);
+    ~OffscreenGl();
+    OffscreenGl(const OffscreenGl&) = delete;
+    OffscreenGl& operator=(const OffscreenGl&) = delete;
 
     bool ok() const { return ok_; }
-    // The framebuffer as RGBA rows, top row first.
-    std::vector<uint8_t> ReadPixels() const;
+    const std::string& error() const { return error_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
-    const int width, height;
+    struct Pixel {
+        uint8_t r, g, b;
+    };
+    // The colour buffer after glFinish; (x, y) with y up, as OpenGL counts.
+    std::vector<Pixel> ReadPixels() const;
+    Pixel At(const std::vector<Pixel>& pixels, int x, int y) const { return pixels[y * width_ + x]; }
 
 private:
-    bool ok_ = false;
     void* display_ = nullptr;
     void* surface_ = nullptr;
     void* context_ = nullptr;
+    int width_, height_;
+    bool ok_ = false;
+    std::string error_;
 };

@@ -3,51 +3,66 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-#include <cstring>
-
 #include "gl.h"
 
-OffscreenGL::OffscreenGL(int w, int h) : width(w), height(h) {
-    auto getPlatformDisplay =
-        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    if (getPlatformDisplay == nullptr) return;
+OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height) {
+    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!getPlatformDisplay) {
+        error_ = "eglGetPlatformDisplayEXT missing";
+        return;
+    }
     EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return;
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
+        error_ = "no surfaceless EGL display";
+        return;
+    }
     display_ = display;
-    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
-                                       EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 16,
-                                       EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                                       EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
+                                       EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_NONE};
     EGLConfig config;
     EGLint count = 0;
-    if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count < 1) return;
+    if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count < 1) {
+        error_ = "no pbuffer config with depth";
+        return;
+    }
     const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     EGLSurface surface = eglCreatePbufferSurface(display, config, surfaceAttributes);
-    if (surface == EGL_NO_SURFACE) return;
+    if (surface == EGL_NO_SURFACE) {
+        error_ = "pbuffer not created";
+        return;
+    }
     surface_ = surface;
-    if (!eglBindAPI(EGL_OPENGL_API)) return;
+    if (!eglBindAPI(EGL_OPENGL_API)) {
+        error_ = "desktop OpenGL not available";
+        return;
+    }
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, nullptr);
-    if (context == EGL_NO_CONTEXT) return;
+    if (context == EGL_NO_CONTEXT) {
+        error_ = "context not created";
+        return;
+    }
     context_ = context;
-    ok_ = eglMakeCurrent(display, surface, surface, context) == EGL_TRUE;
-    if (ok_) glViewport(0, 0, width, height);
+    if (!eglMakeCurrent(display, surface, surface, context)) {
+        error_ = "context not made current";
+        return;
+    }
+    ok_ = true;
 }
 
-OffscreenGL::~OffscreenGL() {
-    if (display_ == nullptr) return;
+OffscreenGl::~OffscreenGl() {
+    if (!display_) return;
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    if (context_ != nullptr) eglDestroyContext(display_, context_);
-    if (surface_ != nullptr) eglDestroySurface(display_, surface_);
+    if (context_) eglDestroyContext(display_, context_);
+    if (surface_) eglDestroySurface(display_, surface_);
     eglTerminate(display_);
 }
 
-std::vector<uint8_t> OffscreenGL::ReadPixels() const {
-    std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+std::vector<OffscreenGl::Pixel> OffscreenGl::ReadPixels() const {
+    glFinish();
+    std::vector<Pixel> pixels(static_cast<size_t>(width_) * height_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    std::vector<uint8_t> topDown(bottomUp.size());
-    const size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(topDown.data() + y * row, bottomUp.data() + (height - 1 - y) * row, row);
-    }
-    return topDown;
+    glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
 }
