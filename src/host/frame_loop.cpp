@@ -8,6 +8,7 @@
 #include "gl.h"
 #include "host/keyboard.h"
 #include "host/render_state.h"
+#include "render/overlay.h"
 #include "render/scene.h"
 #include "settings/settings.h"
 #include "update/update_check.h"
@@ -20,16 +21,19 @@ std::thread loaderThread;
 
 void StartScene() {
     InitScene();
+    InitOverlay();
     StartLoaderThread();
 }
 
 void StopScene() {
     Shutdown3D();
+    ShutdownOverlay();
     WaitForLoaderThread();
 }
 
 void DrawFrame(const std::function<void()>& swapBuffers) {
     DrawScene();
+    DrawOverlay();
     glFlush();
     swapBuffers();
 }
@@ -37,6 +41,7 @@ void DrawFrame(const std::function<void()>& swapBuffers) {
 void ResizeScene(int width, int height) {
     if (height == 0) height = 1;
     SetViewport(width, height);
+    ResizeOverlay(width, height);
 }
 
 bool ShouldThrottle() {
