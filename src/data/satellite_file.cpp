@@ -142,6 +142,6 @@ bool ScanHex(const std::wstring& text, unsigned int& value) {
 std::string NarrowText(const std::wstring& text) {
     std::string narrow;
     narrow.reserve(text.size());
-    for (wchar_t c : text) narrow += (c >= 0 && c < 0x80) ? static_cast<char>(c) : '?';
+    for (wchar_t c : text) narrow += static_cast<unsigned long>(c) < 0x80 ? static_cast<char>(c) : '?';
     return narrow;
 }
