@@ -8,12 +8,12 @@
 
 #include "data/xml_document.h"
 #include "debug_log.h"
+#include "orbit/units.h"
 #include "settings/settings_store.h"
 
 namespace {
 
 const char kDataFileName[] = "solarsys.xml";
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // Where the data file is looked for when the texture folder names no parent.
 const char* FixedDataFilePath(char separator) {
@@ -42,7 +42,7 @@ void ReadOrbit(const XmlNode& orbit, Satellite& moon) {
     std::wstring text;
     if (GetChildText(orbit, "Period", text)) moon.period = ScanNumber(text);
     if (GetChildText(orbit, "Inclination", text)) {
-        moon.inclination = static_cast<float>(ScanNumber(text) * kRadiansPerDegree);
+        moon.inclination = static_cast<float>(DegreesToRadians(ScanNumber(text)));
     }
     if (GetChildText(orbit, "SemiMajorAxis", text)) {
         moon.semiMajorAxis = moon.distance = ScanNumber(text);

@@ -24,10 +24,6 @@ const MinorRing kMinorRings[] = {
     {kNeptune, 25559, 53200, 0.33f},  {kNeptune, 25559, 57200, 0.33f},
 };
 
-constexpr double kSaturnRadiusKm = 60268;
-constexpr double kSaturnRingInnerKm = 92300;
-constexpr double kSaturnRingOuterKm = 136200;
-
 // Into the body's equatorial plane: the ring's xy plane.
 void EnterEquatorialFrame(const Planet& body) {
     glTranslatef(body.posX, body.posY, body.posZ);
