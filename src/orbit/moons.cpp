@@ -17,10 +17,14 @@ namespace {
 double KmToSceneUnits(double km) { return MillionKmToSceneUnits(KmToMillionKm(km)); }
 
 // Distance from the planet's centre at which the moon just clears it; for
-// Saturn, clear of the ring's outer edge.
+// Saturn, clear of the ring's outer edge. An eccentric orbit comes nearer by
+// the factor 1 - e, so its clearance is widened to keep the nearest point clear.
 double Clearance(int bodyIndex, const Planet& body, const Satellite& moon) {
-    if (bodyIndex == kSaturn) return body.displayRadius * kSaturnRingOuterKm / kSaturnRadiusKm + moon.displayRadius;
-    return moon.displayRadius + body.displayRadius;
+    const double touching = bodyIndex == kSaturn
+                                ? body.displayRadius * kSaturnRingOuterKm / kSaturnRadiusKm + moon.displayRadius
+                                : moon.displayRadius + body.displayRadius;
+    const double e = moon.eccentricity;
+    return e > 0 && e < 1 ? touching / (1 - e) : touching;
 }
 
 struct Colour {

@@ -6,7 +6,7 @@
 
 #include "data/bitmap_file.h"
 #include "data/bmp_builder.h"
-#include "data/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/satellite_file.h"
-#include "data/scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "data/scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "data/texture_load.h"
 #include "data/texture_table.h"
 #include "settings/settings.h"
