@@ -38,7 +38,9 @@ std::string Document(const std::string& planets) {
 TEST_F(SatelliteFileTest, FillsEveryFieldOfAFullSatellite) {
     WriteDataFile(Document(WithMoons("Earth", R"(
         <Satellite>
-          <Name>Moon</Name>
+          <Name>
+            Moon
+          </Name>
           <Texture>moon.bmp</Texture>
           <Radius>1737.4</Radius>
           <RotationPeriod>27.3</RotationPeriod>
@@ -55,7 +57,7 @@ TEST_F(SatelliteFileTest, FillsEveryFieldOfAFullSatellite) {
     ASSERT_EQ(count, 1);
     ASSERT_TRUE(moons);
     const Satellite& moon = moons[0];
-    EXPECT_EQ(moon.name, "Moon");
+    EXPECT_EQ(moon.name, "Moon") << "white space around a text is trimmed";
     EXPECT_EQ(moon.textureFile, "moon.bmp");
     EXPECT_FLOAT_EQ(moon.radius, 1737.4f);
     EXPECT_FLOAT_EQ(moon.rotationPeriod, 27.3f);
