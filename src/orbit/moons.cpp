@@ -68,6 +68,7 @@ void DrawMoon(const Planet& body, Satellite& moon) {
     glDisable(GL_LIGHTING);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);  // the trail is a plain line; the sphere picks its map below
     const Colour c = MoonColour(body, moon);
     // A moon with period 0 stays at its planet's centre; its sampled points
     // are not numbers, so it has no trail to draw.

@@ -1,5 +1,6 @@
 #include "render/rings.h"
 
+#include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/body_table.h"
 #include "render/scene.h"
@@ -64,8 +65,17 @@ void DrawSaturnRing() {
     glPushMatrix();
     EnterEquatorialFrame(saturn);
     if (settings.solids) {
-        // The ring texture, once loaded, is bound here in place of the plain colour.
-        glColor3f(saturn.red, saturn.green, saturn.blue);
+        const GLuint ring = textureState.RingTexture;
+        if (settings.textures && ring != 0) {
+            glColor3f(1, 1, 1);
+            glEnable(GL_TEXTURE_2D);
+            glEnable(GL_BLEND);
+            glBindTexture(GL_TEXTURE_2D, ring);
+            EnableRingBlending();
+        } else {
+            glDisable(GL_TEXTURE_2D);  // not whatever map the last body left bound
+            glColor3f(saturn.red, saturn.green, saturn.blue);
+        }
         glDisable(GL_CULL_FACE);
         gluDisk(scene.quadric, kSaturnRingInnerKm * scale, kSaturnRingOuterKm * scale,
                 2 * static_cast<int>(settings.polysides), 2);

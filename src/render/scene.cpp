@@ -72,6 +72,7 @@ void ApplyCameraTransform() {
 void DrawTrailsAndClockHands() {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);  // lines, not tinted by the last map bound
     for (Planet& body : solarSystem.bodies) {
         if (!(body.period > 0)) continue;
         DrawOrbitTrail(body, body.red, body.green, body.blue, 180);
