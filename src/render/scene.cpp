@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "bodies/catalogues.h"
 #include "debug_log.h"
 #include "gl.h"
 #include "host/frame_loop.h"
@@ -31,5 +32,6 @@ void Shutdown3D() {
     renderWindow.loaderAbort.store(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     while (!renderWindow.loaderDone.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ShutdownCatalogues();
     DebugLog("Finished Shutting down 3D.\n");
 }
