@@ -6,38 +6,97 @@
 
 const char kAppUsage[] =
     "Usage: orvane [options]\n"
-    "  --frames N          exit after N frames (as the window's close button)\n"
-    "  --screenshot FILE   write the last frame to FILE as PNG before exiting\n"
-    "  --help              show this text\n";
+    "  -frames N           exit after N frames (as the window's close button)\n"
+    "  -screenshot FILE    write the last frame to FILE as PNG before exiting\n"
+    "  -root               draw on the root window (xscreensaver)\n"
+    "  -window-id ID       draw into an existing window, decimal or 0x hex (xscreensaver;\n"
+    "                      the XSCREENSAVER_WINDOW variable does the same)\n"
+    "  -fps                show the frame rate in a screen-saver window\n"
+    "  -xscreensaver-config  print the xscreensaver configuration file and exit\n"
+    "  -help               show this text\n"
+    "Every setting is also an option that overrides the stored value for this run:\n"
+    "  -NAME VALUE for numbers and paths (-planetsize 12, -texturedir DIR),\n"
+    "  -NAME / -no-NAME for switches (-solids, -no-solids).\n"
+    "Options may also start with two dashes.\n";
+
+bool ParseWindowId(const std::string& text, unsigned long& id) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(text.c_str(), &end, 0);
+    if (errno != 0 || *end != '\0' || value == 0 || text[0] == '-') return false;
+    id = value;
+    return true;
+}
+
+namespace {
+
+bool ParseFrames(const char* text, long& frames) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || end == text || value < 1) return false;
+    frames = value;
+    return true;
+}
+
+}  // namespace
 
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            options.help = true;
-        } else if (std::strcmp(arg, "--frames") == 0) {
-            if (!hasValue) {
-                error = "--frames needs a number";
-                return false;
-            }
-            char* end = nullptr;
-            errno = 0;
-            const long frames = std::strtol(argv[++i], &end, 10);
-            if (errno != 0 || *end != '\0' || end == argv[i] || frames < 1) {
-                error = std::string("--frames: not a positive number: ") + argv[i];
-                return false;
-            }
-            options.frames = frames;
-        } else if (std::strcmp(arg, "--screenshot") == 0) {
-            if (!hasValue) {
-                error = "--screenshot needs a file name";
-                return false;
-            }
-            options.screenshot = argv[++i];
-        } else {
-            error = std::string("unknown option: ") + arg;
+        std::string name = argv[i];
+        if (name.size() < 2 || name[0] != '-') {
+            error = "unexpected argument: " + name;
             return false;
+        }
+        name.erase(0, name.compare(0, 2, "--") == 0 ? 2 : 1);
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto needsValue = [&](const char* what) {
+            if (value == nullptr) error = "-" + name + " needs " + what;
+            return value != nullptr;
+        };
+
+        if (name == "help" || name == "h") {
+            options.help = true;
+        } else if (name == "xscreensaver-config") {
+            options.printConfig = true;
+        } else if (name == "root") {
+            options.root = true;
+        } else if (name == "fps") {
+            options.fps = true;
+        } else if (name == "frames") {
+            if (!needsValue("a number")) return false;
+            if (!ParseFrames(value, options.frames)) {
+                error = std::string("-frames: not a positive number: ") + value;
+                return false;
+            }
+            ++i;
+        } else if (name == "screenshot") {
+            if (!needsValue("a file name")) return false;
+            options.screenshot = value;
+            ++i;
+        } else if (name == "window-id") {
+            if (!needsValue("a window id")) return false;
+            if (!ParseWindowId(value, options.windowId)) {
+                error = std::string("-window-id: not a window id: ") + value;
+                return false;
+            }
+            ++i;
+        } else {
+            const bool negated = name.compare(0, 3, "no-") == 0;
+            const SettingOption* option = FindSettingOption(negated ? name.substr(3) : name);
+            if (option == nullptr || (negated && option->kind != OptionKind::Flag)) {
+                error = "unknown option: " + std::string(argv[i]);
+                return false;
+            }
+            if (option->kind == OptionKind::Flag) {
+                options.overrides.push_back({option, negated ? "0" : "1"});
+                continue;
+            }
+            if (!needsValue("a value")) return false;
+            if (!ValidateOptionValue(*option, value, error)) return false;
+            options.overrides.push_back({option, value});
+            ++i;
         }
     }
     return true;

@@ -1,14 +1,29 @@
 #pragma once
-// Command line of the Linux program.
+// Command line of the Linux program: test and tool options, the xscreensaver
+// hack conventions, and one option per setting (overriding the stored value
+// for this run only).
 #include <string>
+#include <vector>
+
+#include "settings/setting_options.h"
 
 struct AppOptions {
     long frames = 0;          // stop after this many frames; 0 runs until closed
     std::string screenshot;   // PNG of the last frame, written before exit
     bool help = false;
+    bool printConfig = false; // print the xscreensaver configuration and exit
+    bool root = false;        // draw on the root window
+    unsigned long windowId = 0;  // draw into this existing window
+    bool fps = false;         // show the status line in a saver window
+    std::vector<SettingOverride> overrides;
 };
 
 extern const char kAppUsage[];
 
-// False with a message in error when an option is unknown or malformed.
+// Options may start with one dash or two. False with a message in error when
+// an option is unknown or its value malformed. XSCREENSAVER_WINDOW is read by
+// the caller.
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& error);
+
+// A window id as xscreensaver writes it: decimal or 0x hexadecimal.
+bool ParseWindowId(const std::string& text, unsigned long& id);

@@ -1,9 +1,12 @@
-// The Linux program: one X window running the same scene, frame loop and keys
-// as the Windows application.
+// The Linux program: the same scene, frame loop and keys as the Windows
+// application, in a window of its own or, as an xscreensaver hack, in the root
+// window or a window it is given.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "debug_log.h"
@@ -14,12 +17,60 @@
 #include "host/keyboard.h"
 #include "host/png_writer_posix.h"
 #include "host/render_state.h"
-#include "host/video_modes.h"
+#include "settings/help_launcher.h"
 #include "settings/settings.h"
 
 namespace {
 
 enum class Exit { Running, CloseBox, Quit };
+
+volatile std::sig_atomic_t terminateRequested = 0;
+
+void RequestTermination(int) { terminateRequested = 1; }
+
+void CatchTermination() {
+    struct sigaction action = {};
+    action.sa_handler = RequestTermination;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// Settings as stored, before the command line's overrides, so that saving
+// keeps the overrides to this run.
+Settings storedSettings;
+
+void ReadSettingsWithOverrides(const AppOptions& options) {
+    ReadSettings(settings);
+    storedSettings = settings;
+    for (const SettingOverride& change : options.overrides) ApplyOverride(settings, change);
+}
+
+void SaveSettings(const AppOptions& options) {
+    Settings toStore = settings;
+    for (const SettingOverride& change : options.overrides) {
+        ApplyOverride(toStore, {change.option, OptionValue(storedSettings, *change.option)});
+    }
+    WriteSettings(toStore);
+}
+
+Exit HandleKey(XKeyEvent& key) {
+    const KeySym keysym = XLookupKeysym(&key, 0);
+    if ((key.state & ControlMask) && (keysym == XK_q || keysym == XK_Q)) return Exit::Quit;
+    if (keysym == XK_F1) {
+        LaunchHelp();
+        return Exit::Running;
+    }
+    // With NumLock the keypad's digits translate to their own keysyms; the
+    // unshifted keysym covers the rest.
+    KeySym translated = keysym;
+    char text[8];
+    XLookupString(&key, text, sizeof text, &translated, nullptr);
+    int virtualKey = VirtualKeyFromKeysym(translated);
+    if (virtualKey == 0) virtualKey = VirtualKeyFromKeysym(keysym);
+    if (virtualKey != 0) HandleKeyDown(virtualKey);
+    return Exit::Running;
+}
 
 Exit HandleEvent(GlxWindow& w, XEvent& event) {
     switch (event.type) {
@@ -37,18 +88,8 @@ Exit HandleEvent(GlxWindow& w, XEvent& event) {
         case UnmapNotify:
             renderWindow.iconic = true;
             break;
-        case KeyPress: {
-            const KeySym keysym = XLookupKeysym(&event.xkey, 0);
-            if ((event.xkey.state & ControlMask) && (keysym == XK_q || keysym == XK_Q)) return Exit::Quit;
-            // The keypad operators only arrive with their own keysyms.
-            KeySym translated = keysym;
-            char text[8];
-            XLookupString(&event.xkey, text, sizeof text, &translated, nullptr);
-            int key = VirtualKeyFromKeysym(translated);
-            if (key == 0) key = VirtualKeyFromKeysym(keysym);
-            if (key != 0) HandleKeyDown(key);
-            break;
-        }
+        case KeyPress:
+            return HandleKey(event.xkey);
         case ClientMessage:
             if (static_cast<Atom>(event.xclient.data.l[0]) == w.deleteMessage) return Exit::CloseBox;
             break;
@@ -56,6 +97,39 @@ Exit HandleEvent(GlxWindow& w, XEvent& event) {
             break;
     }
     return Exit::Running;
+}
+
+bool OpenWindow(GlxWindow& w, const AppOptions& options, int& width, int& height) {
+    if (options.root || options.windowId != 0) {
+        Display* display = XOpenDisplay(nullptr);
+        if (display == nullptr) {
+            std::fprintf(stderr, "orvane: cannot open the X display (is DISPLAY set?)\n");
+            return false;
+        }
+        const Window target = options.windowId != 0 ? options.windowId : DefaultRootWindow(display);
+        XCloseDisplay(display);
+        if (!AttachGlxWindow(w, target, width, height)) return false;
+        renderWindow.maxWidth = width;
+        renderWindow.maxHeight = height;
+        return true;
+    }
+    Display* probe = XOpenDisplay(nullptr);
+    if (probe == nullptr) {
+        std::fprintf(stderr, "orvane: cannot open the X display (is DISPLAY set?)\n");
+        return false;
+    }
+    renderWindow.maxWidth = DisplayWidth(probe, DefaultScreen(probe));
+    renderWindow.maxHeight = DisplayHeight(probe, DefaultScreen(probe));
+    XCloseDisplay(probe);
+    // Desktop settings open a small window; otherwise it fills the screen, as
+    // the maximised Windows application does.
+    width = renderWindow.maxWidth;
+    height = renderWindow.maxHeight;
+    if (settings.usedesktopsettings != 0) {
+        width = 500;
+        height = 340;
+    }
+    return OpenGlxWindow(w, width, height, "Orvane");
 }
 
 }  // namespace
@@ -71,31 +145,27 @@ int main(int argc, char** argv) {
         std::fputs(kAppUsage, stdout);
         return 0;
     }
+    if (options.printConfig) {
+        std::fputs(XscreensaverConfig().c_str(), stdout);
+        return 0;
+    }
+    const char* saverWindow = std::getenv("XSCREENSAVER_WINDOW");
+    if (options.windowId == 0 && !options.root && saverWindow != nullptr &&
+        !ParseWindowId(saverWindow, options.windowId)) {
+        std::fprintf(stderr, "orvane: XSCREENSAVER_WINDOW is not a window id: %s\n", saverWindow);
+        return 2;
+    }
+    CatchTermination();
 
     // No CD-ROM start on Linux: the data folder is found beside the program.
     renderWindow.cdDrive = 0;
-    ReadSettings(settings);
-
+    ReadSettingsWithOverrides(options);
     GlxWindow w;
-    Display* probe = XOpenDisplay(nullptr);
-    if (probe == nullptr) {
-        std::fprintf(stderr, "orvane: cannot open the X display (is DISPLAY set?)\n");
-        return 1;
-    }
-    renderWindow.maxWidth = DisplayWidth(probe, DefaultScreen(probe));
-    renderWindow.maxHeight = DisplayHeight(probe, DefaultScreen(probe));
-    XCloseDisplay(probe);
-    // A desktop-settings window opens small; otherwise the window fills the
-    // screen, as the maximised Windows application does.
-    int width = renderWindow.maxWidth;
-    int height = renderWindow.maxHeight;
-    if (settings.usedesktopsettings != 0) {
-        width = 500;
-        height = 340;
-    }
-    if (!OpenGlxWindow(w, width, height, "Orvane")) return 1;
+    int width = 0;
+    int height = 0;
+    if (!OpenWindow(w, options, width, height)) return 1;
+    ReadSettingsWithOverrides(options);
 
-    ReadSettings(settings);
     renderWindow.clientWidth = width;
     renderWindow.clientHeight = height;
     renderWindow.smallWindow = width < 200;
@@ -104,7 +174,7 @@ int main(int argc, char** argv) {
 
     Exit exit = Exit::Running;
     long frame = 0;
-    while (exit == Exit::Running) {
+    while (exit == Exit::Running && !terminateRequested) {
         while (exit == Exit::Running && XPending(w.display) > 0) {
             XEvent event;
             XNextEvent(w.display, &event);
@@ -127,7 +197,7 @@ int main(int argc, char** argv) {
         if (last) exit = Exit::CloseBox;
     }
 
-    if (exit == Exit::Quit) WriteSettings(settings);
+    if (exit == Exit::Quit) SaveSettings(options);
     DebugLog("WMDestroy()ing...\n");
     StopScene();
     CloseGlxWindow(w);

@@ -40,7 +40,42 @@ bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title) {
         CloseGlxWindow(w);
         return false;
     }
+    w.ownsWindow = true;
     XMapWindow(w.display, w.window);
+    glXMakeCurrent(w.display, w.window, w.context);
+    return true;
+}
+
+bool AttachGlxWindow(GlxWindow& w, Window existing, int& width, int& height) {
+    w.display = XOpenDisplay(nullptr);
+    if (w.display == nullptr) {
+        std::fprintf(stderr, "orvane: cannot open the X display\n");
+        return false;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(w.display, existing, &attributes)) {
+        std::fprintf(stderr, "orvane: no window 0x%lx\n", existing);
+        CloseGlxWindow(w);
+        return false;
+    }
+    XVisualInfo wanted = {};
+    wanted.visualid = XVisualIDFromVisual(attributes.visual);
+    int count = 0;
+    XVisualInfo* visual = XGetVisualInfo(w.display, VisualIDMask, &wanted, &count);
+    if (visual != nullptr) {
+        w.context = glXCreateContext(w.display, visual, nullptr, True);
+        XFree(visual);
+    }
+    if (w.context == nullptr) {
+        std::fprintf(stderr, "orvane: cannot draw with OpenGL into window 0x%lx\n", existing);
+        CloseGlxWindow(w);
+        return false;
+    }
+    w.window = existing;
+    // Size changes only; the owner of the window handles input.
+    XSelectInput(w.display, existing, StructureNotifyMask | ExposureMask);
+    width = attributes.width;
+    height = attributes.height;
     glXMakeCurrent(w.display, w.window, w.context);
     return true;
 }
@@ -53,7 +88,7 @@ void CloseGlxWindow(GlxWindow& w) {
         glXMakeCurrent(w.display, None, nullptr);
         glXDestroyContext(w.display, w.context);
     }
-    if (w.window != 0) XDestroyWindow(w.display, w.window);
+    if (w.window != 0 && w.ownsWindow) XDestroyWindow(w.display, w.window);
     XCloseDisplay(w.display);
     w = GlxWindow{};
 }

@@ -1,0 +1,221 @@
+#include "settings/setting_options.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const OptionChoice kBodies[] = {{"Sol", 0},     {"Mercury", 1}, {"Venus", 2},   {"Earth", 3},
+                                {"Mars", 4},    {"Jupiter", 5}, {"Saturn", 6},  {"Uranus", 7},
+                                {"Neptune", 8}, {"Pluto", 9}};
+const OptionChoice kLegendSizes[] = {{"5", 5},   {"6", 6},   {"7", 7},   {"8", 8},   {"9", 9},   {"10", 10},
+                                     {"12", 12}, {"14", 14}, {"16", 16}, {"18", 18}, {"20", 20}, {"24", 24},
+                                     {"28", 28}, {"32", 32}, {"36", 36}, {"48", 48}, {"60", 60}, {"72", 72}};
+const OptionChoice kVideoModes[] = {
+    {"320x240 16 bits", 0},  {"640x480 16 bits", 1}, {"800x600 16 bits", 2},  {"1024x768 16 bits", 3},
+    {"1280x1024 16 bits", 4}, {"320x240 32 bits", 5}, {"640x480 32 bits", 6},  {"800x600 32 bits", 7},
+    {"1024x768 32 bits", 8},  {"1280x1024 32 bits", 9}};
+
+constexpr int kBodyChoices = sizeof kBodies / sizeof kBodies[0];
+constexpr int kLegendChoices = sizeof kLegendSizes / sizeof kLegendSizes[0];
+constexpr int kVideoChoices = sizeof kVideoModes / sizeof kVideoModes[0];
+
+SettingOption Flag(const char* name, const char* page, const char* label) {
+    return {name, OptionKind::Flag, page, label, 0, 1, nullptr, nullptr, nullptr, 0};
+}
+SettingOption Number(const char* name, const char* page, const char* label, int low, int high,
+                     const char* lowLabel, const char* highLabel) {
+    return {name, OptionKind::Number, page, label, low, high, lowLabel, highLabel, nullptr, 0};
+}
+SettingOption Choice(const char* name, const char* page, const char* label, const OptionChoice* choices,
+                     int count) {
+    return {name, OptionKind::Choice, page, label, 0, 0, nullptr, nullptr, choices, count};
+}
+
+const DwordSetting* FindDword(const char* name) {
+    for (int i = 0; i < kDwordSettingCount; ++i) {
+        if (std::strcmp(kDwordSettings[i].name, name) == 0) return &kDwordSettings[i];
+    }
+    return nullptr;
+}
+
+std::string Escape(const char* text) {
+    std::string out;
+    for (const char* c = text; *c; ++c) {
+        switch (*c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += *c;
+        }
+    }
+    return out;
+}
+
+// Captions lose the sheet's keyboard-accelerator ampersands.
+std::string Caption(const char* label) {
+    std::string plain;
+    for (const char* c = label; *c; ++c) {
+        if (*c != '&') plain += *c;
+    }
+    return Escape(plain.c_str());
+}
+
+}  // namespace
+
+const SettingOption kSettingOptions[] = {
+    Flag("planetzoom", "Camera", "&Zoom on Planets"),
+    Flag("sequential", "Camera", "Se&quential"),
+    Flag("randomorder", "Camera", "&Random"),
+    Flag("planetspecific", "Camera", "&Specific:"),
+    Choice("targetplanet", "Camera", "Specific body", kBodies, kBodyChoices),
+    Number("cameraadvance", "Camera", "Camera Speed", 1, 100, "Quick", "Slow"),
+    Number("camerarotation", "Camera", "Camera Orbit Speed", 1, 100, "Fast", "Slow"),
+    Number("cameraapproachnum", "Camera", "Periapsis", 0, 11, "Near", "Far"),
+    Number("cameraretreatnum", "Camera", "Apoapsis", 0, 11, "Near", "Far"),
+    Number("planetsize", "Planet", "Size", 0, 100, "Normal", "Large"),
+    Number("rotationspeed", "Planet", "Rotation Speed", 0, 100, "Fast", "Normal"),
+    Number("distortplanets", "Planet", "Size Ratio", 0, 100, "Normal", "Log"),
+    Number("polysides", "Planet", "Facets", 4, 259, "Octahedron", "Sphere"),
+    Flag("drawminorrings", "Planet", "Draw &Minor Rings"),
+    Flag("showlegend", "Planet", "Show &Legend"),
+    Choice("legendsize", "Planet", "Legend size", kLegendSizes, kLegendChoices),
+    Number("distortorbits", "Orbit", "Distort Orbits", 0, 100, "Normal", "Equalized"),
+    Number("eccentricity", "Orbit", "Eccentricity", 0, 100, "Normal", "Eccentric"),
+    Number("orbitspeed", "Orbit", "Orbit Speed", 0, 100, "Fast", "Normal"),
+    Number("orbitbrightness", "Orbit", "Orbit Brightness", 0, 100, "Dim", "Bright"),
+    Flag("clockhands", "Orbit", "&Clock Hands"),
+    Flag("wireframe", "Rendering", "&Wireframe"),
+    Flag("solids", "Rendering", "Soli&d"),
+    Flag("textures", "Rendering", "&Texture Maps"),
+    Choice("videomode", "Rendering", "Video Mode:", kVideoModes, kVideoChoices),
+    Flag("usedesktopsettings", "Rendering", "&Use desktop settings"),
+    {"texturedir", OptionKind::Path, "Rendering", "In Dir:", 0, 0, nullptr, nullptr, nullptr, 0},
+    Number("asteroidscale", "Miscellaneous", "Number of Asteroids", 0, 100, "None", "Many"),
+    Flag("drawasteroidorbits", "Miscellaneous", "Show &Asteroid Orbits"),
+    Number("cometscale", "Miscellaneous", "Number of Comets", 0, 100, "None", "Many"),
+    Flag("drawcometorbits", "Miscellaneous", "Show &Comet Orbits"),
+    Number("starscale", "Miscellaneous", "Number of Stars", 0, 100, "None", "Many"),
+    Number("framerate", "Miscellaneous", "Frame rate", 1, 64, "FreezeFrame", "Full Motion"),
+    Flag("celestialgrid", "Miscellaneous", "Celestial &Grid"),
+    Number("ambientlight", "Lighting", "Ambient Light", 0, 100, "Dark", "Bright"),
+    Number("specularlight", "Lighting", "Specular Light", 0, 100, "Dark", "Bright"),
+    Number("diffuselight", "Lighting", "Diffuse Light", 0, 100, "Dark", "Bright"),
+    Number("specularreflectance", "Lighting", "Specular Reflectance", 0, 100, "Dark", "Bright"),
+    Flag("drawmoons", "Natural Satellites", "&Show Moons"),
+    Number("moonsizerelative", "Natural Satellites", "Moon Size", 0, 100, "Normal", "Large"),
+};
+const int kSettingOptionCount = sizeof kSettingOptions / sizeof kSettingOptions[0];
+
+const SettingOption* FindSettingOption(const std::string& name) {
+    for (const SettingOption& option : kSettingOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
+int DefaultOptionValue(const SettingOption& option) {
+    const DwordSetting* dword = FindDword(option.name);
+    if (dword == nullptr || !dword->hasDefault) return 0;
+    return static_cast<int>(dword->defaultValue);
+}
+
+bool ValidateOptionValue(const SettingOption& option, const std::string& value, std::string& error) {
+    if (option.kind == OptionKind::Path) {
+        if (value.size() >= kSettingsPathSize) {
+            error = std::string("-") + option.name + ": longer than " + std::to_string(kSettingsPathSize - 1) +
+                    " characters";
+            return false;
+        }
+        return true;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(value.c_str(), &end, 10);
+    bool ok = errno == 0 && !value.empty() && *end == '\0';
+    if (ok && option.kind == OptionKind::Choice) {
+        ok = false;
+        for (int i = 0; i < option.choiceCount; ++i) ok = ok || option.choices[i].value == number;
+    } else if (ok) {
+        ok = number >= option.minimum && number <= option.maximum;
+    }
+    if (!ok) {
+        error = std::string("-") + option.name + ": not an allowed value: " + value;
+        if (option.kind == OptionKind::Number) {
+            error += " (" + std::to_string(option.minimum) + " to " + std::to_string(option.maximum) + ")";
+        }
+    }
+    return ok;
+}
+
+void ApplyOverride(Settings& s, const SettingOverride& change) {
+    if (change.option->kind == OptionKind::Path) {
+        std::snprintf(s.texturedir, sizeof s.texturedir, "%s", change.value.c_str());
+        return;
+    }
+    FindDword(change.option->name)->field(s) = static_cast<uint32_t>(std::strtol(change.value.c_str(), nullptr, 10));
+}
+
+std::string OptionValue(Settings& s, const SettingOption& option) {
+    if (option.kind == OptionKind::Path) return s.texturedir;
+    return std::to_string(static_cast<int32_t>(FindDword(option.name)->field(s)));
+}
+
+std::string XscreensaverConfig() {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<screensaver name=\"orvane\" _label=\"Orvane\" gl=\"yes\">\n"
+        "  <command arg=\"-root\"/>\n";
+    const char* page = "";
+    for (const SettingOption& option : kSettingOptions) {
+        if (std::strcmp(page, option.page) != 0) {
+            if (page[0] != '\0') xml += "  </vgroup>\n";
+            page = option.page;
+            xml += "  <vgroup>\n    <!-- " + Escape(page) + " -->\n";
+        }
+        const std::string id = option.name;
+        const int defaultValue = DefaultOptionValue(option);
+        switch (option.kind) {
+            case OptionKind::Flag:
+                xml += "    <boolean id=\"" + id + "\" _label=\"" + Caption(option.label) + "\" " +
+                       (defaultValue ? "arg-unset=\"-no-" + id + "\"" : "arg-set=\"-" + id + "\"") + "/>\n";
+                break;
+            case OptionKind::Number:
+                xml += "    <number id=\"" + id + "\" type=\"slider\" arg=\"-" + id + " %\" _label=\"" +
+                       Caption(option.label) + "\" _low-label=\"" + Escape(option.lowLabel) +
+                       "\" _high-label=\"" + Escape(option.highLabel) + "\" low=\"" +
+                       std::to_string(option.minimum) + "\" high=\"" + std::to_string(option.maximum) +
+                       "\" default=\"" + std::to_string(defaultValue) + "\"/>\n";
+                break;
+            case OptionKind::Choice:
+                xml += "    <select id=\"" + id + "\">\n";
+                for (int i = 0; i < option.choiceCount; ++i) {
+                    const OptionChoice& choice = option.choices[i];
+                    xml += "      <option id=\"" + id + "-" + std::to_string(choice.value) + "\" _label=\"" +
+                           Caption(option.label) + ": " + Escape(choice.label) + "\"";
+                    // The default needs no argument.
+                    if (choice.value != defaultValue) {
+                        xml += " arg-set=\"-" + id + " " + std::to_string(choice.value) + "\"";
+                    }
+                    xml += "/>\n";
+                }
+                xml += "    </select>\n";
+                break;
+            case OptionKind::Path:
+                xml += "    <file id=\"" + id + "\" _label=\"" + Caption(option.label) + "\" arg=\"-" + id +
+                       " %\"/>\n";
+                break;
+        }
+    }
+    xml += "  </vgroup>\n"
+           "  <boolean id=\"showfps\" _label=\"Show frame rate\" arg-set=\"-fps\"/>\n"
+           "  <_description>\n"
+           "The solar system in motion: the Sun and the nine planets with their moons and rings,\n"
+           "catalogue stars, asteroids and comets, toured by a camera that flies on its own.\n"
+           "  </_description>\n"
+           "</screensaver>\n";
+    return xml;
+}

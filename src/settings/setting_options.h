@@ -1,0 +1,47 @@
+#pragma once
+// Every setting the settings sheet edits, as a command-line option named after
+// its stored value. The one table drives the Linux option parser and the
+// xscreensaver configuration file.
+#include <string>
+#include <vector>
+
+#include "settings/settings.h"
+
+enum class OptionKind { Flag, Number, Choice, Path };
+
+struct OptionChoice {
+    const char* label;
+    int value;
+};
+
+struct SettingOption {
+    const char* name;  // stored value name; the option is "-name"
+    OptionKind kind;
+    const char* page;  // the sheet page it appears on, which groups it in xscreensaver
+    const char* label;
+    int minimum, maximum;                  // Number
+    const char* lowLabel; const char* highLabel;  // Number: the ends of the slider
+    const OptionChoice* choices; int choiceCount;  // Choice
+};
+
+extern const SettingOption kSettingOptions[];
+extern const int kSettingOptionCount;
+
+const SettingOption* FindSettingOption(const std::string& name);
+
+// The built-in default of a numeric option (what a first run uses).
+int DefaultOptionValue(const SettingOption& option);
+
+struct SettingOverride {
+    const SettingOption* option;
+    std::string value;  // number as text, or the path
+};
+
+// Checks a value against the option's kind and range; false with a message.
+bool ValidateOptionValue(const SettingOption& option, const std::string& value, std::string& error);
+void ApplyOverride(Settings& s, const SettingOverride& change);
+// The current value of an option's field, as the command line writes it.
+std::string OptionValue(Settings& s, const SettingOption& option);
+
+// The xscreensaver hack configuration (orvane.xml).
+std::string XscreensaverConfig();

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/app_options.h"
+#include "settings/setting_options.h"
+
+namespace {
+
+bool Parse(std::vector<std::string> args, AppOptions& options, std::string& error) {
+    args.insert(args.begin(), "orvane");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    return ParseAppOptions(static_cast<int>(argv.size()), argv.data(), options, error);
+}
+
+// A valid value other than the default, so a round trip shows the option took effect.
+std::string OtherValue(const SettingOption& option) {
+    switch (option.kind) {
+        case OptionKind::Flag: return DefaultOptionValue(option) ? "0" : "1";
+        case OptionKind::Path: return "/tmp/some textures";
+        case OptionKind::Choice: return std::to_string(option.choices[option.choiceCount - 1].value);
+        case OptionKind::Number:
+            return std::to_string(DefaultOptionValue(option) == option.maximum ? option.minimum : option.maximum);
+    }
+    return "";
+}
+
+TEST(AppOptions, EverySettingRoundTrips) {
+    for (int i = 0; i < kSettingOptionCount; ++i) {
+        const SettingOption& option = kSettingOptions[i];
+        const std::string value = OtherValue(option);
+        std::vector<std::string> args;
+        if (option.kind == OptionKind::Flag) {
+            args.push_back(value == "1" ? std::string("-") + option.name : std::string("--no-") + option.name);
+        } else {
+            args = {std::string("-") + option.name, value};
+        }
+        AppOptions options;
+        std::string error;
+        ASSERT_TRUE(Parse(args, options, error)) << option.name << ": " << error;
+        ASSERT_EQ(options.overrides.size(), 1u);
+        Settings s{};
+        ApplyOverride(s, options.overrides[0]);
+        EXPECT_EQ(OptionValue(s, option), value) << option.name;
+    }
+}
+
+TEST(AppOptions, RejectsBadInput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"-bogus"},           {"-planetsize"},        {"-planetsize", "101"}, {"-planetsize", "12x"},
+        {"-polysides", "3"},  {"-legendsize", "11"},  {"-targetplanet", "10"}, {"-no-planetsize"},
+        {"-frames", "0"},     {"--frames", "many"},   {"-window-id", "0"},    {"-window-id", "-5"},
+        {"-texturedir", std::string(300, 'x')},       {"stray"},
+    };
+    for (const auto& args : bad) {
+        AppOptions options;
+        std::string error;
+        EXPECT_FALSE(Parse(args, options, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(AppOptions, ToolAndSaverOptions) {
+    AppOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"--frames", "60", "--screenshot", "x.png", "-fps", "-window-id", "0x2a00007", "-root"},
+                      options, error))
+        << error;
+    EXPECT_EQ(options.frames, 60);
+    EXPECT_EQ(options.screenshot, "x.png");
+    EXPECT_TRUE(options.fps);
+    EXPECT_TRUE(options.root);
+    EXPECT_EQ(options.windowId, 0x2a00007ul);
+    unsigned long id = 0;
+    EXPECT_TRUE(ParseWindowId("44040199", id));
+    EXPECT_EQ(id, 44040199ul);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The Linux program as an xscreensaver hack: drawing into a window it is given,
+// and a clean end on SIGTERM. Needs an X display (the test script starts Xvfb).
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+pid_t Start(std::vector<std::string> args) {
+    args.insert(args.begin(), ORVANE_LINUX_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
+    return pid;
+}
+
+// Exit status, or -1 when the program is still running after the wait.
+int WaitExit(pid_t pid, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+class SaverWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        display = XOpenDisplay(nullptr);
+        if (display == nullptr) GTEST_SKIP() << "no X display";
+        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 320, 240, 0, 0, 0);
+        XMapWindow(display, window);
+        XSync(display, False);
+    }
+    void TearDown() override {
+        if (display == nullptr) return;
+        XDestroyWindow(display, window);
+        XCloseDisplay(display);
+    }
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+TEST_F(SaverWindowTest, DrawsIntoTheGivenWindow) {
+    const pid_t pid = Start({"-window-id", std::to_string(window), "-frames", "40"});
+    ASSERT_NE(pid, 0);
+    ASSERT_EQ(WaitExit(pid, std::chrono::seconds(60)), 0);
+    XImage* image = XGetImage(display, window, 0, 0, 320, 240, AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    int lit = 0;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) lit += (XGetPixel(image, x, y) & 0xffffff) != 0;
+    }
+    XDestroyImage(image);
+    EXPECT_GT(lit, 50) << "the scene was drawn into the window";
+}
+
+TEST_F(SaverWindowTest, EndsCleanlyOnSigterm) {
+    const pid_t pid = Start({"-window-id", std::to_string(window)});
+    ASSERT_NE(pid, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // catalogues still loading
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitExit(pid, std::chrono::seconds(10)), 0);
+}
+
+}  // namespace
