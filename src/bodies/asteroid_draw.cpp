@@ -9,6 +9,22 @@
 #include "render/scene.h"
 #include "settings/settings.h"
 
+namespace {
+
+// The unit 8 x 4 sphere, compiled once per context from the shared quadric:
+// thousands of asteroids would otherwise rebuild it every frame.
+unsigned AsteroidSphereList() {
+    if (asteroids.sphereList == 0 && scene.quadric != nullptr) {
+        asteroids.sphereList = glGenLists(1);
+        glNewList(asteroids.sphereList, GL_COMPILE);
+        gluSphere(scene.quadric, 1.0, 8, 4);
+        glEndList();
+    }
+    return asteroids.sphereList;
+}
+
+}  // namespace
+
 void DrawAsteroid(Asteroid& a, int index) {
     if (!a.pointsReady.load(std::memory_order_acquire)) return;
     double p[3];
@@ -44,7 +60,11 @@ void DrawAsteroid(Asteroid& a, int index) {
     const double angle = clocks.rotationClock / 0.25 * 24 + index;
     glRotated(angle, a.shapeX / 100.0, a.shapeY / 100.0, a.shapeZ / 100.0);
     glScaled(a.shapeX / 100.0, a.shapeY / 100.0, a.shapeZ / 100.0);
-    gluSphere(scene.quadric, a.displayRadius, 8, 4);
+    const unsigned sphere = AsteroidSphereList();
+    if (sphere != 0) {
+        glScalef(a.displayRadius, a.displayRadius, a.displayRadius);
+        glCallList(sphere);
+    }
     glPopMatrix();
 }
 
@@ -62,6 +82,8 @@ void DrawAsteroids() {
             glDisable(GL_TEXTURE_2D);
         }
     }
+    // The unit sphere is scaled to each radius: its normals need rescaling.
+    glEnable(GL_NORMALIZE);
     glPushMatrix();
     Asteroid* list = asteroids.list.load(std::memory_order_acquire);
     if (list != nullptr && settings.solids) {
@@ -70,5 +92,6 @@ void DrawAsteroids() {
         for (int32_t i = 0; i < shown && a != nullptr; ++i, a = a->next) DrawAsteroid(*a, i);
     }
     glPopMatrix();
+    glDisable(GL_NORMALIZE);
     glDisable(GL_TEXTURE_2D);
 }
