@@ -11,6 +11,7 @@
 
 #include "debug_log.h"
 #include "host/app_options.h"
+#include "host/frame_benchmark.h"
 #include "host/frame_loop.h"
 #include "host/glx_window_x11.h"
 #include "host/key_map_x11.h"
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
 
     Exit exit = Exit::Running;
     long frame = 0;
+    FrameBenchmark benchmark;
+    benchmark.frames = options.benchmark;
     while (exit == Exit::Running && !terminateRequested) {
         while (exit == Exit::Running && XPending(w.display) > 0) {
             XEvent event;
@@ -194,7 +197,7 @@ int main(int argc, char** argv) {
             SwapGlxWindow(w);
         });
         ThrottleFrame();
-        if (last) exit = Exit::CloseBox;
+        if (last || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
     }
 
     if (exit == Exit::Quit) SaveSettings(options);

@@ -4,6 +4,9 @@
 #include <system_error>
 #include <thread>
 
+#include "bodies/asteroids.h"
+#include "bodies/comets.h"
+#include "bodies/stars.h"
 #include "debug_log.h"
 #include "gl.h"
 #include "host/keyboard.h"
@@ -70,6 +73,12 @@ void WaitForLoaderThread() {
 }
 
 void LoaderThreadProc() {
+    LoadStarCatalogue();
+    DebugLog("Finished Initing Stars.\n");
+    InitComets();
+    DebugLog("Finished Initing Comets.\n");
+    InitAsteroids();
+    DebugLog("Finished Initing Asteroids.\n");
     if (renderWindow.cdDrive == 0) CheckForUpdate();
     renderWindow.loaderDone.store(true);
 }

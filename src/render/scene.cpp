@@ -3,6 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include "bodies/asteroids.h"
+#include "bodies/catalogues.h"
+#include "bodies/comets.h"
+#include "bodies/stars.h"
 #include "camera/camera.h"
 #include "data/texture_table.h"
 #include "debug_log.h"
@@ -199,7 +203,12 @@ void DrawScene() {
     }
     UpdateCamera();
 
-    // The stars and the celestial grid are drawn here, in the camera's rotation only.
+    // The sky turns with the camera but does not move with it.
+    glPushMatrix();
+    glRotatef(camera.cameraPitch, 1, 0, 0);
+    glRotatef(camera.cameraYaw, 0, 1, 0);
+    DrawStars();
+    glPopMatrix();
 
     glPushMatrix();
     ApplyCameraTransform();
@@ -207,7 +216,8 @@ void DrawScene() {
     glEnable(GL_DEPTH_TEST);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(i);
 
-    // The asteroids, then the comets, are drawn here.
+    DrawAsteroids();
+    DrawComets();
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
@@ -248,7 +258,7 @@ void Shutdown3D() {
         body.satellites.reset();
         body.satelliteCount = 0;
     }
-    // The star, asteroid and comet catalogues are freed here.
+    ShutdownCatalogues();
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;
