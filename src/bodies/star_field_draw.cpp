@@ -50,6 +50,11 @@ void DrawStarPoints(const StarCatalogue& catalogue, int32_t first, int32_t last)
     glPopMatrix();
 }
 
+// The sky's equatorial frame: its pole (y before this turn) leans by Earth's
+// axial tilt about the equinox direction (x), so the celestial pole and the
+// ecliptic meet the planets' orbits as they do in the real sky.
+void RotateToCelestialFrame() { glRotatef(-solarSystem.bodies[kEarth].tilt, 1, 0, 0); }
+
 }  // namespace
 
 void DrawStar(const Star& star) {
@@ -69,7 +74,7 @@ void DrawStar(const Star& star) {
 
 void DrawCelestialGrid() {
     glPushMatrix();
-    glRotatef(solarSystem.bodies[kEarth].tilt, 0, 0, 1);
+    RotateToCelestialFrame();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
@@ -109,7 +114,7 @@ void DrawStars() {
         const int32_t shown = ShownCount(settings.starcount, settings.starmax, records);
         const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
         glPushMatrix();
-        glRotatef(solarSystem.bodies[kEarth].tilt, 0, 0, 1);
+        RotateToCelestialFrame();
         for (int32_t i = 0; i < spheres; ++i) DrawStar(catalogue->stars[i]);
         DrawStarPoints(*catalogue, spheres, shown);
         glPopMatrix();

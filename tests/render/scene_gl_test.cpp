@@ -36,6 +36,7 @@ protected:
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", noData.c_str());
         settings.paused = 1;     // the clocks stand still between frames
         settings.orbitbrightness = 100;
+        settings.celestialgrid = 0;  // grid lines would cross the bodies' places
         keyboard = KeyboardState{};
         renderWindow.loaderDone.store(true);
         clocks = SimulationClocks{};
