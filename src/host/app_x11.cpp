@@ -18,6 +18,7 @@
 #include "host/keyboard.h"
 #include "host/png_writer_posix.h"
 #include "host/render_state.h"
+#include "render/overlay.h"
 #include "settings/help_launcher.h"
 #include "settings/settings.h"
 
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     CatchTermination();
+    overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
 
     // No CD-ROM start on Linux: the data folder is found beside the program.
     renderWindow.cdDrive = 0;

@@ -70,8 +70,10 @@ void DrawOverlay() {
 
     glColor3ub(255, 255, 255);
     glEnable(GL_BLEND);
-    overlay.legendFont->DrawString(1, static_cast<float>(renderWindow.clientHeight - overlay.legendHeight), 1,
-                                   overlay.statusText);
+    if (overlay.showStatus) {
+        overlay.legendFont->DrawString(1, static_cast<float>(renderWindow.clientHeight - overlay.legendHeight), 1,
+                                       overlay.statusText);
+    }
     if (settings.showlegend != 0) DrawLegend(camera.targetBody);
 
     glDisable(GL_BLEND);

@@ -27,6 +27,9 @@ struct OverlayState {
     char statusText[kStatusTextSize] = "";
     float framesPerSecond = -1;  // negative: nothing measured yet
     int32_t frameCounter = 0;
+    // The status line is always shown in the programs' own windows; as an
+    // xscreensaver hack only when asked for (-fps).
+    bool showStatus = true;
     std::chrono::steady_clock::time_point rateStart{};
     // The clock the frame rate is measured with; tests put their own here.
     std::chrono::steady_clock::time_point (*now)() = std::chrono::steady_clock::now;
