@@ -1,0 +1,88 @@
+// The application: a main window with a menu that shows the scene through the
+// render window's procedure.
+#include "host/app_win32.h"
+
+#include "host/render_state.h"
+#include "host/render_window_win32.h"
+#include "host/resource.h"
+#include "host/video_modes.h"
+#include "settings/settings.h"
+
+namespace {
+constexpr const char* kClassName = "Orvane";
+}
+
+HWND CreateMainWindow(HINSTANCE instance) {
+    // The window's size and frame depend on the settings.
+    ReadSettings(settings);
+
+    WNDCLASSA windowClass = {};
+    windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = RenderWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_ORVANE));
+    // IDC_CROSS by number: the build defines UNICODE, which makes IDC_CROSS a wide name.
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_CROSS);
+    windowClass.lpszClassName = kClassName;
+    if (RegisterClassA(&windowClass) == 0) return nullptr;
+
+    HMENU menu = LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MAIN_MENU));
+    DWORD style;
+    int x, y, width, height;
+    if (settings.usedesktopsettings != 0) {
+        style = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+        x = 100;
+        y = 100;
+        width = 500;
+        height = 340;
+    } else {
+        // A stored videomode past the table gets its last entry.
+        const VideoMode& mode = VideoModeFor(settings.videomode);
+        style = WS_MAXIMIZE | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
+                WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+        x = 0;
+        y = 0;
+        width = mode.width;
+        height = mode.height;
+    }
+    HWND window = CreateWindowExA(0, kClassName, "Orvane", style, x, y, width, height, nullptr, menu,
+                                  instance, nullptr);
+    if (window == nullptr && menu != nullptr) DestroyMenu(menu);
+    return window;
+}
+
+void ShowAllSettings(HWND window) {
+    (void)window;
+    // The sheet's own settings read then keeps the values in memory.
+    skipSettingsReload = true;
+}
+
+void HandleMenuCommand(HWND window, WORD id) {
+    switch (id) {
+        case IDM_EXIT:
+            WriteSettings(settings);
+            DestroyWindow(window);
+            break;
+        case IDM_ALL_SETTINGS:
+            ShowAllSettings(window);
+            break;
+        default:
+            break;
+    }
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    HWND window = CreateMainWindow(instance);
+    if (window == nullptr) return 0;
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+
+    MSG message = {};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+        // The settings sheet raises this on every notification it handles.
+        renderWindow.settingsChanged.store(false);
+    }
+    return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,52 @@
+// Start-up helpers of the render window that do not differ between the programs.
+#include <direct.h>
+
+#include "debug_log.h"
+#include "host/render_state.h"
+#include "host/render_window_win32.h"
+
+RenderWindowHandles renderWindowHandles;
+
+static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "PIXELFORMATDESCRIPTOR layout");
+
+namespace {
+
+PIXELFORMATDESCRIPTOR RequestedPixelFormat() {
+    PIXELFORMATDESCRIPTOR pfd = {};
+    pfd.nSize = sizeof pfd;
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    pfd.iPixelType = PFD_TYPE_RGBA;
+    pfd.cColorBits = 32;
+    pfd.cDepthBits = 32;
+    pfd.iLayerType = PFD_MAIN_PLANE;
+    return pfd;
+}
+
+}  // namespace
+
+int IsHardwareAccelerated(DWORD flags) {
+    // An installable client driver lacks the generic flag; a generic format is
+    // accelerated only as a mini-client driver (both flags).
+    if (!(flags & PFD_GENERIC_FORMAT)) return 1;
+    return (flags & PFD_GENERIC_ACCELERATED) ? 1 : 0;
+}
+
+void SetupPixelFormat(HDC dc) {
+    PIXELFORMATDESCRIPTOR pfd = RequestedPixelFormat();
+    const int index = ChoosePixelFormat(dc, &pfd);
+    if (index == 0 || !SetPixelFormat(dc, index, &pfd)) {
+        // Start-up goes on; the frames are then simply not visible.
+        DebugLog("SetupPixelFormat: no usable pixel format (error %lu)\n", GetLastError());
+    }
+    DescribePixelFormat(dc, index, sizeof pfd, &pfd);
+    renderWindow.hwAccelerated = IsHardwareAccelerated(pfd.dwFlags);
+}
+
+char GetCDDrive(DriveTypeQuery driveType) {
+    const int drive = _getdrive();  // 1 is A; 0 when the current directory is a UNC path
+    if (drive < 1 || drive > 26) return 0;
+    const char letter = static_cast<char>('A' + drive - 1);
+    const char root[] = {letter, ':', '\\', '\0'};
+    return driveType(root) == DRIVE_CDROM ? letter : 0;
+}

@@ -1,0 +1,159 @@
+// The render window's message procedure and handlers. This file is compiled
+// once for each program: with ORVANE_SAVER the window belongs to the screen
+// saver (1 ms repaint timer, input handed to the screen-saver layer), without
+// it to the application (continuous repaint, menu commands).
+#include "host/render_window_win32.h"
+
+#include "debug_log.h"
+#include "host/frame_loop.h"
+#include "host/keyboard.h"
+#include "host/render_state.h"
+#include "settings/settings.h"
+
+#if ORVANE_SAVER
+#include <scrnsave.h>
+#else
+#include "host/app_win32.h"
+#endif
+
+namespace {
+
+#if ORVANE_SAVER
+constexpr UINT_PTR kRepaintTimer = 102;
+#endif
+
+void WMCreate(HWND window) {
+    // The settings read derives its default paths from the CD drive.
+    renderWindow.cdDrive = GetCDDrive();
+    ReadSettings(settings);
+    if (renderWindow.maxHeight == 0) {
+        RECT work;
+        if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
+            renderWindow.maxWidth = work.right - work.left;
+            renderWindow.maxHeight = work.bottom - work.top;
+        }
+    }
+    RECT client = {};
+    GetClientRect(window, &client);
+    renderWindow.clientWidth = client.right;
+    renderWindow.clientHeight = client.bottom;
+    if (renderWindow.clientWidth < 200) renderWindow.smallWindow = true;
+
+    renderWindowHandles.glDC = GetDC(window);
+    SetupPixelFormat(renderWindowHandles.glDC);
+    renderWindowHandles.glContext = wglCreateContext(renderWindowHandles.glDC);
+    if (renderWindowHandles.glContext == nullptr ||
+        !wglMakeCurrent(renderWindowHandles.glDC, renderWindowHandles.glContext)) {
+        DebugLog("WMCreate: no OpenGL rendering context (error %lu)\n", GetLastError());
+    }
+    StartScene();
+#if ORVANE_SAVER
+    SetTimer(window, kRepaintTimer, 1, nullptr);
+#endif
+}
+
+void WMDestroy(HWND window) {
+    DebugLog("WMDestroy()ing...\n");
+#if ORVANE_SAVER
+    KillTimer(window, kRepaintTimer);
+#endif
+    StopScene();
+    wglMakeCurrent(nullptr, nullptr);
+    if (renderWindowHandles.glContext != nullptr) wglDeleteContext(renderWindowHandles.glContext);
+    renderWindowHandles.glContext = nullptr;
+    ReleaseDC(window, renderWindowHandles.glDC);
+    renderWindowHandles.glDC = nullptr;
+    if (renderWindowHandles.palette != nullptr) DeleteObject(renderWindowHandles.palette);
+    renderWindowHandles.palette = nullptr;
+    PostQuitMessage(0);
+}
+
+void WMSize(int width, int height) {
+    renderWindow.clientWidth = width;
+    renderWindow.clientHeight = height;
+    ResizeScene(width, height);
+}
+
+void PresentFrame() {
+    DrawFrame([] { SwapBuffers(renderWindowHandles.glDC); });
+    ThrottleFrame();
+}
+
+void WMPaint(HWND window) {
+#if ORVANE_SAVER
+    PAINTSTRUCT paint;
+    renderWindowHandles.glDC = BeginPaint(window, &paint);
+    PresentFrame();
+    EndPaint(window, &paint);
+#else
+    // The update region is never validated, so Windows sends WM_PAINT again
+    // whenever the queue is empty: the application draws as fast as it can.
+    (void)window;
+    PresentFrame();
+#endif
+}
+
+void WMGetMinMaxInfo(HWND window, const MINMAXINFO& info) {
+    if (renderWindow.maxWidth == 0) {
+        renderWindow.maxWidth = info.ptMaxSize.x;
+        renderWindow.maxHeight = info.ptMaxSize.y;
+    }
+    const bool iconic = IsIconic(window) != FALSE;
+    if (iconic != renderWindow.iconic) InvalidateRect(window, nullptr, FALSE);
+    renderWindow.iconic = iconic;
+}
+
+}  // namespace
+
+LRESULT CALLBACK RenderWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            WMCreate(window);
+            return 0;
+        case WM_DESTROY:
+            WMDestroy(window);
+            return 0;
+        case WM_SIZE:
+            WMSize(LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_PAINT:
+            WMPaint(window);
+            return 0;
+        case WM_GETMINMAXINFO:
+            WMGetMinMaxInfo(window, *reinterpret_cast<const MINMAXINFO*>(lParam));
+            return 0;
+        case WM_KEYDOWN:
+            if (HandleKeyDown(static_cast<int>(wParam))) return 1;
+#if ORVANE_SAVER
+            // Any other key is input that ends the saver.
+            return DefScreenSaverProc(window, message, wParam, lParam);
+#else
+            return 0;
+#endif
+#if ORVANE_SAVER
+        case WM_TIMER:
+            InvalidateRect(window, nullptr, FALSE);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_ACTIVATE:
+        case WM_ACTIVATEAPP:
+        case WM_SETCURSOR:
+        case WM_NCACTIVATE:
+        case WM_SYSKEYDOWN:
+        case WM_SYSCOMMAND:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_CLOSE:
+            return DefScreenSaverProc(window, message, wParam, lParam);
+#else
+        case WM_COMMAND:
+            HandleMenuCommand(window, LOWORD(wParam));
+            return 0;
+#endif
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}

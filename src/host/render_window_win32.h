@@ -1,0 +1,26 @@
+#pragma once
+// The Windows render window: its handles, its message procedure and the
+// start-up helpers it uses.
+#include <windows.h>
+
+// Handles of the one render window's drawing, held from WM_CREATE to WM_DESTROY.
+struct RenderWindowHandles {
+    HDC glDC = nullptr;        // the class has CS_OWNDC, so this is also every paint's DC
+    HGLRC glContext = nullptr; // current on the UI thread for the window's whole life
+    HPALETTE palette = nullptr;  // only for palette-based pixel formats
+};
+extern RenderWindowHandles renderWindowHandles;
+
+// Compiled once per program: the screen saver's build routes input to the
+// screen-saver layer, the application's handles its menu.
+LRESULT CALLBACK RenderWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Double-buffered 32-bit RGBA with a 32-bit depth buffer. Sets hwAccelerated
+// from the format actually chosen.
+void SetupPixelFormat(HDC dc);
+// 1 unless the flags describe Windows' generic software implementation.
+int IsHardwareAccelerated(DWORD pixelFormatFlags);
+
+using DriveTypeQuery = UINT(WINAPI*)(LPCSTR rootPath);
+// The current drive's letter when it is a CD-ROM drive, else 0.
+char GetCDDrive(DriveTypeQuery driveType = GetDriveTypeA);

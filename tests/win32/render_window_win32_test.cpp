@@ -1,0 +1,109 @@
+// Start-up helpers of the render window: the CD-ROM drive test and the pixel format.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cctype>
+#include <string>
+
+#include "host/render_state.h"
+#include "host/render_window_win32.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
+#include "support/isolated_store.h"
+
+namespace {
+
+std::string askedRoot;
+UINT answeredType = DRIVE_FIXED;
+
+UINT WINAPI FakeDriveType(LPCSTR root) {
+    askedRoot = root;
+    return answeredType;
+}
+
+TEST(GetCDDrive, OnlyACdRomDriveCounts) {
+    char current[MAX_PATH];
+    ASSERT_GT(GetCurrentDirectoryA(sizeof current, current), 2u);
+    ASSERT_EQ(current[1], ':') << "the tests run from a drive letter";
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(current[0])));
+    const struct {
+        UINT type;
+        char expected;
+    } cases[] = {
+        {DRIVE_CDROM, letter}, {DRIVE_FIXED, 0}, {DRIVE_REMOVABLE, 0}, {DRIVE_REMOTE, 0}, {DRIVE_NO_ROOT_DIR, 0},
+    };
+    for (const auto& c : cases) {
+        answeredType = c.type;
+        askedRoot.clear();
+        EXPECT_EQ(GetCDDrive(FakeDriveType), c.expected) << c.type;
+        EXPECT_EQ(askedRoot, std::string(1, letter) + ":\\");
+    }
+}
+
+TEST(GetCDDrive, CdDriveGivesPathsOnItAndStoresNothing) {
+    ClearSettingsStore();
+    skipSettingsReload = false;
+    answeredType = DRIVE_CDROM;
+    renderWindow.cdDrive = GetCDDrive(FakeDriveType);
+    ASSERT_NE(renderWindow.cdDrive, 0);
+    const std::string drive(1, renderWindow.cdDrive);
+
+    Settings s{};
+    ReadSettings(s);
+    EXPECT_EQ(std::string(s.texturedir), drive + ":\\data\\bmp");
+    EXPECT_EQ(std::string(s.helpfile), drive + ":\\help\\index.html");
+    WriteSettings(s);
+    char buffer[256] = "";
+    EXPECT_FALSE(ReadSettingString("texturedir", buffer, sizeof buffer)) << "nothing is written from a CD";
+    EXPECT_EQ(ReadSettingDword("legendsize"), 0u);
+    renderWindow.cdDrive = 0;
+}
+
+TEST(PixelFormat, GenericFormatIsAcceleratedOnlyWithTheAcceleratedFlag) {
+    const DWORD base = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    const struct {
+        DWORD flags;
+        int accelerated;
+    } cases[] = {
+        {base, 1},                                                  // installable client driver
+        {base | PFD_GENERIC_FORMAT, 0},                             // Windows' software renderer
+        {base | PFD_GENERIC_FORMAT | PFD_GENERIC_ACCELERATED, 1},   // mini-client driver
+        {base | PFD_GENERIC_ACCELERATED, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsHardwareAccelerated(c.flags), c.accelerated) << c.flags;
+}
+
+TEST(PixelFormat, WindowGetsDoubleBufferedOpenGlWithDepth) {
+    WNDCLASSA windowClass = {};
+    windowClass.style = CS_OWNDC;
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "OrvanePixelFormatTest";
+    ASSERT_NE(RegisterClassA(&windowClass), 0);
+    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    HDC dc = GetDC(window);
+
+    renderWindow.hwAccelerated = -1;
+    SetupPixelFormat(dc);
+    const int index = GetPixelFormat(dc);
+    ASSERT_NE(index, 0);
+    PIXELFORMATDESCRIPTOR chosen = {};
+    ASSERT_NE(DescribePixelFormat(dc, index, sizeof chosen, &chosen), 0);
+    const DWORD needed = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    EXPECT_EQ(chosen.dwFlags & needed, needed);
+    EXPECT_EQ(chosen.iPixelType, PFD_TYPE_RGBA);
+    EXPECT_GE(chosen.cDepthBits, 16);
+    EXPECT_EQ(renderWindow.hwAccelerated, IsHardwareAccelerated(chosen.dwFlags));
+
+    HGLRC context = wglCreateContext(dc);
+    EXPECT_NE(context, nullptr);
+    if (context != nullptr) wglDeleteContext(context);
+    ReleaseDC(window, dc);
+    DestroyWindow(window);
+    UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
+}
+
+}  // namespace
