@@ -2,6 +2,8 @@
 // The camera tour: state read by the renderer, star field, comets and overlay.
 #include <cstdint>
 
+#include "camera/tour_random.h"
+
 struct CameraState {
     float cameraPitch = 0;     // degrees about x
     float cameraYaw = 0;       // degrees about y, 0 to 360
@@ -16,10 +18,15 @@ struct CameraState {
     float pitchGoal = 0;
     double pitchStep = 0;
     bool pitchGoalChosen = false;
+    // How far the retarget window has been crossed, 0 to 1, in the direction the
+    // phase runs; kept so a recomputation outside the window uses the last value.
+    double retargetRatio = 0;
+    bool phaseRunningBackwards = false;  // the last moving frame stepped the phase down
     bool retargetInit = false;    // the next update starts a new tour
     bool distancesDirty = false;  // near/half/mid distances must be recomputed
     // Offset the scene is shifted by (the target's position, maybe scaled).
     double dblCameraXDiff = 0, dblCameraYDiff = 0, dblCameraZDiff = 0;
+    TourRandom random;  // seeded by InitCamera; the tour's only source of chance
 };
 
 extern CameraState camera;

@@ -23,7 +23,6 @@ HWND CreateMainWindow(HINSTANCE instance) {
     windowClass.lpfnWndProc = RenderWindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_ORVANE));
-    // IDC_CROSS by number: the build defines UNICODE, which makes IDC_CROSS a wide name.
     windowClass.hCursor = LoadCursorA(nullptr, IDC_CROSS);
     windowClass.lpszClassName = kClassName;
     if (RegisterClassA(&windowClass) == 0) return nullptr;

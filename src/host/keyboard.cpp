@@ -1,5 +1,7 @@
 #include "host/keyboard.h"
 
+#include "orbit/body_table.h"
+#include "orbit/orbit_layout.h"
 #include "settings/settings.h"
 
 KeyboardState keyboard;
@@ -39,9 +41,11 @@ bool HandleKeyDown(int virtualKey) {
             return true;
         case kVkPrior:
             StepSetting<uint32_t>(settings.distortorbits, +1, 0, 100);
+            LayOutOrbits();
             return true;
         case kVkNext:
             StepSetting<uint32_t>(settings.distortorbits, -1, 0, 100);
+            LayOutOrbits();
             return true;
         case kVkEnd:
             StepRate(keyboard.cameraAdvanceRate, -1);
@@ -63,15 +67,19 @@ bool HandleKeyDown(int virtualKey) {
             return true;
         case kVkMultiply:
             StepSetting<uint32_t>(settings.distortplanets, +1, 1, 100);
+            UpdateDisplayRadii();
             return true;
         case kVkAdd:
             StepSetting<int32_t>(settings.planetsize, +1, 1, 100);
+            UpdateDisplayRadii();
             return true;
         case kVkSubtract:
             StepSetting<int32_t>(settings.planetsize, -1, 1, 100);
+            UpdateDisplayRadii();
             return true;
         case kVkDivide:
             StepSetting<uint32_t>(settings.distortplanets, -1, 1, 100);
+            UpdateDisplayRadii();
             return true;
         default:
             return false;

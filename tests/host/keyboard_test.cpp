@@ -5,6 +5,7 @@
 #include "host/frame_loop.h"
 #include "host/keyboard.h"
 #include "host/render_state.h"
+#include "orbit/body_table.h"
 #include "settings/settings.h"
 
 namespace {
@@ -88,6 +89,31 @@ TEST_F(KeyboardTest, ThrottleWhenPausedWithoutKeyMotionOrIconic) {
     renderWindow.iconic = true;
     EXPECT_TRUE(ShouldThrottle());
     renderWindow.iconic = false;
+}
+
+TEST_F(KeyboardTest, SizeAndSpacingKeysTakeEffectAtOnce) {
+    settings.planetsize = 4;
+    settings.distortorbits = 0;
+    InitSolarSystem();
+    const Planet& pluto = solarSystem.bodies[kPluto];
+    const Planet& earth = solarSystem.bodies[kEarth];
+    const float linearPluto = pluto.orbitRadius;
+    EXPECT_TRUE(HandleKeyDown(kVkPrior));
+    EXPECT_LT(pluto.orbitRadius, linearPluto);  // equalizing pulls Pluto in
+    EXPECT_TRUE(HandleKeyDown(kVkNext));
+    EXPECT_FLOAT_EQ(pluto.orbitRadius, linearPluto);
+
+    const float radius = earth.displayRadius;
+    const float orbit = earth.orbitRadius;
+    EXPECT_TRUE(HandleKeyDown(kVkAdd));
+    EXPECT_FLOAT_EQ(earth.displayRadius, radius * 5 / 4);
+    EXPECT_TRUE(HandleKeyDown(kVkSubtract));
+    EXPECT_FLOAT_EQ(earth.displayRadius, radius);
+    EXPECT_TRUE(HandleKeyDown(kVkMultiply));
+    EXPECT_GT(earth.displayRadius, radius);
+    EXPECT_TRUE(HandleKeyDown(kVkDivide));
+    EXPECT_FLOAT_EQ(earth.displayRadius, radius);
+    EXPECT_EQ(earth.orbitRadius, orbit);  // the radius keys leave the orbits alone
 }
 
 }  // namespace

@@ -41,12 +41,14 @@ int WaitExit(pid_t pid, std::chrono::milliseconds limit) {
     return -1;
 }
 
+// Each test gets its own corner of the screen: tests run in parallel, and an
+// overlapping window would hide the pixels read back.
 class SaverWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         display = XOpenDisplay(nullptr);
         if (display == nullptr) GTEST_SKIP() << "no X display";
-        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 320, 240, 0, 0, 0);
+        window = XCreateSimpleWindow(display, DefaultRootWindow(display), x, y, 320, 240, 0, 0, 0);
         XMapWindow(display, window);
         XSync(display, False);
     }
@@ -57,6 +59,17 @@ protected:
     }
     Display* display = nullptr;
     Window window = 0;
+    int x = 0;
+    int y = 0;
+};
+
+class SaverWindowTerminateTest : public SaverWindowTest {
+protected:
+    void SetUp() override {
+        x = 600;
+        y = 400;
+        SaverWindowTest::SetUp();
+    }
 };
 
 TEST_F(SaverWindowTest, DrawsIntoTheGivenWindow) {
@@ -73,7 +86,7 @@ TEST_F(SaverWindowTest, DrawsIntoTheGivenWindow) {
     EXPECT_GT(lit, 50) << "the scene was drawn into the window";
 }
 
-TEST_F(SaverWindowTest, EndsCleanlyOnSigterm) {
+TEST_F(SaverWindowTerminateTest, EndsCleanlyOnSigterm) {
     const pid_t pid = Start({"-window-id", std::to_string(window)});
     ASSERT_NE(pid, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));  // catalogues still loading

@@ -1,0 +1,51 @@
+#include "render/orbit_drawing.h"
+
+#include "gl.h"
+#include "orbit/orbit_points.h"
+#include "settings/settings.h"
+
+namespace {
+
+void PointVertex(const OrbitBlock& record, int i) {
+    glVertex3f(record.pointsX[i], record.pointsY[i], record.pointsZ[i]);
+}
+
+}  // namespace
+
+void DrawOrbitTrail(Planet& body, float red, float green, float blue, int segments) {
+    if (!body.pointsX) ComputeOrbitPoints(body, kOrbitPointCount, &body, false);
+    if (!body.pointsX) return;
+
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glEnable(GL_BLEND);
+    const float alpha = settings.orbitbrightness / 100.0f;
+
+    glBegin(GL_LINES);
+    glColor4f(red, green, blue, alpha);
+    glVertex3f(body.posX, body.posY, body.posZ);
+    PointVertex(body, body.pointIndex);
+    int i = body.pointIndex;
+    int j = i - 1;
+    for (int k = 0; k < segments; ++k) {
+        const float segmentAlpha = alpha - static_cast<float>(k) / segments;
+        if (segmentAlpha <= 0) break;  // faded out: the rest is invisible
+        if (i < 0) i = kOrbitPointCount - 1;
+        if (j < 0) j = kOrbitPointCount - 1;
+        glColor4f(red, green, blue, segmentAlpha);
+        PointVertex(body, i);
+        PointVertex(body, j);
+        --i;
+        --j;
+    }
+    glEnd();
+}
+
+void DrawOrbitLine(OrbitBlock& record) {
+    if (!record.pointsX) ComputeOrbitPoints(record, kOrbitPointCount, nullptr, false);
+    if (!record.pointsX) return;
+    glBegin(GL_LINE_STRIP);
+    for (int i = 0; i < kOrbitPointCount; ++i) PointVertex(record, i);
+    PointVertex(record, 0);
+    glEnd();
+}

@@ -1,0 +1,83 @@
+#include "render/rings.h"
+
+#include "gl.h"
+#include "orbit/body_table.h"
+#include "render/scene.h"
+#include "render/wire_shapes.h"
+#include "settings/settings.h"
+
+namespace {
+
+// Ring radii in km over the planet's radius in km, scaled to its drawn radius.
+struct MinorRing {
+    int body;
+    double planetRadiusKm;
+    double ringRadiusKm;
+    float alpha;
+};
+
+const MinorRing kMinorRings[] = {
+    {kJupiter, 71492, 122000, 0.33f}, {kJupiter, 71492, 129000, 0.33f},
+    {kUranus, 25559, 44718, 0.33f},   {kUranus, 25559, 45661, 0.33f},
+    {kUranus, 25559, 47626, 0.33f},   {kUranus, 25559, 48303, 0.33f},
+    {kUranus, 25559, 51149, 0.66f},   {kNeptune, 25559, 41900, 0.33f},
+    {kNeptune, 25559, 53200, 0.33f},  {kNeptune, 25559, 57200, 0.33f},
+};
+
+constexpr double kSaturnRadiusKm = 60268;
+constexpr double kSaturnRingInnerKm = 92300;
+constexpr double kSaturnRingOuterKm = 136200;
+
+// Into the body's equatorial plane: the ring's xy plane.
+void EnterEquatorialFrame(const Planet& body) {
+    glTranslatef(body.posX, body.posY, body.posZ);
+    glRotatef(body.tilt, 0, 0, 1);
+    glRotatef(SpinAngle(body), 0, 1, 0);
+    glRotatef(-90, 1, 0, 0);
+}
+
+void EnableRingBlending() {
+    if (!settings.alphablend) return;
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glEnable(GL_BLEND);
+}
+
+}  // namespace
+
+void DrawMinorRings() {
+    int framed = -1;
+    for (const MinorRing& ring : kMinorRings) {
+        const Planet& body = solarSystem.bodies[ring.body];
+        if (ring.body != framed) {
+            if (framed >= 0) glPopMatrix();
+            glPushMatrix();
+            EnterEquatorialFrame(body);
+            EnableRingBlending();
+            framed = ring.body;
+        }
+        glColor4f(body.red, body.green, body.blue, ring.alpha);
+        DrawRingCircle(ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm);
+    }
+    if (framed >= 0) glPopMatrix();
+}
+
+void DrawSaturnRing() {
+    const Planet& saturn = solarSystem.bodies[kSaturn];
+    const double scale = saturn.displayRadius / kSaturnRadiusKm;
+    glPushMatrix();
+    EnterEquatorialFrame(saturn);
+    if (settings.solids) {
+        // The ring texture, once loaded, is bound here in place of the plain colour.
+        glColor3f(saturn.red, saturn.green, saturn.blue);
+        glDisable(GL_CULL_FACE);
+        gluDisk(scene.quadric, kSaturnRingInnerKm * scale, kSaturnRingOuterKm * scale,
+                2 * static_cast<int>(settings.polysides), 2);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_TEXTURE_2D);
+    } else if (settings.wireframe) {
+        glColor3f(saturn.red, saturn.green, saturn.blue);
+        DrawRingCircle(kSaturnRingOuterKm * scale);
+    }
+    glPopMatrix();
+}

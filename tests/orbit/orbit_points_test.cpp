@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/render_state.h"
+#include "orbit/orbit_layout.h"
+#include "orbit/orbit_points.h"
+#include "orbit/units.h"
+#include "orbit_fixture.h"
+
+namespace {
+
+using OrbitTest = SolarSystemTest;
+
+TEST_F(OrbitTest, LaidOutRadii) {
+    struct Case {
+        uint32_t distortorbits;
+        double radii[9];
+    };
+    const Case cases[] = {
+        {0, {0.5596, 0.9652, 1.3801, 1.9016, 5.3775, 9.4798, 18.5923, 28.4697, 37.1069}},
+        {100, {2.8892, 7.1239, 9.7759, 12.2592, 20.5059, 24.6663, 29.4936, 32.527, 34.4244}},
+    };
+    for (const Case& c : cases) {
+        settings.distortorbits = c.distortorbits;
+        InitSolarSystem();
+        for (int u = 1; u <= 9; ++u) {
+            EXPECT_NEAR(Body(u).orbitRadius, c.radii[u - 1], 1e-4) << c.distortorbits << " body " << u;
+            EXPECT_EQ(Body(u).semiMajorAxis, Body(u).orbitRadius);
+            EXPECT_FLOAT_EQ(Body(u).aphelion, Body(u).orbitRadius / (1 - Body(u).eccentricity));
+        }
+    }
+}
+
+TEST_F(OrbitTest, RelayoutRecomputesInPlace) {
+    InitSolarSystem();
+    const float* before = Body(kEarth).pointsX.get();
+    const float x0 = Body(kEarth).pointsX[0];
+    settings.distortorbits = 100;
+    LayOutOrbits();
+    EXPECT_EQ(Body(kEarth).pointsX.get(), before);
+    EXPECT_NE(Body(kEarth).pointsX[0], x0);
+}
+
+TEST_F(OrbitTest, ExactPeriodSitsOnPointZero) {
+    InitSolarSystem();
+    for (int u = 1; u <= 9; ++u) {
+        Planet& body = Body(u);
+        for (double periods : {0.0, 1.0, 3.0}) {
+            UpdateBodyPosition(body, periods * body.period);
+            EXPECT_EQ(body.pointIndex, 0) << u << " after " << periods;
+            EXPECT_EQ(body.nextPointIndex, 1);
+            EXPECT_FLOAT_EQ(body.posX, body.pointsX[0]);
+            EXPECT_FLOAT_EQ(body.posY, body.pointsY[0]);
+            EXPECT_FLOAT_EQ(body.posZ, body.pointsZ[0]);
+        }
+    }
+}
+
+TEST_F(OrbitTest, RingClosesAfterTheLastPoint) {
+    InitSolarSystem();
+    Planet& earth = Body(kEarth);
+    UpdateBodyPosition(earth, 359.5 / 360.0);
+    EXPECT_EQ(earth.pointIndex, 359);
+    EXPECT_EQ(earth.nextPointIndex, 0);
+    EXPECT_NEAR(earth.posX, (earth.pointsX[359] + earth.pointsX[0]) / 2, 1e-6);
+    EXPECT_NEAR(earth.posZ, (earth.pointsZ[359] + earth.pointsZ[0]) / 2, 1e-6);
+    // Before the epoch the body moves backwards along the same ring.
+    UpdateBodyPosition(earth, -0.5 / 360.0);
+    EXPECT_EQ(earth.pointIndex, 359);
+    EXPECT_NEAR(earth.posX, (earth.pointsX[359] + earth.pointsX[0]) / 2, 1e-6);
+}
+
+TEST_F(OrbitTest, BodyWithoutPointsStaysAtTheCentre) {
+    Planet lone;
+    lone.period = 1;
+    lone.posX = lone.posY = lone.posZ = 5;
+    UpdateBodyPosition(lone, 0.3);
+    EXPECT_EQ(lone.posX, 0);
+    EXPECT_EQ(lone.posY, 0);
+    EXPECT_EQ(lone.posZ, 0);
+}
+
+TEST(ComputeOrbitPoints, DerivesDailyMotionFromThePeriod) {
+    Planet moon;
+    moon.period = 0.5;
+    moon.semiMajorAxis = 2;
+    moon.orbitRadius = 2;
+    ComputeOrbitPoints(moon, kOrbitPointCount, &moon, false);
+    EXPECT_FLOAT_EQ(moon.dailyMotion, static_cast<float>(kTwoPi / (0.5 * 365.25)));
+    EXPECT_EQ(moon.pointsReady.load(), 1);
+    EXPECT_FLOAT_EQ(moon.aphelion, 2);
+    // One revolution per period: a quarter of the points is a quarter turn.
+    EXPECT_NEAR(moon.pointsX[0], 2, 1e-5);
+    EXPECT_NEAR(moon.pointsZ[90], -2, 1e-5);  // ecliptic +Y is scene −z
+    EXPECT_NEAR(moon.pointsX[180], -2, 1e-5);
+}
+
+TEST(ComputeOrbitPoints, StopsOnAbortOnlyWhenAsked) {
+    OrbitBlock comet;
+    comet.period = 5;
+    comet.semiMajorAxis = 3;
+    renderWindow.loaderAbort.store(true);
+    ComputeOrbitPoints(comet, kOrbitPointCount, nullptr, true);
+    EXPECT_EQ(comet.pointsReady.load(), 0);
+    ComputeOrbitPoints(comet, kOrbitPointCount, nullptr, false);
+    EXPECT_EQ(comet.pointsReady.load(), 1);
+    renderWindow.loaderAbort.store(false);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "camera/camera.h"
+#include "gl.h"
+#include "host/keyboard.h"
+#include "host/render_state.h"
+#include "orbit/body_table.h"
+#include "orbit/clocks.h"
+#include "render/scene.h"
+#include "settings/settings.h"
+#include "support/offscreen_gl.h"
+
+namespace {
+
+constexpr int kSize = 256;
+
+using Pixel = OffscreenGl::Pixel;
+
+bool IsBlack(Pixel p) { return p.r < 8 && p.g < 8 && p.b < 8; }
+
+class SceneDrawTest : public testing::Test {
+protected:
+    OffscreenGl gl{kSize, kSize};
+
+    void SetUp() override {
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        settings = Settings{};
+        ReadSettings(settings);  // first-run values from the empty test store
+        settings.paused = 1;     // the clocks stand still between frames
+        settings.orbitbrightness = 100;
+        keyboard = KeyboardState{};
+        renderWindow.loaderDone.store(true);
+        clocks = SimulationClocks{};
+    }
+
+    void TearDown() override {
+        if (!started_) return;
+        Shutdown3D();
+        for (const Planet& body : solarSystem.bodies) EXPECT_FALSE(body.pointsX);
+    }
+
+    // Sets up the scene and a camera that holds still: outside the tour's
+    // windows, with no distance range, it keeps the given view every frame.
+    void Start(float distance, float pitch, int target) {
+        InitScene();
+        started_ = true;
+        SetViewport(kSize, kSize);
+        clocks.orbitClock = 0.3;
+        camera.retargetInit = false;
+        camera.distancesDirty = false;
+        camera.tourPhase = 0;
+        camera.nearDistance = camera.farDistance = camera.midDistance = distance;
+        camera.halfRange = 0;
+        camera.cameraDistance = distance;
+        camera.cameraPitch = pitch;
+        camera.cameraYaw = 0;
+        camera.targetBody = target;
+    }
+
+    std::vector<Pixel> Frame() {
+        DrawScene();
+        return gl.ReadPixels();
+    }
+
+    // Window position of a point given in the frame of `local` (applied after
+    // the camera transform of the last frame).
+    void Project(double x, double y, double z, double& wx, double& wy,
+                 const std::function<void()>& local = [] {}) {
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glTranslatef(0, 0, -camera.cameraDistance);
+        glRotatef(camera.cameraPitch, 1, 0, 0);
+        glRotatef(camera.cameraYaw, 0, 1, 0);
+        if (settings.planetzoom) {
+            glTranslated(-camera.dblCameraXDiff, -camera.dblCameraYDiff, -camera.dblCameraZDiff);
+        }
+        local();
+        GLdouble model[16], projection[16];
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glPopMatrix();
+        double wz;
+        gluProject(x, y, z, model, projection, viewport, &wx, &wy, &wz);
+    }
+
+    // True when any pixel within `radius` of (x, y) satisfies `test`.
+    bool AnyNear(const std::vector<Pixel>& pixels, double x, double y, int radius,
+                 const std::function<bool(Pixel)>& test) {
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const int px = static_cast<int>(std::lround(x)) + dx;
+                const int py = static_cast<int>(std::lround(y)) + dy;
+                if (px < 0 || py < 0 || px >= kSize || py >= kSize) continue;
+                if (test(gl.At(pixels, px, py))) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool started_ = false;
+};
+
+TEST_F(SceneDrawTest, SunInItsLitColourAtItsCentre) {
+    settings.planetzoom = 0;
+    settings.specularreflectance = 0;  // no white highlight over the centre
+    Start(3, 90, kEarth);
+    ApplyLightSettings(settings);
+    const auto pixels = Frame();
+
+    double x, y;
+    Project(0, 0, 0, x, y);
+    const Pixel centre = gl.At(pixels, static_cast<int>(x), static_cast<int>(y));
+    // Lit head-on from the viewer: global ambient 0.2, light ambient 0.1, diffuse 0.6.
+    const Planet& sun = solarSystem.bodies[kSun];
+    EXPECT_NEAR(centre.r, 0.9 * sun.red * 255, 8);
+    EXPECT_NEAR(centre.g, 0.9 * sun.green * 255, 8);
+    EXPECT_NEAR(centre.b, 0.9 * sun.blue * 255, 8);
+    EXPECT_TRUE(IsBlack(gl.At(pixels, 2, 2)));
+
+    // Earth's sphere stands where its interpolated position projects.
+    const Planet& earth = solarSystem.bodies[kEarth];
+    Project(earth.posX, earth.posY, earth.posZ, x, y);
+    EXPECT_TRUE(AnyNear(pixels, x, y, 1, [](Pixel p) { return !IsBlack(p) && p.b >= p.r; }));
+}
+
+TEST_F(SceneDrawTest, WithoutSolidsOrWiresOnlyTrailsAppear) {
+    settings.planetzoom = 0;
+    settings.solids = 0;
+    settings.wireframe = 0;
+    Start(3, 90, kEarth);
+    const auto pixels = Frame();
+
+    double x, y;
+    Project(0, 0, 0, x, y);
+    EXPECT_FALSE(AnyNear(pixels, x, y, 6, [](Pixel p) { return !IsBlack(p); })) << "a sphere at the Sun";
+    for (int body : {1, 2, kEarth, 4}) {
+        const Planet& planet = solarSystem.bodies[body];
+        Project(planet.posX, planet.posY, planet.posZ, x, y);
+        EXPECT_TRUE(AnyNear(pixels, x, y, 2, [](Pixel p) { return !IsBlack(p); })) << "no trail of " << body;
+    }
+}
+
+TEST_F(SceneDrawTest, WireframeAloneDrawsWireSpheres) {
+    settings.planetzoom = 0;
+    settings.solids = 0;
+    settings.wireframe = 1;
+    settings.orbitbrightness = 0;
+    Start(3, 90, kEarth);
+    const auto pixels = Frame();
+
+    double x, y;
+    Project(0, 0, 0, x, y);
+    const Planet& sun = solarSystem.bodies[kSun];
+    const int radius = 18;
+    EXPECT_TRUE(AnyNear(pixels, x, y, radius, [&](Pixel p) {
+        return std::abs(p.r - sun.red * 255) < 12 && std::abs(p.b - sun.blue * 255) < 12;
+    }));
+}
+
+TEST_F(SceneDrawTest, SaturnsRingIsADiskInSolidMode) {
+    settings.planetzoom = 1;
+    settings.planetspecific = 1;  // centred on Saturn whatever the approach
+    settings.drawminorrings = 0;
+    settings.orbitbrightness = 0;
+    Start(0.8f, 90, kSaturn);
+    const auto pixels = Frame();
+
+    const Planet& saturn = solarSystem.bodies[kSaturn];
+    const double inner = 92300.0 / 60268 * saturn.displayRadius;
+    const double outer = 136200.0 / 60268 * saturn.displayRadius;
+    const auto ringPlane = [&] {
+        glTranslatef(saturn.posX, saturn.posY, saturn.posZ);
+        glRotatef(saturn.tilt, 0, 0, 1);
+        glRotatef(saturn.spinAngle, 0, 1, 0);
+        glRotatef(-90, 1, 0, 0);
+    };
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+        const double a = degrees * 3.14159265358979 / 180;
+        double x, y;
+        Project(std::cos(a) * (inner + outer) / 2, std::sin(a) * (inner + outer) / 2, 0, x, y, ringPlane);
+        EXPECT_TRUE(AnyNear(pixels, x, y, 1, [](Pixel p) { return !IsBlack(p) && p.r >= p.b; }))
+            << "no ring at " << degrees << "°";
+        Project(std::cos(a) * outer * 1.3, std::sin(a) * outer * 1.3, 0, x, y, ringPlane);
+        EXPECT_FALSE(AnyNear(pixels, x, y, 1, [](Pixel p) { return !IsBlack(p); }))
+            << "ring beyond its edge at " << degrees << "°";
+    }
+}
+
+}  // namespace
