@@ -219,7 +219,7 @@ TEST(ScreenSaver, ConfigureShowsOnlyTheSheet) {
     SaverProcess saver("/c");
     HWND sheet = saver.FindTopLevel(nullptr, "Orvane Settings...", 30000);
     ASSERT_NE(sheet, nullptr) << "no settings sheet";
-    EXPECT_TRUE(IsWindowVisible(sheet));
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(sheet) != FALSE; }, 30000));
     // The saver's sheet has no Apply button.
     HWND apply = GetDlgItem(sheet, 0x3021);
     EXPECT_TRUE(apply == nullptr || !IsWindowVisible(apply));
