@@ -8,6 +8,8 @@ const char kAppUsage[] =
     "Usage: orvane [options]\n"
     "  -frames N           exit after N frames (as the window's close button)\n"
     "  -screenshot FILE    write the last frame to FILE as PNG before exiting\n"
+    "  -benchmark N        print start-up times and the frame rate over N frames once\n"
+    "                      the catalogue orbits are ready, then exit (scripts/bench)\n"
     "  -root               draw on the root window (xscreensaver)\n"
     "  -window-id ID       draw into an existing window, decimal or 0x hex (xscreensaver;\n"
     "                      the XSCREENSAVER_WINDOW variable does the same)\n"
@@ -68,6 +70,13 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
             if (!needsValue("a number")) return false;
             if (!ParseFrames(value, options.frames)) {
                 error = std::string("-frames: not a positive number: ") + value;
+                return false;
+            }
+            ++i;
+        } else if (name == "benchmark") {
+            if (!needsValue("a number")) return false;
+            if (!ParseFrames(value, options.benchmark)) {
+                error = std::string("-benchmark: not a positive number: ") + value;
                 return false;
             }
             ++i;

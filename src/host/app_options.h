@@ -10,6 +10,7 @@
 struct AppOptions {
     long frames = 0;          // stop after this many frames; 0 runs until closed
     std::string screenshot;   // PNG of the last frame, written before exit
+    long benchmark = 0;       // frames to time once the catalogues are ready, then exit
     bool help = false;
     bool printConfig = false; // print the xscreensaver configuration and exit
     bool root = false;        // draw on the root window

@@ -11,12 +11,14 @@
 
 #include "debug_log.h"
 #include "host/app_options.h"
+#include "host/frame_benchmark.h"
 #include "host/frame_loop.h"
 #include "host/glx_window_x11.h"
 #include "host/key_map_x11.h"
 #include "host/keyboard.h"
 #include "host/png_writer_posix.h"
 #include "host/render_state.h"
+#include "render/overlay.h"
 #include "settings/help_launcher.h"
 #include "settings/settings.h"
 
@@ -156,6 +158,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     CatchTermination();
+    overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
 
     // No CD-ROM start on Linux: the data folder is found beside the program.
     renderWindow.cdDrive = 0;
@@ -174,6 +177,8 @@ int main(int argc, char** argv) {
 
     Exit exit = Exit::Running;
     long frame = 0;
+    FrameBenchmark benchmark;
+    benchmark.frames = options.benchmark;
     while (exit == Exit::Running && !terminateRequested) {
         while (exit == Exit::Running && XPending(w.display) > 0) {
             XEvent event;
@@ -194,7 +199,7 @@ int main(int argc, char** argv) {
             SwapGlxWindow(w);
         });
         ThrottleFrame();
-        if (last) exit = Exit::CloseBox;
+        if (last || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
     }
 
     if (exit == Exit::Quit) SaveSettings(options);

@@ -4,10 +4,14 @@
 #include <system_error>
 #include <thread>
 
+#include "bodies/asteroids.h"
+#include "bodies/comets.h"
+#include "bodies/stars.h"
 #include "debug_log.h"
 #include "gl.h"
 #include "host/keyboard.h"
 #include "host/render_state.h"
+#include "render/overlay.h"
 #include "render/scene.h"
 #include "settings/settings.h"
 #include "update/update_check.h"
@@ -20,16 +24,19 @@ std::thread loaderThread;
 
 void StartScene() {
     InitScene();
+    InitOverlay();
     StartLoaderThread();
 }
 
 void StopScene() {
     Shutdown3D();
+    ShutdownOverlay();
     WaitForLoaderThread();
 }
 
 void DrawFrame(const std::function<void()>& swapBuffers) {
     DrawScene();
+    DrawOverlay();
     glFlush();
     swapBuffers();
 }
@@ -37,6 +44,7 @@ void DrawFrame(const std::function<void()>& swapBuffers) {
 void ResizeScene(int width, int height) {
     if (height == 0) height = 1;
     SetViewport(width, height);
+    ResizeOverlay(width, height);
 }
 
 bool ShouldThrottle() {
@@ -65,6 +73,12 @@ void WaitForLoaderThread() {
 }
 
 void LoaderThreadProc() {
+    LoadStarCatalogue();
+    DebugLog("Finished Initing Stars.\n");
+    InitComets();
+    DebugLog("Finished Initing Comets.\n");
+    InitAsteroids();
+    DebugLog("Finished Initing Asteroids.\n");
     if (renderWindow.cdDrive == 0) CheckForUpdate();
     renderWindow.loaderDone.store(true);
 }

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "data/satellite_file.h"
+#include "data/texture_table.h"
+#include "data/xml_document.h"
+#include "debug_log.h"
 #include "orbit/orbit_layout.h"
 #include "orbit/units.h"
 #include "settings/settings.h"
@@ -132,8 +136,15 @@ void InitSolarSystem() {
                         row.perihelionLongitude, row.semiMajorAxis, row.dailyMotion,
                         row.eccentricity, row.meanLongitude);
     }
-    // Each body's moons are read from the planet data file here, before the
-    // layout, which places and samples them too.
+    // One hold on the XML runtime across all ten reads, released after the last.
+    const bool xmlHeld = AcquireXmlRuntime();
+    for (Planet& body : solarSystem.bodies) {
+        DeleteSatelliteTextures(body);
+        body.satellites = ReadSatellites(settings, body.name.c_str(), body.satelliteCount);
+        DebugLog("Planet: %s.\n", body.name.c_str());
+        DebugLog("The number of Satellites is %i.\n", body.satelliteCount);
+    }
+    if (xmlHeld) ReleaseXmlRuntime();
     LayOutOrbits();
-    // The texture table, sized for the bodies and all their moons, is built here.
+    BuildTextureTable(solarSystem.bodies, kBodyCount);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "orbit/body_table.h"
+#include "orbit/moons.h"
 #include "orbit/orbit_points.h"
 #include "settings/settings.h"
 
@@ -38,5 +39,5 @@ void LayOutOrbits() {
         body.semiMajorAxis = radius;
         ComputeOrbitPoints(body, kOrbitPointCount, &body, false);
     }
-    // The moons are laid out and sampled here, after their planets.
+    LayOutMoons();
 }

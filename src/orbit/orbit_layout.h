@@ -3,5 +3,5 @@
 // logarithmic places ("Equalized") after the distortorbits setting.
 
 // Recomputes the displayed radii, the nine planets' orbit radii and samples
-// every orbit.
+// every orbit, then lays out the moons.
 void LayOutOrbits();

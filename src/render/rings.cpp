@@ -1,5 +1,6 @@
 #include "render/rings.h"
 
+#include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/body_table.h"
 #include "render/scene.h"
@@ -23,10 +24,6 @@ const MinorRing kMinorRings[] = {
     {kUranus, 25559, 51149, 0.66f},   {kNeptune, 25559, 41900, 0.33f},
     {kNeptune, 25559, 53200, 0.33f},  {kNeptune, 25559, 57200, 0.33f},
 };
-
-constexpr double kSaturnRadiusKm = 60268;
-constexpr double kSaturnRingInnerKm = 92300;
-constexpr double kSaturnRingOuterKm = 136200;
 
 // Into the body's equatorial plane: the ring's xy plane.
 void EnterEquatorialFrame(const Planet& body) {
@@ -68,8 +65,17 @@ void DrawSaturnRing() {
     glPushMatrix();
     EnterEquatorialFrame(saturn);
     if (settings.solids) {
-        // The ring texture, once loaded, is bound here in place of the plain colour.
-        glColor3f(saturn.red, saturn.green, saturn.blue);
+        const GLuint ring = textureState.RingTexture;
+        if (settings.textures && ring != 0) {
+            glColor3f(1, 1, 1);
+            glEnable(GL_TEXTURE_2D);
+            glEnable(GL_BLEND);
+            glBindTexture(GL_TEXTURE_2D, ring);
+            EnableRingBlending();
+        } else {
+            glDisable(GL_TEXTURE_2D);  // not whatever map the last body left bound
+            glColor3f(saturn.red, saturn.green, saturn.blue);
+        }
         glDisable(GL_CULL_FACE);
         gluDisk(scene.quadric, kSaturnRingInnerKm * scale, kSaturnRingOuterKm * scale,
                 2 * static_cast<int>(settings.polysides), 2);

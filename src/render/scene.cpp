@@ -3,12 +3,18 @@
 #include <chrono>
 #include <thread>
 
+#include "bodies/asteroids.h"
+#include "bodies/catalogues.h"
+#include "bodies/comets.h"
+#include "bodies/stars.h"
 #include "camera/camera.h"
+#include "data/texture_table.h"
 #include "debug_log.h"
 #include "host/frame_loop.h"
 #include "host/render_state.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
+#include "orbit/moons.h"
 #include "orbit/orbit_points.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
@@ -70,6 +76,7 @@ void ApplyCameraTransform() {
 void DrawTrailsAndClockHands() {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);  // lines, not tinted by the last map bound
     for (Planet& body : solarSystem.bodies) {
         if (!(body.period > 0)) continue;
         DrawOrbitTrail(body, body.red, body.green, body.blue, 180);
@@ -115,7 +122,10 @@ void DrawBody(int index) {
     if (settings.wireframe) DrawWireBody(body);
     glPopMatrix();
 
-    // The body's moons are drawn here, in its translated and tilted frame.
+    if (settings.drawmoons) {
+        if (settings.textures && body.texture != 0) glEnable(GL_TEXTURE_2D);
+        DrawMoons(index);
+    }
 
     if (index == kSun) {
         // From here on every body is lit from the Sun's centre.
@@ -133,7 +143,7 @@ float SpinAngle(const Planet& body) {
 }
 
 void InitScene() {
-    // The texture loader's step counter restarts here.
+    textureState.step = 0;
     camera.retargetInit = true;
     camera.distancesDirty = true;
 
@@ -181,7 +191,7 @@ void ReinitScene() {
 }
 
 void DrawScene() {
-    // One texture map is loaded here per frame.
+    LoadTexture();
     if (renderWindow.settingsChanged.load(std::memory_order_acquire)) ApplyLightSettings(settings);
     SetFrameState();
     // Depth is cleared in both modes: a line-only frame tests depth too, and a
@@ -193,7 +203,12 @@ void DrawScene() {
     }
     UpdateCamera();
 
-    // The stars and the celestial grid are drawn here, in the camera's rotation only.
+    // The sky turns with the camera but does not move with it.
+    glPushMatrix();
+    glRotatef(camera.cameraPitch, 1, 0, 0);
+    glRotatef(camera.cameraYaw, 0, 1, 0);
+    DrawStars();
+    glPopMatrix();
 
     glPushMatrix();
     ApplyCameraTransform();
@@ -201,7 +216,8 @@ void DrawScene() {
     glEnable(GL_DEPTH_TEST);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(i);
 
-    // The asteroids, then the comets, are drawn here.
+    DrawAsteroids();
+    DrawComets();
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
@@ -233,7 +249,7 @@ void Shutdown3D() {
     renderWindow.loaderAbort.store(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     while (!renderWindow.loaderDone.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    // The texture table is freed here.
+    FreeTextureTable();
     for (Planet& body : solarSystem.bodies) {
         body.pointsX.reset();
         body.pointsY.reset();
@@ -242,7 +258,7 @@ void Shutdown3D() {
         body.satellites.reset();
         body.satelliteCount = 0;
     }
-    // The star, asteroid and comet catalogues are freed here.
+    ShutdownCatalogues();
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;

@@ -157,6 +157,8 @@ void ApplyOverride(Settings& s, const SettingOverride& change) {
         return;
     }
     FindDword(change.option->name)->field(s) = static_cast<uint32_t>(std::strtol(change.value.c_str(), nullptr, 10));
+    // A scale option changes how many stars, comets and asteroids are shown.
+    DeriveBodyCounts(s);
 }
 
 std::string OptionValue(Settings& s, const SettingOption& option) {

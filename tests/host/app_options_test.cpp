@@ -47,6 +47,17 @@ TEST(AppOptions, EverySettingRoundTrips) {
     }
 }
 
+TEST(AppOptions, ScaleOverridesChangeTheShownCounts) {
+    AppOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"-starscale", "100", "-cometscale", "0", "-asteroidscale", "50"}, options, error)) << error;
+    Settings s{};
+    for (const SettingOverride& change : options.overrides) ApplyOverride(s, change);
+    EXPECT_EQ(s.starcount, 118240u);
+    EXPECT_EQ(s.cometcount, 0u);
+    EXPECT_EQ(s.asteroidcount, 77u);
+}
+
 TEST(AppOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"-bogus"},           {"-planetsize"},        {"-planetsize", "101"}, {"-planetsize", "12x"},

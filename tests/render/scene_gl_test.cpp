@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <functional>
 
 #include "camera/camera.h"
@@ -29,8 +31,12 @@ protected:
         ASSERT_TRUE(gl.ok()) << gl.error();
         settings = Settings{};
         ReadSettings(settings);  // first-run values from the empty test store
+        // No texture maps and no moons: bodies draw in their plain colours.
+        const std::string noData = testing::TempDir() + "orvane-no-data/bmp";
+        std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", noData.c_str());
         settings.paused = 1;     // the clocks stand still between frames
         settings.orbitbrightness = 100;
+        settings.celestialgrid = 0;  // grid lines would cross the bodies' places
         keyboard = KeyboardState{};
         renderWindow.loaderDone.store(true);
         clocks = SimulationClocks{};

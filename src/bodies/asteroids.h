@@ -1,0 +1,62 @@
+#pragma once
+// Numbered asteroids from Asteroid.dat: loaded, placed among the planets and
+// sampled on the loader thread, drawn each frame as small tumbling ellipsoids.
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "bodies/catalogue_file.h"
+#include "orbit/orbit_block.h"
+
+struct Asteroid : OrbitBlock {
+    char name[21] = {};        // identification text from offset 52, for the log
+    float diameter = 0;        // km
+    float displayRadius = 0;   // scene units
+    uint8_t red = 0, green = 0, blue = 0;
+    float meanDistance = 0;    // scene units: the input of the distance mapping
+    uint8_t shapeX = 0, shapeY = 0, shapeZ = 0;  // percent
+    Asteroid* next = nullptr;  // the following record of the array; none for the last
+};
+
+struct AsteroidState {
+    CatalogueHeader header;  // as last read; written by the loader before it publishes
+    // The linked array, published once complete (release); none until loaded.
+    std::atomic<Asteroid*> list{nullptr};
+    // Raised once every record's path is sampled (or skipped as unusable).
+    std::atomic<bool> pathsComplete{false};
+    unsigned sphereList = 0;  // GL display list of the unit asteroid sphere, 0 until built
+};
+
+extern AsteroidState asteroids;
+
+// Reads the file; the period and daily motion come from the semi-major axis in
+// AU. A stop request while reading discards the list.
+Asteroid* LoadAsteroids(CatalogueHeader& header);
+Asteroid* LoadAsteroidsFrom(const std::string& path, CatalogueHeader& header);
+void InitAsteroids();
+void ShutdownAsteroids();
+
+// Period in years (Kepler's third law) and mean daily motion in radians per day.
+double AsteroidPeriod(double semiMajorAxisAu);
+double AsteroidDailyMotion(double periodYears);
+
+// Sizes linear in the diameter, anchored on the first record with a known
+// (positive) diameter: its radius gets DisplayRadius and every other one the
+// same scale. 0 when no record has a diameter.
+double AsteroidSizeFactor(const Asteroid* list, int32_t count, uint32_t distortplanets, int32_t planetsize);
+
+// The belt's placement among the laid-out planets, from the body table's
+// displayed radii and distances: the same blend of a linear and a logarithmic
+// place as the planets get.
+struct BeltLayout {
+    double spare;        // g: room left between the planets
+    double logScale;     // k: 1.5 / Mercury's distance
+    double logSpan;      // D
+    double innerRadii;   // T: displayed radii inward of the belt
+};
+BeltLayout MakeBeltLayout(const float displayRadius[10], const float distance[10]);
+// Scene distance for a mean distance f with distortorbits / 100 = blend.
+double PlaceInBelt(const BeltLayout& layout, double blend, double meanDistance);
+
+void DrawAsteroids();
+void DrawAsteroid(Asteroid& asteroid, int index);

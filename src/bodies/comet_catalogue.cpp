@@ -1,0 +1,131 @@
+#include <chrono>
+#include <cmath>
+#include <new>
+#include <thread>
+
+#include "bodies/comets.h"
+#include "bodies/shown_count.h"
+#include "debug_log.h"
+#include "host/render_state.h"
+#include "orbit/body_table.h"
+#include "orbit/orbit_points.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
+
+CometState comets;
+
+namespace {
+
+constexpr CatalogueFormat kCometFormat{"Comet.dat", {'C', 'M', 'T', '0'}, 8, 100, false};
+constexpr double kCometRadiusKm = 8;
+
+void ParseOrbitBlock(const uint8_t* p, OrbitBlock& orbit) {
+    orbit.inclination = CatalogueFloat(p + 12);
+    orbit.ascendingNode = CatalogueFloat(p + 16);
+    orbit.perihelionLongitude = CatalogueFloat(p + 20);
+    orbit.semiMajorAxis = CatalogueFloat(p + 24);
+    orbit.eccentricity = CatalogueFloat(p + 28);
+    orbit.meanLongitude = CatalogueFloat(p + 32);
+    orbit.dailyMotion = CatalogueFloat(p + 36);
+    orbit.period = CatalogueFloat(p + 40);
+    // The path pointers and the ready flag of the file mean nothing here.
+}
+
+}  // namespace
+
+void SampleCataloguePath(OrbitBlock& record) {
+    if (!(record.period > 0) || !std::isfinite(record.period)) return;
+    ComputeOrbitPoints(record, kOrbitPointCount, nullptr, true);
+}
+
+Comet* LoadCometsFrom(const std::string& path, CatalogueHeader& header) {
+    CatalogueRead read = ReadCatalogueFile(path, kCometFormat, header);
+    if (!read.accepted || header.count == 0) {
+        header.count = 0;
+        return nullptr;
+    }
+    Comet* list = new (std::nothrow) Comet[static_cast<size_t>(header.count)];
+    if (list == nullptr) {
+        DebugLog("Comet.dat not used: no memory for %d comets.\n", static_cast<int>(header.count));
+        header.count = 0;
+        return nullptr;
+    }
+    DebugLog("FirstComet calloc=[%p].\n", static_cast<void*>(list));
+    for (int32_t i = 0; i < header.count; ++i) {
+        const uint8_t* p = read.records.data() + static_cast<size_t>(i) * 100;
+        ParseOrbitBlock(p, list[i]);
+        list[i].displayRadius = CatalogueFloat(p + 76);
+        list[i].next = i + 1 < header.count ? &list[i + 1] : nullptr;
+    }
+    return list;
+}
+
+Comet* LoadComets(CatalogueHeader& header) {
+    const std::string path =
+        CatalogueFilePath(settings.texturedir, "Comet.dat", "Comets/comet.dat", PathSeparator());
+    DebugLog("CometDBfilename calloc=[%p].\n", static_cast<const void*>(path.c_str()));
+    return LoadCometsFrom(path, header);
+}
+
+void InitComets() {
+    Comet* list = comets.list.load(std::memory_order_acquire);
+    if (list == nullptr) {
+        comets.pathsComplete.store(false);
+        list = LoadComets(comets.header);
+        if (list == nullptr) {
+            comets.pathsComplete.store(true);
+            return;
+        }
+        // Every record gets the size, not only those shown now, so a larger
+        // cometscale chosen later shows properly sized heads.
+        const float radius =
+            static_cast<float>(DisplayRadius(kCometRadiusKm, settings.distortplanets, settings.planetsize));
+        for (int32_t i = 0; i < comets.header.count; ++i) list[i].displayRadius = radius;
+        comets.list.store(list, std::memory_order_release);
+    }
+    // A run stopped early by a settings change resumes where it stopped.
+    for (int32_t i = 0; i < comets.header.count; ++i) {
+        if (renderWindow.loaderAbort.load()) return;
+        if (!list[i].pointsReady.load()) SampleCataloguePath(list[i]);
+    }
+    comets.pathsComplete.store(!renderWindow.loaderAbort.load());
+}
+
+void ShutdownComets() {
+    renderWindow.loaderAbort.store(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    FreeCatalogueList(comets.list);
+    comets.pathsComplete.store(false);
+}
+
+void CometPosition(const OrbitBlock& body, double years, double& x, double& y, double& z) {
+    x = y = z = 0;
+    if (body.period == 0 || !body.pointsX || !body.pointsY || !body.pointsZ) return;
+    const double s = years / body.period * kOrbitPointCount;
+    const double whole = std::floor(s);
+    const double f = s - whole;
+    int k = static_cast<int>(std::fmod(whole, static_cast<double>(kOrbitPointCount)));
+    if (k < 0) k += kOrbitPointCount;
+    const int j = (k + 1) % kOrbitPointCount;
+    x = body.pointsX[k] + (body.pointsX[j] - body.pointsX[k]) * f;
+    y = body.pointsY[k] + (body.pointsY[j] - body.pointsY[k]) * f;
+    z = body.pointsZ[k] + (body.pointsZ[j] - body.pointsZ[k]) * f;
+}
+
+void ToSpherical(const double from[3], const double to[3], double& azimuth, double& elevation,
+                 double& distance) {
+    constexpr double kDegreesPerRadian = 57.29577951308232;
+    const double dx = to[0] - from[0], dy = to[1] - from[1], dz = to[2] - from[2];
+    distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+    azimuth = std::atan2(dy, dx) * kDegreesPerRadian;
+    elevation = std::atan2(dz, std::sqrt(dx * dx + dy * dy)) * kDegreesPerRadian;
+}
+
+void FromSpherical(double azimuth, double elevation, double distance, const double origin[3],
+                   double out[3]) {
+    constexpr double kRadiansPerDegree = 0.017453292519943295;
+    const double a = azimuth * kRadiansPerDegree, e = elevation * kRadiansPerDegree;
+    out[0] = origin[0] + distance * std::cos(e) * std::cos(a);
+    out[1] = origin[1] + distance * std::cos(e) * std::sin(a);
+    out[2] = origin[2] + distance * std::sin(e);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Periodic comets from Comet.dat: loaded and sampled on the loader thread,
+// drawn each frame as a head and, inside Mars's orbit, a tail.
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "bodies/catalogue_file.h"
+#include "orbit/orbit_block.h"
+
+struct Comet : OrbitBlock {
+    float displayRadius = 0;  // scene units
+    Comet* next = nullptr;    // the following record of the array; none for the last
+};
+
+struct CometState {
+    CatalogueHeader header;  // as last read; written by the loader before it publishes
+    // The linked array, published once complete (release); none until loaded.
+    std::atomic<Comet*> list{nullptr};
+    // Raised once every record's path is sampled (or skipped as unusable).
+    std::atomic<bool> pathsComplete{false};
+};
+
+extern CometState comets;
+
+Comet* LoadComets(CatalogueHeader& header);
+Comet* LoadCometsFrom(const std::string& path, CatalogueHeader& header);
+// Loader thread: loads the list when there is none, sizes it, publishes it and
+// samples every path, stopping early on loaderAbort.
+void InitComets();
+// Frees the paths and the list; only once the loader thread is done.
+void ShutdownComets();
+
+// Interpolated position on the sampled path at time t in years; (0, 0, 0)
+// without a path or period.
+void CometPosition(const OrbitBlock& body, double years, double& x, double& y, double& z);
+
+// Azimuth and elevation in degrees of `to` as seen from `from`, and the distance.
+void ToSpherical(const double from[3], const double to[3], double& azimuth, double& elevation,
+                 double& distance);
+// origin + distance x (cos e cos a, cos e sin a, sin e), angles in degrees.
+void FromSpherical(double azimuth, double elevation, double distance, const double origin[3],
+                   double out[3]);
+
+void DrawComets();
+void DrawComet(Comet& comet);
+// Emits the sample geometry of a tail (side points, then the points -1..9
+// tenths along it) in `mode`; returns glRenderMode's count on switching back
+// to GL_RENDER.
+int ProjectCometTail(unsigned mode, const double head[3], const double tail[3], double tailLength);
+
+// Samples one catalogue record's path on the loader thread. Records without a
+// usable period (zero-filled by a short read) are left without a path: they
+// would sit inside the Sun and their sampling divides by zero.
+void SampleCataloguePath(OrbitBlock& record);
+
+// Frees every record's paths and the array of a linked catalogue.
+template <typename Record>
+void FreeCatalogueList(std::atomic<Record*>& list) {
+    delete[] list.exchange(nullptr, std::memory_order_acq_rel);
+}

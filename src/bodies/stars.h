@@ -1,0 +1,57 @@
+#pragma once
+// The star catalogue: loaded once on the loader thread, drawn every frame on a
+// sphere around the viewer, with the optional celestial grid.
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "bodies/catalogue_file.h"
+
+struct Star {
+    float rightAscension = 0;  // degrees, rotation about y
+    float declination = 0;     // degrees, rotation about x, applied negated
+    // Unit vector to where the two rotations put the star; the vertex array
+    // that draws the faint stars as points.
+    float direction[3] = {0, 0, 0};
+    uint8_t color[4] = {0, 0, 0, 255};  // red, green, blue; the sum sets the size
+};
+
+struct StarCatalogue {
+    std::vector<Star> stars;
+};
+
+struct StarFieldState {
+    CatalogueHeader header;  // as last read; written by the loader only
+    // Published once complete (release); the renderer reads it with acquire.
+    std::atomic<StarCatalogue*> catalogue{nullptr};
+    float sphereRadius = 0;  // R, recomputed every frame
+    float baseSize = 0;      // b
+    float sizeSlope = 0;     // k
+    unsigned sphereList = 0;  // GL display list of the unit star sphere, 0 until built
+};
+
+extern StarFieldState starField;
+
+// Reads star.dat beside the texture directory; nullptr when missing or damaged.
+StarCatalogue* LoadStars(CatalogueHeader& header);
+StarCatalogue* LoadStarsFrom(const std::string& path, CatalogueHeader& header);
+// Frees the catalogue (and the display list); only once the loader has ended.
+void ShutdownStars();
+
+// R: at least 148.42767, and never inside the camera's distance.
+float StarSphereRadius(float cameraDistance);
+// b for the smaller viewport side in pixels (taken as at least 1, as the
+// viewport itself treats a height of 0).
+float StarBaseSize(int viewportWidth, int viewportHeight);
+inline float StarSizeSlope(float baseSize) { return baseSize * 0.3f / 765.0f; }
+
+// Stars drawn as quadric spheres; the rest of the shown stars are points of
+// the same size on screen, which keeps a full-scale sky affordable.
+constexpr int32_t kSphereStarCount = 1000;
+
+void DrawStars();
+void DrawStar(const Star& star);
+void DrawCelestialGrid();
+
+// Loader thread: loads and publishes the catalogue when there is none.
+void LoadStarCatalogue();

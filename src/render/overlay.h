@@ -1,0 +1,65 @@
+#pragma once
+// Text over the 3D scene in window pixels: the status line (frame rate, a
+// waiting mark or the pause notice) in the bottom-left corner and the legend of
+// facts about the body the camera visits in the top-left corner.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "orbit/planet.h"
+#include "render/font_description.h"
+#include "render/text_label.h"
+
+constexpr int kStatusTextSize = 32;
+constexpr int kLegendLineSize = 1024;
+constexpr int kLegendLastLine = 10;
+// Frames counted between two frame-rate measurements, plus the measuring one.
+constexpr int32_t kFramesPerMeasurement = 100;
+
+struct OverlayState {
+    int32_t legendHeight = 0;  // L: legend font height, half the title's, line spacing
+    FontDescription legendLogFont;
+    FontDescription titleLogFont;
+    std::unique_ptr<GLTextFont> legendFont;
+    std::unique_ptr<GLTextFont> titleFont;
+    int32_t overlayWidth = 0, overlayHeight = 0;
+    char statusText[kStatusTextSize] = "";
+    float framesPerSecond = -1;  // negative: nothing measured yet
+    int32_t frameCounter = 0;
+    // The status line is always shown in the programs' own windows; as an
+    // xscreensaver hack only when asked for (-fps).
+    bool showStatus = true;
+    std::chrono::steady_clock::time_point rateStart{};
+    // The clock the frame rate is measured with; tests put their own here.
+    std::chrono::steady_clock::time_point (*now)() = std::chrono::steady_clock::now;
+};
+
+extern OverlayState overlay;
+
+// With the OpenGL context current.
+void InitOverlay();
+void ResizeOverlay(int32_t width, int32_t height);
+void DrawOverlay();
+void ShutdownOverlay();
+void DrawLegend(int32_t bodyIndex);
+// The legend of body number index seen from cameraDistance; drawn only when
+// approachFactor is close enough to 1.
+void DrawLegendFor(const Planet& body, int32_t index, float cameraDistance, float approachFactor);
+
+// Counts a frame and sets statusText: "..." until the first measurement, the
+// rate every 101st frame, "PAUSED" while paused.
+void UpdateFrameRate();
+
+// L for a window height: legendsize, scaled to a preview window under 200 pixels
+// high, limited so 24 lines fit, at least 1.
+int32_t LegendHeightFor(uint32_t legendsize, int32_t height, int32_t maxHeight);
+
+// The legend colour's grey level for the tour's approach factor; 0 hides the
+// legend. It shows in the nearest quarter of the approach, black to white.
+float LegendBrightness(float approachFactor);
+
+// Legend line 2 to kLegendLastLine of body number index; false when that body
+// has no such line (the Sun has no orbit lines). The title, line 0, is the name.
+bool FormatLegendLine(int line, const Planet& body, int32_t index, float cameraDistance, char* buffer,
+                      size_t size);

@@ -1,0 +1,146 @@
+// Texture objects made from bitmap files, read back from OpenGL.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "data/bmp_builder.h"
+#include "data/texture_load.h"
+#include "data/texture_table.h"
+#include "gl.h"
+#include "orbit/planet.h"
+#include "settings/settings.h"
+#include "support/offscreen_gl.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+class TextureGlTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(gl.ok()) << gl.error(); }
+
+    // A bitmap whose pixel i has blue i, green 100 + i, red 200 - i (file order).
+    std::string WriteBitmap(const char* name, int width, int height) {
+        BmpBuilder bmp;
+        bmp.width = width;
+        bmp.height = height;
+        for (int i = 0; i < width * height; ++i) {
+            bmp.pixels.push_back(static_cast<uint8_t>(i));
+            bmp.pixels.push_back(static_cast<uint8_t>(100 + i));
+            bmp.pixels.push_back(static_cast<uint8_t>(200 - i));
+        }
+        return scratch.Write(name, bmp.Bytes());
+    }
+
+    static std::vector<uint8_t> ReadBack(GLenum target, GLenum format, int texels) {
+        std::vector<uint8_t> out(static_cast<size_t>(texels) * (format == GL_RGBA ? 4 : 3));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(target, 0, format, GL_UNSIGNED_BYTE, out.data());
+        return out;
+    }
+
+    OffscreenGl gl{16, 16};
+    ScratchDir scratch;
+};
+
+TEST_F(TextureGlTest, WithoutAlphaGivesTheSwappedPixels) {
+    const GLuint name = TextureLoad(WriteBitmap("a.bmp", 4, 2).c_str(), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+    ASSERT_NE(name, 0u);
+    GLint bound = 0, components = 0, minFilter = 0, wrapT = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), name);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &components);
+    EXPECT_TRUE(components == GL_RGB || components == 3) << components;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrapT);
+    EXPECT_EQ(minFilter, GL_NEAREST);
+    EXPECT_EQ(wrapT, GL_REPEAT);
+    const std::vector<uint8_t> texels = ReadBack(GL_TEXTURE_2D, GL_RGB, 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(texels[3 * i], 200 - i);
+        EXPECT_EQ(texels[3 * i + 1], 100 + i);
+        EXPECT_EQ(texels[3 * i + 2], i);
+    }
+    glDeleteTextures(1, &name);
+}
+
+TEST_F(TextureGlTest, WithAlphaEachTexelsAlphaIsItsBrightness) {
+    const GLuint name = TextureLoad(WriteBitmap("a.bmp", 4, 4).c_str(), true, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+    ASSERT_NE(name, 0u);
+    const std::vector<uint8_t> texels = ReadBack(GL_TEXTURE_2D, GL_RGBA, 16);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(texels[4 * i], 200 - i);
+        EXPECT_EQ(texels[4 * i + 3], (200 - i + 100 + i + i) / 3) << "texel " << i;
+    }
+    glDeleteTextures(1, &name);
+}
+
+TEST_F(TextureGlTest, RowsThatAreNoMultipleOfFourBytesArriveIntact) {
+    const GLuint name = TextureLoad(WriteBitmap("a.bmp", 5, 3).c_str(), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+    ASSERT_NE(name, 0u);
+    const std::vector<uint8_t> texels = ReadBack(GL_TEXTURE_2D, GL_RGB, 15);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(texels[3 * i + 2], i) << "texel " << i;
+    glDeleteTextures(1, &name);
+}
+
+TEST_F(TextureGlTest, OnePixelHighBecomesOneDimensional) {
+    const GLuint name = TextureLoad(WriteBitmap("a.bmp", 8, 1).c_str(), true, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+    ASSERT_NE(name, 0u);
+    GLint bound = 0, width = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_1D, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), name);
+    glGetTexLevelParameteriv(GL_TEXTURE_1D, 0, GL_TEXTURE_WIDTH, &width);
+    EXPECT_EQ(width, 8);
+    const std::vector<uint8_t> texels = ReadBack(GL_TEXTURE_1D, GL_RGBA, 8);
+    EXPECT_EQ(texels[4 * 7], 200 - 7);
+    glDeleteTextures(1, &name);
+}
+
+TEST_F(TextureGlTest, UnreadableFileMakesNoTextureObject) {
+    GLint before = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &before);
+    scratch.Write("bad.bmp", "BM not really a bitmap");
+    EXPECT_EQ(TextureLoad(scratch.Path("bad.bmp").c_str(), true, GL_NEAREST, GL_NEAREST, GL_REPEAT), 0u);
+    EXPECT_EQ(TextureLoad(scratch.Path("none.bmp").c_str(), false, GL_NEAREST, GL_NEAREST, GL_REPEAT), 0u);
+    GLint after = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &after);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(TextureGlTest, OneStepPerFrameGivesBodiesMoonsAndSharedTextures) {
+    for (const char* file : {"sol.bmp", "earth.bmp", "satring.bmp", "asteroid.bmp", "comet.bmp", "comttail.bmp",
+                             "moon.bmp"}) {
+        WriteBitmap(file, 4, 4);
+    }
+    std::strcpy(settings.texturedir, scratch.Path().c_str());
+    textureState = TextureState();
+    Planet bodies[kBodyCount];
+    bodies[0].textureFile = "sol.bmp";
+    bodies[3].textureFile = "earth.bmp";
+    bodies[3].satellites.reset(new Satellite[2]);
+    bodies[3].satelliteCount = 2;
+    bodies[3].satellites[0].textureFile = "moon.bmp";
+    BuildTextureTable(bodies, kBodyCount);
+
+    LoadTexture();
+    EXPECT_NE(bodies[0].texture, 0u) << "the Sun's map after the first frame";
+    EXPECT_EQ(bodies[3].texture, 0u);
+    for (int frame = 1; frame < 14; ++frame) LoadTexture();
+    EXPECT_NE(bodies[3].texture, 0u);
+    EXPECT_NE(textureState.RingTexture, 0u);
+    EXPECT_NE(textureState.AsteroidTexture, 0u);
+    EXPECT_NE(textureState.CometTexture, 0u);
+    EXPECT_NE(textureState.CometTailTexture, 0u);
+    EXPECT_EQ(bodies[3].satellites[0].texture, 0u);
+    LoadTexture();
+    EXPECT_NE(bodies[3].satellites[0].texture, 0u) << "moons follow the shared textures";
+    LoadTexture();
+    EXPECT_EQ(bodies[3].satellites[1].texture, 0u) << "a moon without a map only advances the counter";
+    EXPECT_EQ(textureState.step, 16);
+
+    DeleteSatelliteTextures(bodies[3]);
+    EXPECT_EQ(bodies[3].satellites[0].texture, 0u);
+    FreeTextureTable();
+}
+
+}  // namespace
