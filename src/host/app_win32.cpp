@@ -6,7 +6,9 @@
 #include "host/render_window_win32.h"
 #include "host/resource.h"
 #include "host/video_modes.h"
+#include "settings/help_launcher.h"
 #include "settings/settings.h"
+#include "settings/settings_sheet_win32.h"
 
 namespace {
 constexpr const char* kClassName = "Orvane";
@@ -51,9 +53,9 @@ HWND CreateMainWindow(HINSTANCE instance) {
 }
 
 void ShowAllSettings(HWND window) {
-    (void)window;
     // The sheet's own settings read then keeps the values in memory.
     skipSettingsReload = true;
+    ShowSettingsSheet(window);
 }
 
 void HandleMenuCommand(HWND window, WORD id) {
@@ -64,6 +66,9 @@ void HandleMenuCommand(HWND window, WORD id) {
             break;
         case IDM_ALL_SETTINGS:
             ShowAllSettings(window);
+            break;
+        case IDM_HELP:
+            LaunchHelp();
             break;
         default:
             break;

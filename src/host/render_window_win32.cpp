@@ -7,6 +7,7 @@
 #include "debug_log.h"
 #include "host/frame_loop.h"
 #include "host/keyboard.h"
+#include "host/palette_win32.h"
 #include "host/render_state.h"
 #include "settings/settings.h"
 
@@ -41,6 +42,7 @@ void WMCreate(HWND window) {
 
     renderWindowHandles.glDC = GetDC(window);
     SetupPixelFormat(renderWindowHandles.glDC);
+    renderWindowHandles.palette = SetupPalette(renderWindowHandles.glDC);
     renderWindowHandles.glContext = wglCreateContext(renderWindowHandles.glDC);
     if (renderWindowHandles.glContext == nullptr ||
         !wglMakeCurrent(renderWindowHandles.glDC, renderWindowHandles.glContext)) {
@@ -65,6 +67,8 @@ void WMDestroy(HWND window) {
     renderWindowHandles.glDC = nullptr;
     if (renderWindowHandles.palette != nullptr) DeleteObject(renderWindowHandles.palette);
     renderWindowHandles.palette = nullptr;
+    // The preview never owned the display.
+    if (settings.usedesktopsettings == 0 && !renderWindow.smallWindow) RestoreDisplayMode();
     PostQuitMessage(0);
 }
 
@@ -151,6 +155,12 @@ LRESULT CALLBACK RenderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 #else
         case WM_COMMAND:
             HandleMenuCommand(window, LOWORD(wParam));
+            return 0;
+        case WM_QUERYNEWPALETTE:
+            return WMQueryNewPalette(window, renderWindowHandles.glDC, renderWindowHandles.palette);
+        case WM_PALETTECHANGED:
+            WMPaletteChanged(window, reinterpret_cast<HWND>(wParam), renderWindowHandles.glDC,
+                             renderWindowHandles.palette);
             return 0;
 #endif
         default:

@@ -1,0 +1,21 @@
+// The screen saver's three hooks: its window is the render window, and its
+// configuration is the settings sheet.
+#include <windows.h>
+#include <scrnsave.h>
+
+#include "host/render_window_win32.h"
+#include "settings/settings_sheet_win32.h"
+
+LRESULT WINAPI ScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RenderWindowProc(window, message, wParam, lParam);
+}
+
+WINBOOL WINAPI ScreenSaverConfigureDialog(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message != WM_INITDIALOG) return FALSE;
+    // The dialog only owns the sheet; it ends before it would ever show.
+    ShowSettingsSheet(dialog);
+    EndDialog(dialog, 0);
+    return TRUE;
+}
+
+WINBOOL WINAPI RegisterDialogClasses(HANDLE) { return TRUE; }

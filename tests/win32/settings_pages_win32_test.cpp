@@ -1,0 +1,134 @@
+// The page templates against the tables the sheet's code works from, and the
+// palette of the pixel formats the render window gets.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "host/palette_win32.h"
+#include "host/render_window_win32.h"
+#include "settings/settings_sheet_pages.h"
+
+namespace {
+
+struct PageTemplate {
+    int id;
+    const char* title;
+    int width, height;
+};
+
+const PageTemplate kPages[] = {
+    {2004, page::kCamera, 214, 95},        {107, page::kPlanet, 214, 95},
+    {105, page::kOrbit, 214, 92},          {109, page::kRendering, 214, 86},
+    {110, page::kMiscellaneous, 212, 97},  {2005, page::kLighting, 214, 92},
+    {115, page::kNaturalSatellites, 214, 95}, {108, page::kAbout, 212, 111},
+};
+
+INT_PTR CALLBACK QuietProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+// Pages are child windows: they need a parent to be created in.
+HWND CreatePage(int templateId) {
+    static HWND host = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr, nullptr, nullptr);
+    return CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), host, QuietProc, 0);
+}
+
+std::string ClassOf(HWND window) {
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+// Each page is created from its template; every bar and check box the code
+// reads exists there with the right kind, and each bar's label is a text.
+TEST(SettingsPages, TemplatesHoldTheControlsTheCodeReads) {
+    for (const PageTemplate& t : kPages) {
+        SCOPED_TRACE(t.title);
+        HWND page = CreatePage(t.id);
+        ASSERT_NE(page, nullptr);
+        char caption[81] = "";
+        GetWindowTextA(page, caption, sizeof caption);
+        EXPECT_STREQ(caption, t.title);
+        RECT size = {0, 0, t.width, t.height};
+        MapDialogRect(page, &size);
+        RECT client;
+        GetClientRect(page, &client);
+        EXPECT_EQ(client.right, size.right);
+        EXPECT_EQ(client.bottom, size.bottom);
+
+        for (int i = 0; i < kSheetBarCount; ++i) {
+            const SheetBar& bar = kSheetBars[i];
+            if (std::strcmp(bar.page, t.title) != 0) continue;
+            HWND control = GetDlgItem(page, bar.id);
+            ASSERT_NE(control, nullptr) << bar.id;
+            EXPECT_EQ(ClassOf(control), "ScrollBar") << bar.id;
+            EXPECT_EQ(GetWindowLongA(control, GWL_STYLE) & SBS_VERT, 0) << bar.id;
+            if (bar.labelId == 0) continue;
+            HWND label = GetDlgItem(page, bar.labelId);
+            ASSERT_NE(label, nullptr) << bar.labelId;
+            EXPECT_EQ(ClassOf(label), "Static") << bar.labelId;
+            EXPECT_EQ(GetWindowLongA(label, GWL_STYLE) & SS_TYPEMASK, SS_CENTER) << bar.labelId;
+        }
+        for (int i = 0; i < kSheetCheckBoxCount; ++i) {
+            const SheetCheckBox& box = kSheetCheckBoxes[i];
+            if (std::strcmp(box.page, t.title) != 0) continue;
+            HWND control = GetDlgItem(page, box.id);
+            ASSERT_NE(control, nullptr) << box.id;
+            EXPECT_EQ(ClassOf(control), "Button") << box.id;
+            const LONG kind = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+            EXPECT_TRUE(kind == BS_AUTOCHECKBOX || kind == BS_AUTORADIOBUTTON) << box.id;
+        }
+        DestroyWindow(page);
+    }
+}
+
+TEST(SettingsPages, ListsAndTheAboutPicture) {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    struct List {
+        int page, id;
+    };
+    for (const List& list : {List{2004, control::kTargetPlanet}, List{107, control::kLegendSize},
+                             List{109, control::kVideoMode}}) {
+        HWND page = CreatePage(list.page);
+        ASSERT_NE(page, nullptr);
+        HWND combo = GetDlgItem(page, list.id);
+        ASSERT_NE(combo, nullptr) << list.id;
+        const LONG style = GetWindowLongA(combo, GWL_STYLE);
+        EXPECT_EQ(style & 3, CBS_DROPDOWNLIST) << list.id;
+        EXPECT_EQ(style & CBS_SORT, 0) << list.id;
+        DestroyWindow(page);
+    }
+    HBITMAP picture = LoadBitmapA(instance, MAKEINTRESOURCEA(106));
+    ASSERT_NE(picture, nullptr);
+    BITMAP info = {};
+    GetObjectA(picture, sizeof info, &info);
+    EXPECT_GT(info.bmWidth, 0);
+    DeleteObject(picture);
+}
+
+LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(Palette, TrueColourFormatsGetNone) {
+    WNDCLASSA windowClass = {};
+    windowClass.style = CS_OWNDC;
+    windowClass.lpfnWndProc = PlainProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "OrvanePaletteTest";
+    ASSERT_NE(RegisterClassA(&windowClass), 0);
+    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 32, 32, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    HDC dc = GetDC(window);
+    EXPECT_EQ(SetupPalette(dc), nullptr) << "no pixel format yet";
+    SetupPixelFormat(dc);
+    EXPECT_EQ(SetupPalette(dc), nullptr) << "a 32-bit format needs no palette";
+    EXPECT_EQ(WMQueryNewPalette(window, dc, nullptr), 0);
+    ReleaseDC(window, dc);
+    DestroyWindow(window);
+    UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
+}
+
+}  // namespace

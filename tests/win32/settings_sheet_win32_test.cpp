@@ -1,0 +1,309 @@
+// The settings sheet driven from inside the test: a thread timer runs one
+// step per tick inside the sheet's modal loop, selecting pages, moving
+// controls with messages and pressing the sheet's buttons.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/render_state.h"
+#include "render/scene.h"
+#include "settings/settings.h"
+#include "settings/settings_sheet_win32.h"
+#include "settings/settings_store.h"
+#include "support/isolated_store.h"
+
+namespace {
+
+using Step = std::function<void(HWND sheet)>;
+
+struct SheetRun {
+    std::vector<Step> steps;
+    size_t next = 0;
+    int stores = 0;
+    int reinits = 0;
+    bool loaderAbortDuringReinit = false;
+};
+SheetRun* run = nullptr;
+
+void CountingStore(const Settings& record) {
+    ++run->stores;
+    WriteSettings(record);
+}
+
+void CountingReinit() {
+    ++run->reinits;
+    run->loaderAbortDuringReinit = renderWindow.loaderAbort.load();
+}
+
+HWND FindSheet() {
+    HWND sheet = FindWindowA(nullptr, "Orvane Settings...");
+    return sheet != nullptr && IsWindowVisible(sheet) ? sheet : nullptr;
+}
+
+void CALLBACK RunNextStep(HWND, UINT, UINT_PTR, DWORD) {
+    HWND sheet = FindSheet();
+    if (sheet == nullptr) return;
+    if (run->next < run->steps.size()) {
+        run->steps[run->next++](sheet);
+    } else {
+        ADD_FAILURE() << "the steps left the sheet open";
+        PropSheet_PressButton(sheet, PSBTN_CANCEL);
+    }
+}
+
+class SettingsSheet : public testing::Test {
+protected:
+    void SetUp() override {
+        ClearSettingsStore();
+        skipSettingsReload = false;
+        ReadSettings(settings);  // first-run defaults
+        // As the application opens it: the pages keep the values in memory.
+        skipSettingsReload = true;
+        settingsSheet.writeSettings = CountingStore;
+        settingsSheet.reinitScene = CountingReinit;
+        run = &run_;
+    }
+    void TearDown() override {
+        settingsSheet.writeSettings = WriteSettings;
+        settingsSheet.reinitScene = ReinitScene;
+        skipSettingsReload = false;
+        run = nullptr;
+        ClearSettingsStore();
+    }
+
+    INT_PTR Show(std::vector<Step> steps) {
+        run_.steps = std::move(steps);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunNextStep);
+        const INT_PTR result = ShowSettingsSheet(nullptr);
+        KillTimer(nullptr, timer);
+        EXPECT_EQ(run_.next, run_.steps.size()) << "the sheet closed before every step ran";
+        return result;
+    }
+
+    SheetRun run_;
+};
+
+HWND CurrentPage(HWND sheet) { return PropSheet_GetCurrentPageHwnd(sheet); }
+
+std::string Text(HWND page, int id) {
+    char text[64] = "";
+    GetDlgItemTextA(page, id, text, sizeof text);
+    return text;
+}
+
+int Position(HWND page, int id) { return GetScrollPos(GetDlgItem(page, id), SB_CTL); }
+
+void Scroll(HWND page, int id, int request, int thumb = 0) {
+    SendMessageA(page, WM_HSCROLL, MAKEWPARAM(request, thumb), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+}
+
+bool Enabled(HWND page, int id) { return IsWindowEnabled(GetDlgItem(page, id)) != FALSE; }
+
+Step SelectPage(int index) {
+    return [index](HWND sheet) { PropSheet_SetCurSel(sheet, nullptr, index); };
+}
+Step Press(int button) {
+    return [button](HWND sheet) { PropSheet_PressButton(sheet, button); };
+}
+
+constexpr int kCameraPage = 0, kPlanetPage = 1;
+
+TEST_F(SettingsSheet, OkAfterOnlyTheCameraPageStoresOnceAndReinitialisesOnce) {
+    settings.planetsize = 77;  // on a page never shown: stays as in memory
+    Show({
+        [](HWND sheet) { Scroll(CurrentPage(sheet), 1015, SB_THUMBPOSITION, 42); },
+        Press(PSBTN_OK),
+    });
+    EXPECT_EQ(run_.stores, 1);
+    EXPECT_EQ(run_.reinits, 1);
+    EXPECT_TRUE(run_.loaderAbortDuringReinit);
+    EXPECT_FALSE(renderWindow.loaderAbort.load());
+    EXPECT_EQ(settings.cameraadvance, 42u);
+    EXPECT_EQ(settings.planetsize, 77);
+    EXPECT_EQ(ReadSettingDword("cameraadvance"), 42u);
+    EXPECT_EQ(ReadSettingDword("planetsize"), 77u);
+}
+
+TEST_F(SettingsSheet, OkAfterEveryPageKeepsEverySettingAndStoresOncePerPage) {
+    std::strcpy(settings.texturedir, "C:\\maps\\bmp");
+    settings.targetplanet = 6;
+    settings.videomode = 8;
+    settings.legendsize = 24;
+    settings.clockhands = 1;
+    const Settings before = settings;
+    std::vector<Step> steps;
+    for (int i = 1; i < kSettingsPageCount; ++i) steps.push_back(SelectPage(i));
+    steps.push_back(Press(PSBTN_OK));
+    renderWindow.settingsChanged.store(false);
+    Show(steps);
+    EXPECT_EQ(run_.stores, kSettingsPageCount);
+    EXPECT_EQ(run_.reinits, kSettingsPageCount);
+    EXPECT_TRUE(renderWindow.settingsChanged.load());
+    EXPECT_EQ(std::memcmp(&before, &settings, sizeof settings), 0) << "a page changed a setting it only showed";
+    char stored[kSettingsPathSize] = "";
+    ReadSettingString("texturedir", stored, sizeof stored);
+    EXPECT_STREQ(stored, "C:\\maps\\bmp");
+}
+
+TEST_F(SettingsSheet, PeriapsisNeverPassesApoapsisAndTheLabelsFollow) {
+    settings.cameraapproachnum = 1;
+    settings.cameraretreatnum = 6;
+    std::string periapsisLabel, apoapsisLabel;
+    int periapsis = -1, apoapsis = -1;
+    Show({
+        [&](HWND sheet) {
+            HWND page = CurrentPage(sheet);
+            Scroll(page, 1017, SB_THUMBPOSITION, 8);
+            periapsis = Position(page, 1017);
+            periapsisLabel = Text(page, 1043);
+            Scroll(page, 1057, SB_THUMBPOSITION, 2);
+            apoapsis = Position(page, 1057);
+            apoapsisLabel = Text(page, 1042);
+        },
+        Press(PSBTN_OK),
+    });
+    EXPECT_EQ(periapsis, 6);
+    EXPECT_EQ(periapsisLabel, "  6");
+    EXPECT_EQ(apoapsis, 6);
+    EXPECT_EQ(apoapsisLabel, "  6");
+    EXPECT_EQ(settings.cameraapproachnum, 6u);
+    EXPECT_EQ(settings.cameraretreatnum, 6u);
+}
+
+TEST_F(SettingsSheet, LegendSizeOutsideTheListIsKeptAndAPrefixSelectsItsEntry) {
+    struct Case {
+        uint32_t legendsize;
+        std::string selected;  // empty: nothing selected
+    };
+    for (const Case& c : {Case{11, ""}, Case{4, "48"}, Case{18, "18"}}) {
+        SCOPED_TRACE(c.legendsize);
+        run_ = SheetRun();
+        settings.legendsize = c.legendsize;
+        std::string selected = "?";
+        Show({
+            SelectPage(kPlanetPage),
+            [&](HWND sheet) {
+                HWND list = GetDlgItem(CurrentPage(sheet), 1064);
+                const LRESULT index = SendMessageA(list, CB_GETCURSEL, 0, 0);
+                char text[16] = "";
+                if (index != CB_ERR) SendMessageA(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
+                selected = text;
+            },
+            Press(PSBTN_OK),
+        });
+        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(settings.legendsize, c.selected.empty() ? c.legendsize : std::stoul(c.selected));
+    }
+}
+
+TEST_F(SettingsSheet, CancelAfterApplyRestoresMemoryButKeepsWhatWasStored) {
+    settings.cameraadvance = 7;
+    Show({
+        [](HWND sheet) { Scroll(CurrentPage(sheet), 1015, SB_THUMBPOSITION, 50); },
+        Press(PSBTN_APPLYNOW),
+        Press(PSBTN_CANCEL),
+    });
+    EXPECT_EQ(run_.stores, 1);
+    EXPECT_EQ(run_.reinits, 0);
+    EXPECT_EQ(settings.cameraadvance, 7u);
+    EXPECT_EQ(ReadSettingDword("cameraadvance"), 50u);
+}
+
+TEST_F(SettingsSheet, ScrollRequestsStayInRangeAndADraggedThumbCountsOnlyWhenReleased) {
+    settings.cameraadvance = 30;  // bar 1015 runs from 1 to 100
+    std::vector<int> seen;
+    Show({
+        [&](HWND sheet) {
+            HWND page = CurrentPage(sheet);
+            Scroll(page, 1015, SB_PAGELEFT);
+            seen.push_back(Position(page, 1015));  // 20
+            Scroll(page, 1015, SB_PAGELEFT);
+            Scroll(page, 1015, SB_PAGELEFT);
+            seen.push_back(Position(page, 1015));  // 1, not below the minimum
+            Scroll(page, 1015, SB_LINERIGHT);
+            seen.push_back(Position(page, 1015));  // 2
+            Scroll(page, 1015, SB_THUMBTRACK, 80);
+            seen.push_back(Position(page, 1015));  // still 2 while dragging
+            Scroll(page, 1015, SB_THUMBPOSITION, 80);
+            seen.push_back(Position(page, 1015));  // 80 once released
+            Scroll(page, 1015, SB_PAGERIGHT);
+            Scroll(page, 1015, SB_PAGERIGHT);
+            Scroll(page, 1015, SB_PAGERIGHT);
+            seen.push_back(Position(page, 1015));  // 100
+            seen.push_back(std::stoi(Text(page, 1044)));
+        },
+        Press(PSBTN_CANCEL),
+    });
+    EXPECT_EQ(seen, (std::vector<int>{20, 1, 2, 2, 80, 100, 100}));
+    EXPECT_EQ(settings.cameraadvance, 30u);
+}
+
+TEST_F(SettingsSheet, ZoomOnPlanetsEnablesTheTourChoices) {
+    settings.planetzoom = 1;
+    settings.sequential = 1;
+    settings.randomorder = 0;
+    settings.planetspecific = 0;
+    struct State {
+        bool sequential, random, specific, list;
+    };
+    std::vector<State> states;
+    auto record = [&](HWND page) {
+        states.push_back({Enabled(page, 1059), Enabled(page, 1058), Enabled(page, 1061), Enabled(page, 1062)});
+    };
+    Show({
+        [&](HWND sheet) {
+            HWND page = CurrentPage(sheet);
+            record(page);                                       // list off: Specific is not ticked
+            SendDlgItemMessageA(page, 1012, BM_CLICK, 0, 0);    // untick zoom
+            record(page);
+            SendDlgItemMessageA(page, 1012, BM_CLICK, 0, 0);    // tick again, Specific still not ticked
+            record(page);
+            SendDlgItemMessageA(page, 1061, BM_CLICK, 0, 0);    // Specific
+            record(page);
+            SendDlgItemMessageA(page, 1012, BM_CLICK, 0, 0);    // untick, then tick with Specific ticked
+            SendDlgItemMessageA(page, 1012, BM_CLICK, 0, 0);
+            record(page);
+            SendDlgItemMessageA(page, 1058, BM_CLICK, 0, 0);    // Random
+            record(page);
+        },
+        Press(PSBTN_OK),
+    });
+    const State expected[] = {
+        {true, true, true, false}, {false, false, false, false}, {true, true, true, false},
+        {true, true, true, true},  {true, true, true, true},     {true, true, true, false},
+    };
+    ASSERT_EQ(states.size(), std::size(expected));
+    for (size_t i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(states[i].sequential, expected[i].sequential);
+        EXPECT_EQ(states[i].random, expected[i].random);
+        EXPECT_EQ(states[i].specific, expected[i].specific);
+        EXPECT_EQ(states[i].list, expected[i].list);
+    }
+    EXPECT_EQ(settings.randomorder, 1u);
+    EXPECT_EQ(settings.sequential, 0u);
+    EXPECT_EQ(settings.planetspecific, 0u);
+}
+
+TEST_F(SettingsSheet, PagesReadTheStoreUnlessTheRecordIsToBeKept) {
+    // The saver's configuration: nothing set, so each page reads the store.
+    WriteSettingDword("cameraadvance", 55);
+    WriteSettingDword("legendsize", 18);  // a stored record, not a first run
+    settings.cameraadvance = 3;
+    skipSettingsReload = false;
+    int shown = -1;
+    Show({
+        [&](HWND sheet) { shown = Position(CurrentPage(sheet), 1015); },
+        Press(PSBTN_CANCEL),
+    });
+    EXPECT_EQ(shown, 55);
+    EXPECT_EQ(settings.cameraadvance, 3u) << "Cancel restores the record as it was when the sheet opened";
+}
+
+}  // namespace
