@@ -23,15 +23,15 @@ constexpr int kLegendChoices = sizeof kLegendSizes / sizeof kLegendSizes[0];
 constexpr int kVideoChoices = sizeof kVideoModes / sizeof kVideoModes[0];
 
 SettingOption Flag(const char* name, const char* page, const char* label) {
-    return {name, OptionKind::Flag, page, label, 0, 1, nullptr, nullptr, nullptr, 0};
+    return {name, OptionKind::Flag, page, label, nullptr, nullptr, nullptr, 0};
 }
-SettingOption Number(const char* name, const char* page, const char* label, int low, int high,
-                     const char* lowLabel, const char* highLabel) {
-    return {name, OptionKind::Number, page, label, low, high, lowLabel, highLabel, nullptr, 0};
+SettingOption Number(const char* name, const char* page, const char* label, const char* lowLabel,
+                     const char* highLabel) {
+    return {name, OptionKind::Number, page, label, lowLabel, highLabel, nullptr, 0};
 }
 SettingOption Choice(const char* name, const char* page, const char* label, const OptionChoice* choices,
                      int count) {
-    return {name, OptionKind::Choice, page, label, 0, 0, nullptr, nullptr, choices, count};
+    return {name, OptionKind::Choice, page, label, nullptr, nullptr, choices, count};
 }
 
 const DwordSetting* FindDword(const char* name) {
@@ -72,41 +72,41 @@ const SettingOption kSettingOptions[] = {
     Flag("randomorder", "Camera", "&Random"),
     Flag("planetspecific", "Camera", "&Specific:"),
     Choice("targetplanet", "Camera", "Specific body", kBodies, kBodyChoices),
-    Number("cameraadvance", "Camera", "Camera Speed", 1, 100, "Quick", "Slow"),
-    Number("camerarotation", "Camera", "Camera Orbit Speed", 1, 100, "Fast", "Slow"),
-    Number("cameraapproachnum", "Camera", "Periapsis", 0, 11, "Near", "Far"),
-    Number("cameraretreatnum", "Camera", "Apoapsis", 0, 11, "Near", "Far"),
-    Number("planetsize", "Planet", "Size", 0, 100, "Normal", "Large"),
-    Number("rotationspeed", "Planet", "Rotation Speed", 0, 100, "Fast", "Normal"),
-    Number("distortplanets", "Planet", "Size Ratio", 0, 100, "Normal", "Log"),
-    Number("polysides", "Planet", "Facets", 4, 259, "Octahedron", "Sphere"),
+    Number("cameraadvance", "Camera", "Camera Speed", "Quick", "Slow"),
+    Number("camerarotation", "Camera", "Camera Orbit Speed", "Fast", "Slow"),
+    Number("cameraapproachnum", "Camera", "Periapsis", "Near", "Far"),
+    Number("cameraretreatnum", "Camera", "Apoapsis", "Near", "Far"),
+    Number("planetsize", "Planet", "Size", "Normal", "Large"),
+    Number("rotationspeed", "Planet", "Rotation Speed", "Fast", "Normal"),
+    Number("distortplanets", "Planet", "Size Ratio", "Normal", "Log"),
+    Number("polysides", "Planet", "Facets", "Octahedron", "Sphere"),
     Flag("drawminorrings", "Planet", "Draw &Minor Rings"),
     Flag("showlegend", "Planet", "Show &Legend"),
     Choice("legendsize", "Planet", "Legend size", kLegendSizes, kLegendChoices),
-    Number("distortorbits", "Orbit", "Distort Orbits", 0, 100, "Normal", "Equalized"),
-    Number("eccentricity", "Orbit", "Eccentricity", 0, 100, "Normal", "Eccentric"),
-    Number("orbitspeed", "Orbit", "Orbit Speed", 0, 100, "Fast", "Normal"),
-    Number("orbitbrightness", "Orbit", "Orbit Brightness", 0, 100, "Dim", "Bright"),
+    Number("distortorbits", "Orbit", "Distort Orbits", "Normal", "Equalized"),
+    Number("eccentricity", "Orbit", "Eccentricity", "Normal", "Eccentric"),
+    Number("orbitspeed", "Orbit", "Orbit Speed", "Fast", "Normal"),
+    Number("orbitbrightness", "Orbit", "Orbit Brightness", "Dim", "Bright"),
     Flag("clockhands", "Orbit", "&Clock Hands"),
     Flag("wireframe", "Rendering", "&Wireframe"),
     Flag("solids", "Rendering", "Soli&d"),
     Flag("textures", "Rendering", "&Texture Maps"),
     Choice("videomode", "Rendering", "Video Mode:", kVideoModes, kVideoChoices),
     Flag("usedesktopsettings", "Rendering", "&Use desktop settings"),
-    {"texturedir", OptionKind::Path, "Rendering", "In Dir:", 0, 0, nullptr, nullptr, nullptr, 0},
-    Number("asteroidscale", "Miscellaneous", "Number of Asteroids", 0, 100, "None", "Many"),
+    {"texturedir", OptionKind::Path, "Rendering", "In Dir:", nullptr, nullptr, nullptr, 0},
+    Number("asteroidscale", "Miscellaneous", "Number of Asteroids", "None", "Many"),
     Flag("drawasteroidorbits", "Miscellaneous", "Show &Asteroid Orbits"),
-    Number("cometscale", "Miscellaneous", "Number of Comets", 0, 100, "None", "Many"),
+    Number("cometscale", "Miscellaneous", "Number of Comets", "None", "Many"),
     Flag("drawcometorbits", "Miscellaneous", "Show &Comet Orbits"),
-    Number("starscale", "Miscellaneous", "Number of Stars", 0, 100, "None", "Many"),
-    Number("framerate", "Miscellaneous", "Frame rate", 1, 64, "FreezeFrame", "Full Motion"),
+    Number("starscale", "Miscellaneous", "Number of Stars", "None", "Many"),
+    Number("framerate", "Miscellaneous", "Frame rate", "FreezeFrame", "Full Motion"),
     Flag("celestialgrid", "Miscellaneous", "Celestial &Grid"),
-    Number("ambientlight", "Lighting", "Ambient Light", 0, 100, "Dark", "Bright"),
-    Number("specularlight", "Lighting", "Specular Light", 0, 100, "Dark", "Bright"),
-    Number("diffuselight", "Lighting", "Diffuse Light", 0, 100, "Dark", "Bright"),
-    Number("specularreflectance", "Lighting", "Specular Reflectance", 0, 100, "Dark", "Bright"),
+    Number("ambientlight", "Lighting", "Ambient Light", "Dark", "Bright"),
+    Number("specularlight", "Lighting", "Specular Light", "Dark", "Bright"),
+    Number("diffuselight", "Lighting", "Diffuse Light", "Dark", "Bright"),
+    Number("specularreflectance", "Lighting", "Specular Reflectance", "Dark", "Bright"),
     Flag("drawmoons", "Natural Satellites", "&Show Moons"),
-    Number("moonsizerelative", "Natural Satellites", "Moon Size", 0, 100, "Normal", "Large"),
+    Number("moonsizerelative", "Natural Satellites", "Moon Size", "Normal", "Large"),
 };
 const int kSettingOptionCount = sizeof kSettingOptions / sizeof kSettingOptions[0];
 
@@ -122,6 +122,9 @@ int DefaultOptionValue(const SettingOption& option) {
     if (dword == nullptr || !dword->hasDefault) return 0;
     return static_cast<int>(dword->defaultValue);
 }
+
+int OptionMinimum(const SettingOption& option) { return static_cast<int>(FindDword(option.name)->minimum); }
+int OptionMaximum(const SettingOption& option) { return static_cast<int>(FindDword(option.name)->maximum); }
 
 bool ValidateOptionValue(const SettingOption& option, const std::string& value, std::string& error) {
     if (option.kind == OptionKind::Path) {
@@ -140,12 +143,12 @@ bool ValidateOptionValue(const SettingOption& option, const std::string& value, 
         ok = false;
         for (int i = 0; i < option.choiceCount; ++i) ok = ok || option.choices[i].value == number;
     } else if (ok) {
-        ok = number >= option.minimum && number <= option.maximum;
+        ok = number >= OptionMinimum(option) && number <= OptionMaximum(option);
     }
     if (!ok) {
         error = std::string("-") + option.name + ": not an allowed value: " + value;
         if (option.kind == OptionKind::Number) {
-            error += " (" + std::to_string(option.minimum) + " to " + std::to_string(option.maximum) + ")";
+            error += " (" + std::to_string(OptionMinimum(option)) + " to " + std::to_string(OptionMaximum(option)) + ")";
         }
     }
     return ok;
@@ -189,7 +192,7 @@ std::string XscreensaverConfig() {
                 xml += "    <number id=\"" + id + "\" type=\"slider\" arg=\"-" + id + " %\" _label=\"" +
                        Caption(option.label) + "\" _low-label=\"" + Escape(option.lowLabel) +
                        "\" _high-label=\"" + Escape(option.highLabel) + "\" low=\"" +
-                       std::to_string(option.minimum) + "\" high=\"" + std::to_string(option.maximum) +
+                       std::to_string(OptionMinimum(option)) + "\" high=\"" + std::to_string(OptionMaximum(option)) +
                        "\" default=\"" + std::to_string(defaultValue) + "\"/>\n";
                 break;
             case OptionKind::Choice:

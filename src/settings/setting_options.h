@@ -19,7 +19,6 @@ struct SettingOption {
     OptionKind kind;
     const char* page;  // the sheet page it appears on, which groups it in xscreensaver
     const char* label;
-    int minimum, maximum;                  // Number
     const char* lowLabel; const char* highLabel;  // Number: the ends of the slider
     const OptionChoice* choices; int choiceCount;  // Choice
 };
@@ -31,6 +30,9 @@ const SettingOption* FindSettingOption(const std::string& name);
 
 // The built-in default of a numeric option (what a first run uses).
 int DefaultOptionValue(const SettingOption& option);
+// A Number option's range: the one the settings store holds the value to.
+int OptionMinimum(const SettingOption& option);
+int OptionMaximum(const SettingOption& option);
 
 struct SettingOverride {
     const SettingOption* option;

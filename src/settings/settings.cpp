@@ -4,62 +4,69 @@
 #include <cstdio>
 #include <cstring>
 
+#include "debug_log.h"
 #include "host/render_state.h"
 #include "settings/settings_store.h"
 
 Settings settings;
 bool skipSettingsReload = false;
 
-#define DWORD_SETTING(field, defaultValue, hasDefault)                                    \
-    {#field, [](Settings& s) -> uint32_t& { return reinterpret_cast<uint32_t&>(s.field); }, \
-     defaultValue, hasDefault}
+#define FIELD(field) #field, [](Settings& s) -> uint32_t& { return reinterpret_cast<uint32_t&>(s.field); }
+#define FLAG_SETTING(field, defaultValue) {FIELD(field), defaultValue, true, false, 0, 1, false}
+#define DWORD_SETTING(field, defaultValue, low, high) {FIELD(field), defaultValue, true, true, low, high, false}
+#define SIGNED_SETTING(field, defaultValue, low, high) {FIELD(field), defaultValue, true, true, low, high, true}
+#define NO_DEFAULT_SETTING(field, low, high) {FIELD(field), 0, false, true, low, high, false}
 
 const DwordSetting kDwordSettings[] = {
-    DWORD_SETTING(geosynchronous, 0, true),
-    DWORD_SETTING(planetzoom, 1, true),
-    DWORD_SETTING(randomorder, 0, true),
-    DWORD_SETTING(sequential, 1, true),
-    DWORD_SETTING(planetspecific, 0, true),
-    DWORD_SETTING(targetplanet, 3, true),
-    DWORD_SETTING(camerarotation, 24, true),
-    DWORD_SETTING(cameraadvance, 7, true),
-    DWORD_SETTING(cameraapproachnum, 1, true),
-    DWORD_SETTING(cameraretreatnum, 6, true),
-    DWORD_SETTING(ambientlight, 10, true),
-    DWORD_SETTING(diffuselight, 60, true),
-    DWORD_SETTING(specularlight, 100, true),
-    DWORD_SETTING(specularreflectance, 100, true),
-    DWORD_SETTING(cometscale, 10, true),
-    DWORD_SETTING(drawcometorbits, 0, true),
-    DWORD_SETTING(asteroidscale, 50, true),
-    DWORD_SETTING(drawasteroidorbits, 0, true),
-    DWORD_SETTING(starscale, 58, true),
-    DWORD_SETTING(celestialgrid, 1, true),
-    DWORD_SETTING(framerate, 30, true),
-    DWORD_SETTING(realtime, 0, true),
-    DWORD_SETTING(distortorbits, 0, true),
-    DWORD_SETTING(orbitspeed, 20, true),
-    DWORD_SETTING(orbitbrightness, 18, true),
-    DWORD_SETTING(eccentricity, 20, true),
-    DWORD_SETTING(clockhands, 0, true),
-    DWORD_SETTING(showlegend, 0, true),
-    DWORD_SETTING(legendsize, 18, true),
-    DWORD_SETTING(planetsize, 4, true),
-    DWORD_SETTING(distortplanets, 50, true),
-    DWORD_SETTING(rotationspeed, 24, true),
-    DWORD_SETTING(polysides, 32, true),
-    DWORD_SETTING(drawminorrings, 1, true),
-    DWORD_SETTING(wireframe, 0, true),
-    DWORD_SETTING(solids, 1, true),
-    DWORD_SETTING(textures, 1, true),
-    DWORD_SETTING(usedesktopsettings, 0, false),
-    DWORD_SETTING(videomode, 0, false),
-    DWORD_SETTING(drawmoons, 0, true),
-    DWORD_SETTING(moonsizerelative, 0, false),
+    FLAG_SETTING(geosynchronous, 0),
+    FLAG_SETTING(planetzoom, 1),
+    FLAG_SETTING(randomorder, 0),
+    FLAG_SETTING(sequential, 1),
+    FLAG_SETTING(planetspecific, 0),
+    SIGNED_SETTING(targetplanet, 3, 0, 9),
+    DWORD_SETTING(camerarotation, 24, 1, 100),
+    DWORD_SETTING(cameraadvance, 7, 1, 100),
+    DWORD_SETTING(cameraapproachnum, 1, 0, 11),
+    DWORD_SETTING(cameraretreatnum, 6, 0, 11),
+    DWORD_SETTING(ambientlight, 10, 0, 100),
+    DWORD_SETTING(diffuselight, 60, 0, 100),
+    DWORD_SETTING(specularlight, 100, 0, 100),
+    DWORD_SETTING(specularreflectance, 100, 0, 100),
+    DWORD_SETTING(cometscale, 10, 0, 100),
+    FLAG_SETTING(drawcometorbits, 0),
+    DWORD_SETTING(asteroidscale, 50, 0, 100),
+    FLAG_SETTING(drawasteroidorbits, 0),
+    DWORD_SETTING(starscale, 58, 0, 100),
+    FLAG_SETTING(celestialgrid, 1),
+    DWORD_SETTING(framerate, 30, 1, 64),
+    FLAG_SETTING(realtime, 0),
+    DWORD_SETTING(distortorbits, 0, 0, 100),
+    DWORD_SETTING(orbitspeed, 20, 0, 100),
+    DWORD_SETTING(orbitbrightness, 18, 0, 100),
+    DWORD_SETTING(eccentricity, 20, 0, 100),
+    FLAG_SETTING(clockhands, 0),
+    FLAG_SETTING(showlegend, 0),
+    DWORD_SETTING(legendsize, 18, 5, 72),
+    SIGNED_SETTING(planetsize, 4, 0, 100),
+    DWORD_SETTING(distortplanets, 50, 0, 100),
+    DWORD_SETTING(rotationspeed, 24, 0, 100),
+    DWORD_SETTING(polysides, 32, 4, 259),
+    FLAG_SETTING(drawminorrings, 1),
+    FLAG_SETTING(wireframe, 0),
+    FLAG_SETTING(solids, 1),
+    FLAG_SETTING(textures, 1),
+    {FIELD(usedesktopsettings), 0, false, false, 0, 1, false},
+    NO_DEFAULT_SETTING(videomode, 0, 9),
+    FLAG_SETTING(drawmoons, 0),
+    NO_DEFAULT_SETTING(moonsizerelative, 0, 100),
 };
 const int kDwordSettingCount = sizeof kDwordSettings / sizeof kDwordSettings[0];
 
+#undef FIELD
+#undef FLAG_SETTING
 #undef DWORD_SETTING
+#undef SIGNED_SETTING
+#undef NO_DEFAULT_SETTING
 
 namespace {
 
@@ -99,6 +106,23 @@ void DeriveBodyCounts(Settings& s) {
     }
 }
 
+void ClampSettings(Settings& s) {
+    for (int i = 0; i < kDwordSettingCount; ++i) {
+        const DwordSetting& setting = kDwordSettings[i];
+        uint32_t& field = setting.field(s);
+        if (!setting.hasRange || (field == 0 && std::strcmp(setting.name, "legendsize") == 0)) continue;
+        const int64_t value = setting.isSigned ? static_cast<int64_t>(static_cast<int32_t>(field)) : field;
+        int64_t held = value;
+        if (held < setting.minimum) held = setting.minimum;
+        if (held > setting.maximum) held = setting.maximum;
+        if (held == value) continue;
+        DebugLog("Setting %s=%lld is outside %lld to %lld; using %lld.\n", setting.name,
+                 static_cast<long long>(value), static_cast<long long>(setting.minimum),
+                 static_cast<long long>(setting.maximum), static_cast<long long>(held));
+        field = static_cast<uint32_t>(held);
+    }
+}
+
 void ApplyDefaultPaths(Settings& s, char drive, const std::string& installDir, char separator) {
     const std::string textureSuffix = std::string(1, separator) + "data" + separator + "bmp";
     const std::string helpSuffix = std::string(1, separator) + "help" + separator + "index.html";
@@ -126,6 +150,9 @@ void ReadSettings(Settings& s) {
         setting.field(s) = ReadSettingDword(setting.name);
         if (IsScaleField(setting.name)) DeriveBodyCounts(s);
     }
+    // A hand-edited or damaged store must not reach the scene out of range.
+    ClampSettings(s);
+    DeriveBodyCounts(s);
 
     std::string installDir = InstallDirectory();
     if (!installDir.empty() && installDir.back() == PathSeparator()) installDir.pop_back();

@@ -64,13 +64,17 @@ struct Settings {
 extern Settings settings;
 extern bool skipSettingsReload;
 
-// Numeric stored fields, in store order, with their first-run defaults.
-// hasDefault is false for the three values that read as 0 when missing.
+// Numeric stored fields, in store order, with their first-run defaults and the
+// range a read value is held to. hasDefault is false for the three values that
+// read as 0 when missing; flags have no range (any non-zero value is on).
 struct DwordSetting {
     const char* name;
     uint32_t& (*field)(Settings&);  // signed fields are viewed as their unsigned bits
     uint32_t defaultValue;
     bool hasDefault;
+    bool hasRange;
+    int64_t minimum, maximum;
+    bool isSigned;  // targetplanet and planetsize
 };
 extern const DwordSetting kDwordSettings[];
 extern const int kDwordSettingCount;
@@ -78,6 +82,9 @@ extern const int kDwordSettingCount;
 void ReadSettings(Settings& s);
 void WriteSettings(const Settings& s);
 void DeriveBodyCounts(Settings& s);
+// Holds every numeric field to its range, logging each value it changes. A
+// legendsize of 0 is the "never stored" marker and is left alone.
+void ClampSettings(Settings& s);
 
 // Step 6 of the read: fill empty paths from the CD drive or the installation
 // directory. separator is '\\' on Windows and '/' on Linux.

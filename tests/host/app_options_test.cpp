@@ -22,7 +22,8 @@ std::string OtherValue(const SettingOption& option) {
         case OptionKind::Path: return "/tmp/some textures";
         case OptionKind::Choice: return std::to_string(option.choices[option.choiceCount - 1].value);
         case OptionKind::Number:
-            return std::to_string(DefaultOptionValue(option) == option.maximum ? option.minimum : option.maximum);
+            return std::to_string(DefaultOptionValue(option) == OptionMaximum(option) ? OptionMinimum(option)
+                                                                                   : OptionMaximum(option));
     }
     return "";
 }

@@ -41,17 +41,21 @@ TEST_F(SettingsTest, EveryStoredFieldRoundTrips) {
     Settings written{};
     std::strcpy(written.helpfile, "/some/help/index.html");
     std::strcpy(written.texturedir, "/some/data/bmp");
-    for (int i = 0; i < kDwordSettingCount; ++i) {
-        // Distinct, non-default values; legendsize must be non-zero to count as stored.
-        kDwordSettings[i].field(written) = 1000u + static_cast<uint32_t>(i);
-    }
+    // Values inside each range and away from the defaults, so a field that is
+    // not stored, or stored under another name, shows.
+    auto value = [](int i) {
+        const DwordSetting& d = kDwordSettings[i];
+        if (!d.hasRange) return 1000u + static_cast<uint32_t>(i);
+        return static_cast<uint32_t>(d.maximum - (d.defaultValue == d.maximum ? 1 : 0));
+    };
+    for (int i = 0; i < kDwordSettingCount; ++i) kDwordSettings[i].field(written) = value(i);
     written.paused = 1;
     WriteSettings(written);
 
     Settings read{};
     ReadSettings(read);
     for (int i = 0; i < kDwordSettingCount; ++i) {
-        EXPECT_EQ(kDwordSettings[i].field(read), 1000u + i) << kDwordSettings[i].name;
+        EXPECT_EQ(kDwordSettings[i].field(read), value(i)) << kDwordSettings[i].name;
     }
     EXPECT_STREQ(read.helpfile, written.helpfile);
     EXPECT_STREQ(read.texturedir, written.texturedir);
@@ -87,14 +91,14 @@ TEST_F(SettingsTest, SkipReloadKeepsRecordOnceThenReads) {
     EXPECT_EQ(s.planetsize, 4);
 }
 
-TEST_F(SettingsTest, NegativeSignedFieldsRoundTrip) {
+TEST_F(SettingsTest, SignedFieldsAreReadAsSigned) {
     Settings s{};
     ReadSettings(s);
-    s.targetplanet = -1;
     WriteSettings(s);
+    WriteSettingDword("planetsize", 0xFFFFFFFFu);  // -1: below the range, not above it
     Settings read{};
     ReadSettings(read);
-    EXPECT_EQ(read.targetplanet, -1);
+    EXPECT_EQ(read.planetsize, 0);
 }
 
 TEST_F(SettingsTest, CdDriveWritesNothing) {
@@ -172,6 +176,44 @@ TEST(SettingsStore, StringTooLongForBufferLeavesItAlone) {
     EXPECT_FALSE(ReadSettingString("helpfile", buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "before");
     EXPECT_FALSE(ReadSettingString("missing", buffer, sizeof buffer));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClampSettings, StoredValuesOutOfRangeAreHeldToTheirRanges) {
+    ClearSettingsStore();
+    Settings s{};
+    ReadSettings(s);
+    WriteSettings(s);
+    struct Case {
+        const char* name;
+        uint32_t stored;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"polysides", 100000, 259},   {"polysides", 1, 4},          {"planetsize", 4000000000u, 0},
+        {"planetsize", 500, 100},     {"targetplanet", 4294967291u, 0}, {"targetplanet", 12, 9},
+        {"legendsize", 100000, 72},   {"starscale", 1000, 100},     {"cameraapproachnum", 200, 11},
+        {"camerarotation", 0, 1},     {"videomode", 77, 9},         {"eccentricity", 1000, 100},
+        {"framerate", 0, 1},          {"solids", 7, 7},  // flags: any non-zero value is on
+    };
+    for (const Case& c : cases) {
+        WriteSettingDword(c.name, c.stored);
+        Settings read{};
+        ReadSettings(read);
+        for (int i = 0; i < kDwordSettingCount; ++i) {
+            if (std::strcmp(kDwordSettings[i].name, c.name) == 0) {
+                EXPECT_EQ(kDwordSettings[i].field(read), c.expected) << c.name << "=" << c.stored;
+            }
+        }
+        WriteSettings(s);
+    }
+    WriteSettingDword("starscale", 1000);
+    Settings read{};
+    ReadSettings(read);
+    EXPECT_EQ(read.starcount, 118240u) << "counts follow the held scale";
 }
 
 }  // namespace
