@@ -46,7 +46,7 @@ const DwordSetting kDwordSettings[] = {
     DWORD_SETTING(eccentricity, 20, 0, 100),
     FLAG_SETTING(clockhands, 0),
     FLAG_SETTING(showlegend, 0),
-    DWORD_SETTING(legendsize, 18, 5, 72),
+    DWORD_SETTING(legendsize, 18, 1, 72),
     SIGNED_SETTING(planetsize, 4, 0, 100),
     DWORD_SETTING(distortplanets, 50, 0, 100),
     DWORD_SETTING(rotationspeed, 24, 0, 100),
