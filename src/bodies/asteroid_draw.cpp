@@ -31,25 +31,10 @@ void DrawAsteroid(Asteroid& a, int index) {
     CometPosition(a, clocks.orbitClock, p[0], p[1], p[2]);
 
     if (settings.drawasteroidorbits && settings.orbitbrightness > 0) {
-        glDisable(GL_LIGHTING);
-        glDisable(GL_TEXTURE_2D);
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glEnable(GL_BLEND);
-        glEnable(GL_ALPHA_TEST);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glColor4f(a.red / 255.0f, a.green / 255.0f, a.blue / 255.0f, settings.orbitbrightness / 400.0f);
-        DrawOrbitLine(a);
-        glBegin(GL_LINE_STRIP);
-        glVertex3d(0, 0, 0);
-        glVertex3dv(p);
-        glEnd();
         // Depth writes and texturing stay off: with orbit lines shown the
         // bodies are drawn plain and without depth writes.
-        glDisable(GL_BLEND);
-        glDisable(GL_ALPHA_TEST);
-        glEnable(GL_LIGHTING);
-        glEnable(GL_DEPTH_TEST);
+        DrawTranslucentOrbit(a, p, true);
     }
 
     glColor3ub(a.red, a.green, a.blue);

@@ -26,24 +26,8 @@ void FaceViewer() {
 }
 
 void DrawCometOrbit(Comet& comet, const double position[3]) {
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glEnable(GL_ALPHA_TEST);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(0.5f, 0.5f, 0.5f, settings.orbitbrightness / 200.0f);
-    DrawOrbitLine(comet);
-    if (settings.clockhands) {
-        glBegin(GL_LINE_STRIP);
-        glVertex3d(0, 0, 0);
-        glVertex3dv(position);
-        glEnd();
-    }
-    glDisable(GL_BLEND);
-    glDisable(GL_ALPHA_TEST);
-    glEnable(GL_LIGHTING);
+    DrawTranslucentOrbit(comet, position, settings.clockhands != 0);
     glDepthMask(GL_TRUE);
 }
 
