@@ -23,15 +23,18 @@ constexpr int kLegendChoices = sizeof kLegendSizes / sizeof kLegendSizes[0];
 constexpr int kVideoChoices = sizeof kVideoModes / sizeof kVideoModes[0];
 
 SettingOption Flag(const char* name, const char* page, const char* label) {
-    return {name, OptionKind::Flag, page, label, nullptr, nullptr, nullptr, 0};
+    return {name, OptionKind::Flag, page, label, nullptr, nullptr, nullptr, 0, false};
+}
+SettingOption ExclusiveFlag(const char* name, const char* page, const char* label) {
+    return {name, OptionKind::Flag, page, label, nullptr, nullptr, nullptr, 0, true};
 }
 SettingOption Number(const char* name, const char* page, const char* label, const char* lowLabel,
                      const char* highLabel) {
-    return {name, OptionKind::Number, page, label, lowLabel, highLabel, nullptr, 0};
+    return {name, OptionKind::Number, page, label, lowLabel, highLabel, nullptr, 0, false};
 }
 SettingOption Choice(const char* name, const char* page, const char* label, const OptionChoice* choices,
                      int count) {
-    return {name, OptionKind::Choice, page, label, nullptr, nullptr, choices, count};
+    return {name, OptionKind::Choice, page, label, nullptr, nullptr, choices, count, false};
 }
 
 const DwordSetting* FindDword(const char* name) {
@@ -68,9 +71,9 @@ std::string Caption(const char* label) {
 
 const SettingOption kSettingOptions[] = {
     Flag("planetzoom", "Camera", "&Zoom on Planets"),
-    Flag("sequential", "Camera", "Se&quential"),
-    Flag("randomorder", "Camera", "&Random"),
-    Flag("planetspecific", "Camera", "&Specific:"),
+    ExclusiveFlag("sequential", "Camera", "Se&quential"),
+    ExclusiveFlag("randomorder", "Camera", "&Random"),
+    ExclusiveFlag("planetspecific", "Camera", "&Specific:"),
     Choice("targetplanet", "Camera", "Specific body", kBodies, kBodyChoices),
     Number("cameraadvance", "Camera", "Camera Speed", "Quick", "Slow"),
     Number("camerarotation", "Camera", "Camera Orbit Speed", "Fast", "Slow"),
@@ -93,7 +96,7 @@ const SettingOption kSettingOptions[] = {
     Flag("textures", "Rendering", "&Texture Maps"),
     Choice("videomode", "Rendering", "Video Mode:", kVideoModes, kVideoChoices),
     Flag("usedesktopsettings", "Rendering", "&Use desktop settings"),
-    {"texturedir", OptionKind::Path, "Rendering", "In Dir:", nullptr, nullptr, nullptr, 0},
+    {"texturedir", OptionKind::Path, "Rendering", "In Dir:", nullptr, nullptr, nullptr, 0, false},
     Number("asteroidscale", "Miscellaneous", "Number of Asteroids", "None", "Many"),
     Flag("drawasteroidorbits", "Miscellaneous", "Show &Asteroid Orbits"),
     Number("cometscale", "Miscellaneous", "Number of Comets", "None", "Many"),
@@ -169,17 +172,52 @@ std::string OptionValue(Settings& s, const SettingOption& option) {
     return std::to_string(static_cast<int32_t>(FindDword(option.name)->field(s)));
 }
 
+namespace {
+
+// A run of exclusive flags as one menu: each entry sets its flag and clears the
+// others; the entry the defaults already give needs no argument. Returns the
+// index after the run.
+int AppendExclusiveMenu(std::string& xml, int first) {
+    int end = first;
+    while (end < kSettingOptionCount && kSettingOptions[end].exclusive) ++end;
+    xml += "    <select id=\"" + std::string(kSettingOptions[first].name) + "-menu\">\n";
+    for (int i = first; i < end; ++i) {
+        std::string args;
+        bool defaultsGiveIt = true;
+        for (int j = first; j < end; ++j) {
+            const bool on = i == j;
+            args += std::string(args.empty() ? "" : " ") + (on ? "-" : "-no-") + kSettingOptions[j].name;
+            defaultsGiveIt = defaultsGiveIt && (DefaultOptionValue(kSettingOptions[j]) != 0) == on;
+        }
+        std::string label = Caption(kSettingOptions[i].label);
+        if (!label.empty() && label.back() == ':') label.pop_back();
+        xml += "      <option id=\"" + std::string(kSettingOptions[i].name) + "\" _label=\"Tour order: " + label +
+               "\"";
+        if (!defaultsGiveIt) xml += " arg-set=\"" + args + "\"";
+        xml += "/>\n";
+    }
+    xml += "    </select>\n";
+    return end;
+}
+
+}  // namespace
+
 std::string XscreensaverConfig() {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<screensaver name=\"orvane\" _label=\"Orvane\" gl=\"yes\">\n"
         "  <command arg=\"-root\"/>\n";
     const char* page = "";
-    for (const SettingOption& option : kSettingOptions) {
+    for (int index = 0; index < kSettingOptionCount; ++index) {
+        const SettingOption& option = kSettingOptions[index];
         if (std::strcmp(page, option.page) != 0) {
             if (page[0] != '\0') xml += "  </vgroup>\n";
             page = option.page;
             xml += "  <vgroup>\n    <!-- " + Escape(page) + " -->\n";
+        }
+        if (option.exclusive) {
+            index = AppendExclusiveMenu(xml, index) - 1;
+            continue;
         }
         const std::string id = option.name;
         const int defaultValue = DefaultOptionValue(option);

@@ -21,6 +21,9 @@ struct SettingOption {
     const char* label;
     const char* lowLabel; const char* highLabel;  // Number: the ends of the slider
     const OptionChoice* choices; int choiceCount;  // Choice
+    // Flags of which the sheet lets exactly one be set (its radio buttons);
+    // xscreensaver shows a run of them as one menu.
+    bool exclusive;
 };
 
 extern const SettingOption kSettingOptions[];

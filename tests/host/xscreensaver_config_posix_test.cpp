@@ -45,6 +45,25 @@ TEST(XscreensaverConfig, WellFormedAcceptedAndDefaultsMatch) {
         const std::string kind = node.name();
         const std::string id = node.attribute("id").value();
         if (kind == "option") continue;  // checked with its select
+        if (kind == "select" && FindSettingOption(id) == nullptr) {
+            // A menu of exclusive flags: one entry each, exactly one of them the defaults.
+            int withoutArgument = 0;
+            for (pugi::xml_node choice : node.children("option")) {
+                const SettingOption* flag = FindSettingOption(choice.attribute("id").value());
+                ASSERT_NE(flag, nullptr) << choice.attribute("id").value();
+                EXPECT_TRUE(flag->exclusive);
+                ++seen;
+                const std::string set = choice.attribute("arg-set").value();
+                if (set.empty()) {
+                    ++withoutArgument;
+                    EXPECT_NE(DefaultOptionValue(*flag), 0) << flag->name;
+                } else {
+                    EXPECT_TRUE(Accepts(set)) << set;
+                }
+            }
+            EXPECT_EQ(withoutArgument, 1) << id;
+            continue;
+        }
         if (id == "showfps") {
             EXPECT_TRUE(Accepts(node.attribute("arg-set").value()));
             continue;
