@@ -1,7 +1,8 @@
 // Comet heads and tails. The tail is a camera-facing quad whose on-screen
-// direction and length come from projecting sample points of the true tail
-// through feedback mode.
+// direction and length come from projecting sample points of the true tail.
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "bodies/comet_tail.h"
 #include "bodies/comets.h"
@@ -33,9 +34,8 @@ void DrawCometOrbit(Comet& comet, const double position[3]) {
 
 void DrawCometTail(const Comet& comet, const double position[3], const double tail[3], double length,
                    double grey) {
-    GLfloat feedback[kTailFeedbackSize];
-    glFeedbackBuffer(kTailFeedbackSize, GL_2D, feedback);
-    const int written = ProjectCometTail(GL_FEEDBACK, position, tail, length);
+    float feedback[kTailFeedbackSize];
+    const int written = ProjectCometTail(position, tail, length, feedback, kTailFeedbackSize);
     glColor3d(grey, grey, grey);
     // A negative count means the buffer overflowed: nothing usable in it.
     const CometTailScreen screen = ScanCometTail(feedback, written > 0 ? written : 0, length);
@@ -69,31 +69,82 @@ void DrawCometTail(const Comet& comet, const double position[3], const double ta
     glPopMatrix();
 }
 
+// Appends values as far as the buffer reaches; remembers an overflow.
+struct FeedbackWriter {
+    float* values;
+    int size;
+    int count = 0;
+    bool overflow = false;
+    void Put(float value) {
+        if (count < size) {
+            values[count++] = value;
+        } else {
+            overflow = true;
+        }
+    }
+};
+
+struct Projection {
+    GLdouble modelview[16];
+    GLdouble projection[16];
+    GLint viewport[4];
+};
+
+// A point as feedback mode reports it: dropped when clipped by the view
+// volume, else a point token and its window x and y.
+void PutPoint(FeedbackWriter& out, const Projection& p, double x, double y, double z) {
+    double eye[4];
+    for (int row = 0; row < 4; ++row) {
+        eye[row] = p.modelview[row] * x + p.modelview[4 + row] * y + p.modelview[8 + row] * z + p.modelview[12 + row];
+    }
+    double clip[4];
+    for (int row = 0; row < 4; ++row) {
+        clip[row] = p.projection[row] * eye[0] + p.projection[4 + row] * eye[1] + p.projection[8 + row] * eye[2] +
+                    p.projection[12 + row] * eye[3];
+    }
+    const double w = clip[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!(clip[axis] >= -w && clip[axis] <= w)) return;
+    }
+    out.Put(GL_POINT_TOKEN);
+    out.Put(static_cast<float>(p.viewport[0] + (clip[0] / w + 1) * p.viewport[2] / 2));
+    out.Put(static_cast<float>(p.viewport[1] + (clip[1] / w + 1) * p.viewport[3] / 2));
+}
+
+void PutMarker(FeedbackWriter& out, float marker) {
+    out.Put(GL_PASS_THROUGH_TOKEN);
+    out.Put(marker);
+}
+
 }  // namespace
 
-int ProjectCometTail(unsigned mode, const double head[3], const double tail[3], double length) {
-    glRenderMode(mode);
+int ProjectCometTail(const double head[3], const double tail[3], double length, float* values, int size) {
+    Projection facing;
+    Projection along;
     glPushMatrix();
     glTranslated(head[0], head[1], head[2]);
+    glGetDoublev(GL_MODELVIEW_MATRIX, along.modelview);
     glPushMatrix();
     FaceViewer();
-    glPassThrough(kTailSideMarker);
-    glBegin(GL_POINTS);
-    glVertex3d(length / 4, 0, 0);
-    glVertex3d(-length / 4, 0, 0);
-    glEnd();
+    glGetDoublev(GL_MODELVIEW_MATRIX, facing.modelview);
     glPopMatrix();
-    glPassThrough(kTailSectionMarker);
-    if (mode == GL_RENDER) glColor4f(1, 1, 1, 1);
+    glPopMatrix();
+    glGetDoublev(GL_PROJECTION_MATRIX, along.projection);
+    glGetIntegerv(GL_VIEWPORT, along.viewport);
+    std::copy(std::begin(along.projection), std::end(along.projection), std::begin(facing.projection));
+    std::copy(std::begin(along.viewport), std::end(along.viewport), std::begin(facing.viewport));
+
+    FeedbackWriter out{values, size};
+    PutMarker(out, kTailSideMarker);
+    PutPoint(out, facing, length / 4, 0, 0);
+    PutPoint(out, facing, -length / 4, 0, 0);
+    PutMarker(out, kTailSectionMarker);
     for (int i = -1; i <= 9; ++i) {
-        glPassThrough(static_cast<GLfloat>(i));
+        PutMarker(out, static_cast<float>(i));
         const double share = i / 10.0;
-        glBegin(GL_POINTS);
-        glVertex3d(tail[0] * share, tail[1] * share, tail[2] * share);
-        glEnd();
+        PutPoint(out, along, tail[0] * share, tail[1] * share, tail[2] * share);
     }
-    glPopMatrix();
-    return glRenderMode(GL_RENDER);
+    return out.overflow ? -1 : out.count;
 }
 
 void DrawComet(Comet& comet) {
