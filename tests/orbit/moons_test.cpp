@@ -15,7 +15,7 @@
 
 namespace {
 
-struct MoonSpec {
+struct MoonFacts {
     float radiusKm;
     float distanceKm;
     float eccentricity;
@@ -40,18 +40,18 @@ protected:
         FreeTextureTable();
         SolarSystemTest::TearDown();
     }
-    static void GiveMoons(int body, std::initializer_list<MoonSpec> specs) {
+    static void GiveMoons(int body, std::initializer_list<MoonFacts> moonFacts) {
         Planet& planet = Body(body);
-        planet.satellites.reset(new Satellite[specs.size()]);
-        planet.satelliteCount = static_cast<int32_t>(specs.size());
+        planet.satellites.reset(new Satellite[moonFacts.size()]);
+        planet.satelliteCount = static_cast<int32_t>(moonFacts.size());
         int m = 0;
-        for (const MoonSpec& spec : specs) {
+        for (const MoonFacts& facts : moonFacts) {
             Satellite& moon = planet.satellites[m++];
-            moon.radius = spec.radiusKm;
-            moon.distance = moon.semiMajorAxis = spec.distanceKm;
-            moon.eccentricity = spec.eccentricity;
-            moon.inclination = spec.inclinationRadians;
-            moon.period = spec.periodYears;
+            moon.radius = facts.radiusKm;
+            moon.distance = moon.semiMajorAxis = facts.distanceKm;
+            moon.eccentricity = facts.eccentricity;
+            moon.inclination = facts.inclinationRadians;
+            moon.period = facts.periodYears;
         }
     }
 

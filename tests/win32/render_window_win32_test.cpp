@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
+#include "support/plain_window_win32.h"
 
 namespace {
 
@@ -75,16 +76,9 @@ TEST(PixelFormat, GenericFormatIsAcceleratedOnlyWithTheAcceleratedFlag) {
 }
 
 TEST(PixelFormat, WindowGetsDoubleBufferedOpenGlWithDepth) {
-    WNDCLASSA windowClass = {};
-    windowClass.style = CS_OWNDC;
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "OrvanePixelFormatTest";
-    ASSERT_NE(RegisterClassA(&windowClass), 0);
-    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr,
-                                  windowClass.hInstance, nullptr);
-    ASSERT_NE(window, nullptr);
-    HDC dc = GetDC(window);
+    PlainWindow plain(64, 64);
+    ASSERT_NE(plain.window(), nullptr);
+    HDC dc = plain.dc();
 
     renderWindow.hwAccelerated = -1;
     SetupPixelFormat(dc);
@@ -101,9 +95,6 @@ TEST(PixelFormat, WindowGetsDoubleBufferedOpenGlWithDepth) {
     HGLRC context = wglCreateContext(dc);
     EXPECT_NE(context, nullptr);
     if (context != nullptr) wglDeleteContext(context);
-    ReleaseDC(window, dc);
-    DestroyWindow(window);
-    UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
 }
 
 }  // namespace

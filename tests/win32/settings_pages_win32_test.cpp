@@ -10,6 +10,7 @@
 #include "host/palette_win32.h"
 #include "host/render_window_win32.h"
 #include "settings/settings_sheet_pages.h"
+#include "support/plain_window_win32.h"
 
 namespace {
 
@@ -107,28 +108,14 @@ TEST(SettingsPages, ListsAndTheAboutPicture) {
     DeleteObject(picture);
 }
 
-LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 TEST(Palette, TrueColourFormatsGetNone) {
-    WNDCLASSA windowClass = {};
-    windowClass.style = CS_OWNDC;
-    windowClass.lpfnWndProc = PlainProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "OrvanePaletteTest";
-    ASSERT_NE(RegisterClassA(&windowClass), 0);
-    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 32, 32, nullptr, nullptr,
-                                  windowClass.hInstance, nullptr);
-    ASSERT_NE(window, nullptr);
-    HDC dc = GetDC(window);
+    PlainWindow plain(32, 32);
+    ASSERT_NE(plain.window(), nullptr);
+    HDC dc = plain.dc();
     EXPECT_EQ(SetupPalette(dc), nullptr) << "no pixel format yet";
     SetupPixelFormat(dc);
     EXPECT_EQ(SetupPalette(dc), nullptr) << "a 32-bit format needs no palette";
-    EXPECT_EQ(WMQueryNewPalette(window, dc, nullptr), 0);
-    ReleaseDC(window, dc);
-    DestroyWindow(window);
-    UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
+    EXPECT_EQ(WMQueryNewPalette(plain.window(), dc, nullptr), 0);
 }
 
 }  // namespace
