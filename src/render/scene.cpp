@@ -183,6 +183,10 @@ void InitScene() {
 }
 
 void ReinitScene() {
+    // The loader reads the body table and the settings while it samples the
+    // catalogue orbits: stop it before the table is rebuilt, not only after.
+    renderWindow.loaderAbort.store(true);
+    WaitForLoaderThread();
     InitSolarSystem();
     camera.retargetInit = true;
     InitCamera();

@@ -5,88 +5,10 @@
 #include <string>
 #include <thread>
 
-#include "bodies/asteroids.h"
-#include "bodies/catalogues.h"
-#include "bodies/comets.h"
-#include "bodies/stars.h"
-#include "catalogue_files.h"
-#include "host/frame_loop.h"
-#include "host/render_state.h"
+#include "loader_fixture.h"
 #include "render/scene.h"
-#include "settings/settings.h"
-#include "settings/settings_store.h"
 
 namespace {
-
-constexpr int32_t kAsteroids = 4000;
-
-// A data folder with all three catalogues; the asteroid one is large enough
-// that sampling its paths takes a while.
-class LoaderThread : public testing::Test {
-protected:
-    void SetUp() override {
-        const char sep = PathSeparator();
-        const std::string dir = testing::TempDir() + "loader_data";
-        std::filesystem::create_directories(dir);
-        const std::string textureDir = dir + sep + "bmp";
-        std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", textureDir.c_str());
-        settings.distortorbits = 50;
-        settings.planetsize = 4;
-        settings.distortplanets = 50;
-
-        CatalogueBytes stars = CatalogueHeaderBytes("STd0", 4, 12, 50);
-        stars.Zeros(50 * 12);
-        WriteTestFile(std::string("loader_data") + sep + "star.dat", stars.bytes);
-
-        CatalogueBytes c = CatalogueHeaderBytes("CMT0", 8, 100, 20);
-        for (int i = 0; i < 20; ++i) {
-            const size_t at = c.bytes.size();
-            c.Zeros(100);
-            c.PutF32(at + 24, 10.0f);
-            c.PutF32(at + 28, 0.9f);
-            c.PutF32(at + 40, 30.0f);
-        }
-        WriteTestFile(std::string("loader_data") + sep + "Comet.dat", c.bytes);
-
-        CatalogueBytes a = CatalogueHeaderBytes("AST4", 8, 108, kAsteroids);
-        for (int i = 0; i < kAsteroids; ++i) {
-            const size_t at = a.bytes.size();
-            a.Zeros(108);
-            a.PutF32(at + 24, 2.0f + (i % 100) / 100.0f);
-            a.PutF32(at + 28, 0.1f);
-            a.PutF32(at + 72, 100.0f);
-            a.PutF32(at + 92, 2.5f);
-        }
-        WriteTestFile(std::string("loader_data") + sep + "Asteroid.dat", a.bytes);
-
-        renderWindow.cdDrive = 'D';  // no update check from a test
-    }
-
-    void TearDown() override {
-        renderWindow.loaderAbort.store(true);
-        WaitForLoaderThread();
-        ShutdownCatalogues();
-        renderWindow.loaderAbort.store(false);
-        renderWindow.cdDrive = 0;
-    }
-
-    static bool WaitFor(const std::function<bool()>& condition) {
-        for (int i = 0; i < 120000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return condition();
-    }
-
-    static int ReadyAsteroids() {
-        const Asteroid* list = asteroids.list.load(std::memory_order_acquire);
-        int ready = 0;
-        for (const Asteroid* a = list; a != nullptr; a = a->next) ready += a->pointsReady.load();
-        return ready;
-    }
-
-    static bool FirstAsteroidReady() {
-        const Asteroid* list = asteroids.list.load(std::memory_order_acquire);
-        return list != nullptr && list[0].pointsReady.load() != 0;
-    }
-};
 
 TEST_F(LoaderThread, TeardownMidLoadStopsItEarlyAndFreesOnce) {
     StartLoaderThread();

@@ -1,0 +1,31 @@
+// Applying new settings re-initialises the scene while the catalogue loader may
+// still be sampling orbits from the body table: the loader is stopped before
+// the table is rebuilt, then started again and finishes. (Run under
+// ThreadSanitizer, a rebuild during the sampling shows as a race.)
+#include <gtest/gtest.h>
+
+#include "loader_fixture.h"
+#include "render/scene.h"
+#include "support/offscreen_gl.h"
+
+namespace {
+
+TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
+    OffscreenGl gl(64, 64);
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    InitScene();
+    StartLoaderThread();
+    ASSERT_TRUE(WaitFor(FirstAsteroidReady));
+
+    renderWindow.loaderAbort.store(true);  // as the settings sheet does before re-initialising
+    ReinitScene();
+    renderWindow.loaderAbort.store(false);
+    ASSERT_TRUE(WaitFor([] { return renderWindow.loaderDone.load(); }));
+    EXPECT_EQ(ReadyAsteroids(), kAsteroids);
+    EXPECT_TRUE(CatalogueOrbitsReady());
+
+    Shutdown3D();
+    WaitForLoaderThread();
+}
+
+}  // namespace
