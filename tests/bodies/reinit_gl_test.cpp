@@ -1,7 +1,6 @@
 // Applying new settings re-initialises the scene while the catalogue loader may
-// still be sampling orbits from the body table: the loader is stopped before
-// the table is rebuilt, then started again and finishes. (Run under
-// ThreadSanitizer, a rebuild during the sampling shows as a race.)
+// still be sampling orbits: the loader is stopped, the scene rebuilt, and a new
+// loader started that finishes every path the stopped one left.
 #include <gtest/gtest.h>
 
 #include "loader_fixture.h"
