@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scratch_dir.h"
+
 struct CatalogueBytes {
     std::vector<uint8_t> bytes;
 
@@ -40,8 +42,10 @@ inline CatalogueBytes CatalogueHeaderBytes(const char* magic, int recordSizeOffs
     return b;
 }
 
-inline std::string WriteTestFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const std::string path = testing::TempDir() + name;
+// Tests of one binary run as parallel processes, so every file goes into the
+// calling test's own folder.
+inline std::string WriteTestFile(const ScratchDir& dir, const std::string& name, const std::vector<uint8_t>& bytes) {
+    const std::string path = dir.Path(name);
     std::FILE* f = std::fopen(path.c_str(), "wb");
     EXPECT_NE(f, nullptr) << path;
     if (f != nullptr) {

@@ -108,7 +108,8 @@ TEST_P(DamagedCatalogue, FallsBackWithoutCrashing) {
     const Format& format = kFormats[std::get<0>(GetParam())];
     const Damage& damage = kDamages[std::get<1>(GetParam())];
     renderWindow.loaderAbort.store(false);
-    const std::string path = WriteTestFile(std::string("damaged_") + format.name + ".dat", damage.build(format));
+    const ScratchDir dir;
+    const std::string path = WriteTestFile(dir, std::string("damaged_") + format.name + ".dat", damage.build(format));
     CatalogueHeader header;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -148,6 +149,7 @@ TEST(CatalogueReader, MissingFileGivesNothingAndPrintsNothing) {
 }
 
 TEST(CatalogueReader, CutRecordKeepsWhatWasReadAndZeroesTheRest) {
+    const ScratchDir dir;
     CatalogueBytes b = CatalogueHeaderBytes("STd0", 4, 12, 2);
     b.F32(10);
     b.F32(20);
@@ -156,7 +158,7 @@ TEST(CatalogueReader, CutRecordKeepsWhatWasReadAndZeroesTheRest) {
     b.F32(30);  // the second record ends after its first field
     CatalogueHeader header;
     testing::internal::CaptureStdout();
-    StarCatalogue* c = LoadStarsFrom(WriteTestFile("cut_star.dat", b.bytes), header);
+    StarCatalogue* c = LoadStarsFrom(WriteTestFile(dir, "cut_star.dat", b.bytes), header);
     testing::internal::GetCapturedStdout();
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->stars.size(), 2u);
@@ -167,6 +169,7 @@ TEST(CatalogueReader, CutRecordKeepsWhatWasReadAndZeroesTheRest) {
 }
 
 TEST(CatalogueReader, StarsRoundTrip) {
+    const ScratchDir dir;
     CatalogueBytes b = CatalogueHeaderBytes("STd0", 4, 12, 2);
     b.F32(90);
     b.F32(0);
@@ -178,7 +181,7 @@ TEST(CatalogueReader, StarsRoundTrip) {
     b.Zeros(1);
     CatalogueHeader header;
     testing::internal::CaptureStdout();
-    StarCatalogue* c = LoadStarsFrom(WriteTestFile("stars.dat", b.bytes), header);
+    StarCatalogue* c = LoadStarsFrom(WriteTestFile(dir, "stars.dat", b.bytes), header);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("Read 16 bytes from header"), std::string::npos) << out;
     EXPECT_NE(out.find("Read 24 bytes from file"), std::string::npos) << out;
@@ -199,6 +202,7 @@ TEST(CatalogueReader, StarsRoundTrip) {
 }
 
 TEST(CatalogueReader, CometsRoundTripAndLink) {
+    const ScratchDir dir;
     CatalogueBytes b = CatalogueHeaderBytes("CMT0", 8, 100, 2);
     b.Zeros(200);
     const size_t r0 = 16;
@@ -215,7 +219,7 @@ TEST(CatalogueReader, CometsRoundTripAndLink) {
     b.PutF32(r0 + 76, 0.25f);
     b.PutU32(r0 + 96, 0xdeadbeef);
     CatalogueHeader header;
-    Comet* list = LoadCometsFrom(WriteTestFile("comets.dat", b.bytes), header);
+    Comet* list = LoadCometsFrom(WriteTestFile(dir, "comets.dat", b.bytes), header);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(header.count, 2);
     const Comet& c = list[0];
@@ -235,6 +239,7 @@ TEST(CatalogueReader, CometsRoundTripAndLink) {
 }
 
 TEST(CatalogueReader, AsteroidsRoundTripWithPeriodFromTheAxis) {
+    const ScratchDir dir;
     CatalogueBytes b = CatalogueHeaderBytes("AST4", 8, 108, 1);
     b.Zeros(108);
     const size_t r0 = 16;
@@ -252,7 +257,7 @@ TEST(CatalogueReader, AsteroidsRoundTripWithPeriodFromTheAxis) {
     b.PutU8(r0 + 101, 100);
     b.PutU8(r0 + 102, 50);
     CatalogueHeader header;
-    Asteroid* list = LoadAsteroidsFrom(WriteTestFile("asteroids.dat", b.bytes), header);
+    Asteroid* list = LoadAsteroidsFrom(WriteTestFile(dir, "asteroids.dat", b.bytes), header);
     ASSERT_NE(list, nullptr);
     const Asteroid& a = list[0];
     EXPECT_STREQ(a.name, "Ceres");
@@ -271,11 +276,12 @@ TEST(CatalogueReader, AsteroidsRoundTripWithPeriodFromTheAxis) {
 }
 
 TEST(CatalogueReader, AsteroidLoadStoppedByAbortIsDiscarded) {
+    const ScratchDir dir;
     CatalogueBytes b = CatalogueHeaderBytes("AST4", 8, 108, 2);
     b.Zeros(216);
     renderWindow.loaderAbort.store(true);
     CatalogueHeader header;
-    EXPECT_EQ(LoadAsteroidsFrom(WriteTestFile("aborted.dat", b.bytes), header), nullptr);
+    EXPECT_EQ(LoadAsteroidsFrom(WriteTestFile(dir, "aborted.dat", b.bytes), header), nullptr);
     EXPECT_EQ(header.count, 0);
     renderWindow.loaderAbort.store(false);
 }

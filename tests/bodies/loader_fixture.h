@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -25,10 +24,7 @@ constexpr int32_t kAsteroids = 4000;
 class LoaderThread : public testing::Test {
 protected:
     void SetUp() override {
-        const char sep = PathSeparator();
-        const std::string dir = testing::TempDir() + "loader_data";
-        std::filesystem::create_directories(dir);
-        const std::string textureDir = dir + sep + "bmp";
+        const std::string textureDir = data_.Path("bmp");
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", textureDir.c_str());
         settings.distortorbits = 50;
         settings.planetsize = 4;
@@ -36,7 +32,7 @@ protected:
 
         CatalogueBytes stars = CatalogueHeaderBytes("STd0", 4, 12, 50);
         stars.Zeros(50 * 12);
-        WriteTestFile(std::string("loader_data") + sep + "star.dat", stars.bytes);
+        WriteTestFile(data_, "star.dat", stars.bytes);
 
         CatalogueBytes c = CatalogueHeaderBytes("CMT0", 8, 100, 20);
         for (int i = 0; i < 20; ++i) {
@@ -46,7 +42,7 @@ protected:
             c.PutF32(at + 28, 0.9f);
             c.PutF32(at + 40, 30.0f);
         }
-        WriteTestFile(std::string("loader_data") + sep + "Comet.dat", c.bytes);
+        WriteTestFile(data_, "Comet.dat", c.bytes);
 
         CatalogueBytes a = CatalogueHeaderBytes("AST4", 8, 108, kAsteroids);
         for (int i = 0; i < kAsteroids; ++i) {
@@ -57,7 +53,7 @@ protected:
             a.PutF32(at + 72, 100.0f);
             a.PutF32(at + 92, 2.5f);
         }
-        WriteTestFile(std::string("loader_data") + sep + "Asteroid.dat", a.bytes);
+        WriteTestFile(data_, "Asteroid.dat", a.bytes);
 
         renderWindow.cdDrive = 'D';  // no update check from a test
     }
@@ -70,8 +66,14 @@ protected:
         renderWindow.cdDrive = 0;
     }
 
+    ScratchDir data_;
+
+    // Gives up well inside the test timeout so a stuck loader fails with a message.
     static bool WaitFor(const std::function<bool()>& condition) {
-        for (int i = 0; i < 120000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return condition();
     }
 

@@ -11,6 +11,7 @@
 #include "host/render_state.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
+#include "support/scratch_dir.h"
 #include "update/update_check.h"
 
 namespace {
@@ -38,8 +39,8 @@ protected:
 };
 
 TEST_F(UpdateCheckTest, OfflineWritesAndStartsNothing) {
-    const std::string marker = testing::TempDir() + "orvane_updater_marker";
-    std::remove(marker.c_str());
+    const ScratchDir dir;
+    const std::string marker = dir.Path("updater_marker");
 #ifdef _WIN32
     _putenv_s("ORVANE_STANDIN_MARKER", marker.c_str());
 #else
@@ -59,7 +60,6 @@ TEST_F(UpdateCheckTest, OfflineWritesAndStartsNothing) {
     FILE* started = std::fopen(marker.c_str(), "r");
     EXPECT_NE(started, nullptr) << "online, the updater runs";
     if (started) std::fclose(started);
-    std::remove(marker.c_str());
 }
 
 TEST_F(UpdateCheckTest, MissingUpdaterStillRecordsTheCheck) {
