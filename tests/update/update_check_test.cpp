@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -18,13 +19,17 @@ namespace {
 
 const std::string kStandin = ORVANE_PROGRAM_UPDATER_STANDIN;
 
-void SetMode(const char* mode) {
+// The stand-in inherits our environment; it tells it what to do.
+void SetEnvironment(const char* name, const std::string& value) {
 #ifdef _WIN32
-    _putenv_s("ORVANE_STANDIN_MODE", mode);
+    _putenv_s(name, value.c_str());
 #else
-    setenv("ORVANE_STANDIN_MODE", mode, 1);
+    setenv(name, value.c_str(), 1);
 #endif
 }
+
+void SetMode(const char* mode) { SetEnvironment("ORVANE_STANDIN_MODE", mode); }
+void SetMarker(const std::string& path) { SetEnvironment("ORVANE_STANDIN_MARKER", path); }
 
 class UpdateCheckTest : public testing::Test {
 protected:
@@ -41,11 +46,7 @@ protected:
 TEST_F(UpdateCheckTest, OfflineWritesAndStartsNothing) {
     const ScratchDir dir;
     const std::string marker = dir.Path("updater_marker");
-#ifdef _WIN32
-    _putenv_s("ORVANE_STANDIN_MARKER", marker.c_str());
-#else
-    setenv("ORVANE_STANDIN_MARKER", marker.c_str(), 1);
-#endif
+    SetMarker(marker);
     SetMode("mark");
     WriteSettingString("updaterpath", kStandin.c_str());
     updateCheck.isOnline = [] { return false; };
@@ -93,10 +94,19 @@ TEST(RunAndCapture, MissingProgramRaises) {
 }
 
 TEST(RunAndCapture, AbortEndsAProgramThatNeverEnds) {
-    std::atomic<bool> abort{false};
+    const ScratchDir dir;
+    const std::string marker = dir.Path("hanging");
+    SetMarker(marker);
     SetMode("hang");
+    std::atomic<bool> abort{false};
+    // Stop only once the program has printed its line: a slow start (Wine)
+    // must not turn into an empty capture.
     std::thread raiser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         abort = true;
     });
     const std::string output = RunAndCapture(kStandin, abort);
