@@ -6,8 +6,9 @@
 #include <ctime>
 #include <string>
 
-constexpr unsigned kMajorVersion = 1;
-constexpr unsigned kMinorVersion = 1026;
+// From the project version (CMakeLists.txt).
+constexpr unsigned kMajorVersion = ORVANE_VERSION_MAJOR;
+constexpr unsigned kMinorVersion = ORVANE_VERSION_MINOR;
 
 struct UpdateCheckState {
     // Replaceable for tests; the platform's connectivity test by default.
