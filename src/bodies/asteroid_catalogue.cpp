@@ -7,7 +7,6 @@
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
 #include "debug_log.h"
-#include "gl.h"
 #include "host/render_state.h"
 #include "orbit/body_table.h"
 #include "settings/settings.h"
@@ -163,9 +162,4 @@ void ShutdownAsteroids() {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     FreeCatalogueList(asteroids.list);
     asteroids.pathsComplete.store(false);
-    // The display list belongs to the rendering context, which is still current here.
-    if (asteroids.sphereList != 0) {
-        glDeleteLists(asteroids.sphereList, 1);
-        asteroids.sphereList = 0;
-    }
 }

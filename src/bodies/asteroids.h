@@ -24,7 +24,6 @@ struct AsteroidState {
     std::atomic<Asteroid*> list{nullptr};
     // Raised once every record's path is sampled (or skipped as unusable).
     std::atomic<bool> pathsComplete{false};
-    unsigned sphereList = 0;  // GL display list of the unit asteroid sphere, 0 until built
 };
 
 extern AsteroidState asteroids;
@@ -57,6 +56,3 @@ struct BeltLayout {
 BeltLayout MakeBeltLayout(const float displayRadius[10], const float distance[10]);
 // Scene distance for a mean distance f with distortorbits / 100 = blend.
 double PlaceInBelt(const BeltLayout& layout, double blend, double meanDistance);
-
-void DrawAsteroids();
-void DrawAsteroid(Asteroid& asteroid, int index);

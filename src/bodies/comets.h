@@ -42,17 +42,6 @@ void ToSpherical(const double from[3], const double to[3], double& azimuth, doub
 void FromSpherical(double azimuth, double elevation, double distance, const double origin[3],
                    double out[3]);
 
-void DrawComets();
-void DrawComet(Comet& comet);
-// Projects the sample geometry of a tail (side points, then the points -1..9
-// tenths along it) through the current matrices and viewport, writing into
-// `values` what GL_2D feedback mode would: pass-through markers, and a point
-// token with window x and y for each point inside the view. Returns the number
-// of values written, or -1 when `size` is too small. The projection is done
-// here rather than in feedback mode because Mesa leaks memory on every switch
-// of the render mode (about half a kilobyte per comet and frame).
-int ProjectCometTail(const double head[3], const double tail[3], double tailLength, float* values, int size);
-
 // Samples one catalogue record's path on the loader thread. Records without a
 // usable period (zero-filled by a short read) are left without a path: they
 // would sit inside the Sun and their sampling divides by zero.

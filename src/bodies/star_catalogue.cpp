@@ -4,7 +4,6 @@
 
 #include "bodies/stars.h"
 #include "debug_log.h"
-#include "gl.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
@@ -84,9 +83,4 @@ void LoadStarCatalogue() {
 
 void ShutdownStars() {
     delete starField.catalogue.exchange(nullptr, std::memory_order_acq_rel);
-    // The display list belongs to the rendering context, which is still current here.
-    if (starField.sphereList != 0) {
-        glDeleteLists(starField.sphereList, 1);
-        starField.sphereList = 0;
-    }
 }

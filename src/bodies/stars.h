@@ -24,10 +24,6 @@ struct StarFieldState {
     CatalogueHeader header;  // as last read; written by the loader only
     // Published once complete (release); the renderer reads it with acquire.
     std::atomic<StarCatalogue*> catalogue{nullptr};
-    float sphereRadius = 0;  // R, recomputed every frame
-    float baseSize = 0;      // b
-    float sizeSlope = 0;     // k
-    unsigned sphereList = 0;  // GL display list of the unit star sphere, 0 until built
 };
 
 extern StarFieldState starField;
@@ -35,7 +31,7 @@ extern StarFieldState starField;
 // Reads star.dat beside the texture directory; nullptr when missing or damaged.
 StarCatalogue* LoadStars(CatalogueHeader& header);
 StarCatalogue* LoadStarsFrom(const std::string& path, CatalogueHeader& header);
-// Frees the catalogue (and the display list); only once the loader has ended.
+// Frees the catalogue; only once the loader has ended.
 void ShutdownStars();
 
 // R: at least 148.42767, and never inside the camera's distance.
@@ -48,10 +44,6 @@ inline float StarSizeSlope(float baseSize) { return baseSize * 0.3f / 765.0f; }
 // Stars drawn as quadric spheres; the rest of the shown stars are points of
 // the same size on screen, which keeps a full-scale sky affordable.
 constexpr int32_t kSphereStarCount = 1000;
-
-void DrawStars();
-void DrawStar(const Star& star);
-void DrawCelestialGrid();
 
 // Loader thread: loads and publishes the catalogue when there is none.
 void LoadStarCatalogue();

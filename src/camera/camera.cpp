@@ -4,13 +4,13 @@
 #include <ctime>
 
 #include "camera/geosynchronous_view.h"
+#include "camera/key_rates.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
-#include "render/scene.h"
-#include "host/keyboard.h"
 #include "settings/settings.h"
 
 CameraState camera;
+KeyboardState keyboard;
 
 namespace {
 
@@ -24,13 +24,13 @@ constexpr double kElevationLow = 260, kElevationMiddle = 270, kElevationHigh = 2
 // Highest distance step; stored values above it are clamped to it.
 constexpr uint32_t kLastDistanceStep = 12;
 
-int32_t Rnd() {
-    return NextTourRandom(camera.random);
+int32_t Rnd(CameraState& c) {
+    return NextTourRandom(c.random);
 }
 
 // A share 0 to 1 from one draw of the generator.
-double RndShare() {
-    return static_cast<double>(Rnd()) / kTourRandomMax;
+double RndShare(CameraState& c) {
+    return static_cast<double>(Rnd(c)) / kTourRandomMax;
 }
 
 // The speed settings are divisors (1 fastest); a stored 0 runs at the fastest
@@ -65,35 +65,32 @@ double FourRadii(int32_t body) {
 
 // The direction the phase is running in, from this frame's rates; a phase
 // standing still keeps the last direction.
-void NotePhaseDirection() {
+void NotePhaseDirection(CameraState& c) {
     double step = keyboard.cameraAdvanceRate;
     if (!settings.paused) step += PerFrame(settings.cameraadvance);
-    if (step != 0) camera.phaseRunningBackwards = step < 0;
+    if (step != 0) c.phaseRunningBackwards = step < 0;
 }
 
-void RetargetWindow() {
-    CameraState& c = camera;
+void RetargetWindow(CameraState& c) {
     const double phase = c.tourPhase;
     // How far the window has been crossed: from 80 up, or from 100 down when the
     // phase runs backwards, so the near-distance blend always ends on the new target.
     c.retargetRatio = c.phaseRunningBackwards ? (kRetargetHigh - phase) / (kRetargetHigh - kRetargetLow)
                                               : (phase - kRetargetLow) / (kRetargetHigh - kRetargetLow);
     if (c.retargetInit) {
-        ApplyLightSettings(settings);
-        c.toBody = ChooseNextTarget(Rnd() % kBodyCount);
+        c.toBody = ChooseNextTarget(c, Rnd(c) % kBodyCount);
         c.fromBody = c.targetBody = c.toBody;
         if (c.retargetRatio < 0) c.retargetRatio = 1;
         if (c.retargetRatio > 1) c.retargetRatio = 0;
         c.retargetInit = false;
     }
-    if (!c.toBodyChosen) c.toBody = ChooseNextTarget(c.targetBody);
+    if (!c.toBodyChosen) c.toBody = ChooseNextTarget(c, c.targetBody);
     const bool pastMiddle = c.phaseRunningBackwards ? phase < kRetargetMiddle : phase > kRetargetMiddle;
     if (pastMiddle) c.targetBody = c.toBody;
     c.distancesDirty = true;
 }
 
-void RecomputeDistances() {
-    CameraState& c = camera;
+void RecomputeDistances(CameraState& c) {
     if (settings.cameraapproachnum == 0) {
         // Four displayed radii, blended from the old target's to the new one's.
         c.nearDistance = static_cast<float>(FourRadii(c.toBody) * c.retargetRatio +
@@ -107,10 +104,9 @@ void RecomputeDistances() {
 
 // Glides the pitch to a goal chosen on entering the window; the step shrinks
 // once to land exactly on the goal and is 0 from then on.
-void ElevationWindow() {
-    CameraState& c = camera;
+void ElevationWindow(CameraState& c) {
     if (!c.pitchGoalChosen) {
-        c.pitchGoal = static_cast<float>(90 - RndShare() * 180);
+        c.pitchGoal = static_cast<float>(90 - RndShare(c) * 180);
         c.pitchStep = PerFrame(settings.cameraadvance);
         c.pitchGoalChosen = true;
     }
@@ -128,40 +124,52 @@ void ElevationWindow() {
 }  // namespace
 
 void InitCamera() {
-    CameraState& c = camera;
-    SeedTourRandom(c.random, static_cast<uint32_t>(std::clock() % 32767));
+    const uint32_t seed = static_cast<uint32_t>(std::clock() % 32767);
+    SeedTourRandom(camera.random, seed);
     AdvanceClocks(settings);
-    c.cameraYaw = 0;
-    c.cameraPitch = static_cast<float>(RndShare() * 45);
-    c.nearDistance = static_cast<float>(DistanceStep(settings.cameraapproachnum));
-    c.farDistance = static_cast<float>(DistanceStep(settings.cameraretreatnum));
-    c.tourPhase = static_cast<float>(RndShare() * 360);
+    StartCameraTour(camera);
 }
 
-int32_t ChooseNextTarget(int32_t current) {
+void InitCamera(CameraState& c, uint32_t seed) {
+    SeedTourRandom(c.random, seed);
+    StartCameraTour(c);
+}
+
+void StartCameraTour(CameraState& c) {
+    c.cameraYaw = 0;
+    c.cameraPitch = static_cast<float>(RndShare(c) * 45);
+    c.nearDistance = static_cast<float>(DistanceStep(settings.cameraapproachnum));
+    c.farDistance = static_cast<float>(DistanceStep(settings.cameraretreatnum));
+    c.tourPhase = static_cast<float>(RndShare(c) * 360);
+}
+
+int32_t ChooseNextTarget(int32_t current) { return ChooseNextTarget(camera, current); }
+
+int32_t ChooseNextTarget(CameraState& c, int32_t current) {
     int32_t next = current;
-    if (settings.randomorder) next = Rnd() % kBodyCount;
+    if (settings.randomorder) next = Rnd(c) % kBodyCount;
     if (settings.sequential) next = (next + 1) % kBodyCount;
     // A stored target outside the table is ignored rather than indexed.
     if (settings.planetspecific && IsBodyIndex(settings.targetplanet)) next = settings.targetplanet;
-    camera.toBodyChosen = true;
+    c.toBodyChosen = true;
     return next;
 }
 
-void UpdateCamera() {
-    CameraState& c = camera;
-    NotePhaseDirection();
+void UpdateCamera() { UpdateCamera(camera); }
+
+void UpdateCamera(CameraState& c) {
+    NotePhaseDirection(c);
 
     const bool inRetargetWindow = c.tourPhase > kRetargetLow && c.tourPhase < kRetargetHigh;
     if (c.retargetInit || inRetargetWindow)
-        RetargetWindow();
+        RetargetWindow(c);
     else
         c.toBodyChosen = false;
 
-    if (c.distancesDirty) RecomputeDistances();
+    if (c.distancesDirty) RecomputeDistances(c);
 
     if (c.tourPhase > kElevationLow && c.tourPhase < kElevationHigh)
-        ElevationWindow();
+        ElevationWindow(c);
     else
         c.pitchGoalChosen = false;
 
@@ -173,7 +181,7 @@ void UpdateCamera() {
 
     if (settings.geosynchronous) {
         // Distance and approach keep the values they had when the mode was entered.
-        ApplyGeosynchronousView();
+        ApplyGeosynchronousView(c);
         return;
     }
 
@@ -185,4 +193,19 @@ void UpdateCamera() {
     const double s = std::sin(c.tourPhase / 360.0 * 2 * kPi);
     c.approachFactor = static_cast<float>((1 - s) / 2);
     c.cameraDistance = static_cast<float>(s * c.halfRange + c.midDistance);
+}
+
+bool CameraFollowsTarget(const CameraState& c) {
+    const int target = c.targetBody;
+    if (!settings.planetzoom || !IsBodyIndex(target)) return false;
+    return solarSystem.bodies[target].period > 0;
+}
+
+void UpdateCameraOffset(CameraState& c) {
+    if (!CameraFollowsTarget(c)) return;
+    const Planet& body = solarSystem.bodies[c.targetBody];
+    const double share = settings.planetspecific ? 1.0 : c.approachFactor;
+    c.dblCameraXDiff = body.posX * share;
+    c.dblCameraYDiff = body.posY * share;
+    c.dblCameraZDiff = body.posZ * share;
 }

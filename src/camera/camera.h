@@ -29,8 +29,27 @@ struct CameraState {
     TourRandom random;  // seeded by InitCamera; the tour's only source of chance
 };
 
+// The primary view's camera; further views each own one of their own.
 extern CameraState camera;
 
+// The primary camera: seeds its tour from the processor clock, advances the
+// simulated clocks once and starts the tour.
 void InitCamera();
+// Another view's camera: seeded with `seed`, the clocks left alone.
+void InitCamera(CameraState& c, uint32_t seed);
+// Starting yaw, pitch, distances and phase of a tour, drawn from c.random.
+void StartCameraTour(CameraState& c);
+
+// One frame of the tour: retargeting, distances, elevation glide, key rates,
+// then yaw and phase unless paused (or the geosynchronous view).
 void UpdateCamera();
+void UpdateCamera(CameraState& c);
 int32_t ChooseNextTarget(int32_t current);
+int32_t ChooseNextTarget(CameraState& c, int32_t current);
+
+// True when the scene is shifted towards the camera's target: planetzoom is
+// on and the target is a body that moves.
+bool CameraFollowsTarget(const CameraState& c);
+// Sets the scene's shift (dblCamera*Diff) from the target's current position;
+// left as it was when the camera does not follow its target.
+void UpdateCameraOffset(CameraState& c);

@@ -1,14 +1,11 @@
 #include "camera/geosynchronous_view.h"
 
-#include "camera/camera.h"
 #include "orbit/body_table.h"
-#include "orbit/clocks.h"
-#include "render/scene.h"
 
-void ApplyGeosynchronousView() {
-    // spinAngle is the one the body pass wrote last frame, so the view lags the
-    // drawn spin by a frame.
-    const Planet& target = solarSystem.bodies[camera.targetBody];
-    camera.cameraPitch = target.tilt;
-    camera.cameraYaw = -target.spinAngle;
+void ApplyGeosynchronousView(CameraState& c) {
+    // spinAngle is the one the previous frame's step wrote (spins are stepped
+    // after the cameras), so the view lags the drawn spin by a frame.
+    const Planet& target = solarSystem.bodies[c.targetBody];
+    c.cameraPitch = target.tilt;
+    c.cameraYaw = -target.spinAngle;
 }

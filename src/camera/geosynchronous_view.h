@@ -2,5 +2,7 @@
 // The camera turning with its target: elevation at the body's axial tilt,
 // azimuth following its spin backwards, so the same face stays towards the viewer.
 
-// Overwrites camera.cameraPitch and camera.cameraYaw from camera.targetBody.
-void ApplyGeosynchronousView();
+#include "camera/camera.h"
+
+// Overwrites the camera's pitch and yaw from its target body.
+void ApplyGeosynchronousView(CameraState& c);

@@ -44,7 +44,9 @@ void DrawFrame(const std::function<void()>& swapBuffers) {
 void ResizeScene(int width, int height) {
     if (height == 0) height = 1;
     SetViewport(width, height);
-    ResizeOverlay(width, height);
+    // The legend and the status line sit in the primary monitor's view.
+    const ViewRect& primary = PrimaryView().rect;
+    ResizeOverlay(primary.width, primary.height, renderWindow.maxHeight);
 }
 
 bool ShouldThrottle() {

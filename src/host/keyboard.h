@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard commands shared by every host. Hosts translate their key events to
 // these Windows virtual-key codes.
+#include "camera/key_rates.h"
 
 enum VirtualKey {
     kVkPause = 19,
@@ -18,14 +19,6 @@ enum VirtualKey {
     kVkDivide = 111,
 };
 
-struct KeyboardState {
-    int keyMotionCount = 0;  // camera rates currently driven by keys
-    float cameraPitchRate = 0;
-    float cameraYawRate = 0;
-    float cameraAdvanceRate = 0;
-};
-
-extern KeyboardState keyboard;
 
 // True when the key is one of the thirteen commands.
 bool HandleKeyDown(int virtualKey);

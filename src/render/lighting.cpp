@@ -7,6 +7,10 @@ void ApplyLightSettings(const Settings& s) {
         scene.lightSpecular[i] = s.specularlight / 100.0f;
         scene.materialSpecular[i] = s.specularreflectance / 100.0f;
     }
+    ApplyLights();
+}
+
+void ApplyLights() {
     glLightfv(GL_LIGHT0, GL_AMBIENT, scene.lightAmbient);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, scene.lightDiffuse);
     glLightfv(GL_LIGHT0, GL_SPECULAR, scene.lightSpecular);

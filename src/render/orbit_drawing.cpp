@@ -12,8 +12,7 @@ void PointVertex(const OrbitBlock& record, int i) {
 
 }  // namespace
 
-void DrawOrbitTrail(Planet& body, float red, float green, float blue, int segments) {
-    if (!body.pointsX) ComputeOrbitPoints(body, kOrbitPointCount, &body, false);
+void DrawOrbitTrail(const Planet& body, float red, float green, float blue, int segments) {
     if (!body.pointsX) return;
 
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -41,8 +40,7 @@ void DrawOrbitTrail(Planet& body, float red, float green, float blue, int segmen
     glEnd();
 }
 
-void DrawOrbitLine(OrbitBlock& record) {
-    if (!record.pointsX) ComputeOrbitPoints(record, kOrbitPointCount, nullptr, false);
+void DrawOrbitLine(const OrbitBlock& record) {
     if (!record.pointsX) return;
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i < kOrbitPointCount; ++i) PointVertex(record, i);
@@ -50,7 +48,7 @@ void DrawOrbitLine(OrbitBlock& record) {
     glEnd();
 }
 
-void DrawTranslucentOrbit(OrbitBlock& record, const double position[3], bool clockHand) {
+void DrawTranslucentOrbit(const OrbitBlock& record, const double position[3], bool clockHand) {
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_DEPTH_TEST);

@@ -4,8 +4,8 @@
 
 #include "camera/camera.h"
 #include "gl.h"
-#include "host/render_state.h"
 #include "orbit/body_table.h"
+#include "render/scene_views.h"
 #include "settings/settings.h"
 
 OverlayState overlay;
@@ -49,14 +49,20 @@ void InitOverlay() {
     overlay.rateStart = overlay.now();
 }
 
-void ResizeOverlay(int32_t width, int32_t height) {
+void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight) {
     overlay.overlayWidth = width;
     overlay.overlayHeight = height;
-    BuildOverlayFonts(LegendHeightFor(settings.legendsize, height, renderWindow.maxHeight));
+    BuildOverlayFonts(LegendHeightFor(settings.legendsize, height, maxHeight));
 }
 
 void DrawOverlay() {
     if (!overlay.legendFont || !overlay.titleFont) return;
+    // In the primary monitor's view, once the views are laid out: its top-left
+    // and bottom-left corners.
+    if (!sceneViews.views.empty()) {
+        const ViewRect& rect = PrimaryView().rect;
+        glViewport(rect.x, rect.y, rect.width, rect.height);
+    }
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
@@ -71,7 +77,7 @@ void DrawOverlay() {
     glColor3ub(255, 255, 255);
     glEnable(GL_BLEND);
     if (overlay.showStatus) {
-        overlay.legendFont->DrawString(1, static_cast<float>(renderWindow.clientHeight - overlay.legendHeight), 1,
+        overlay.legendFont->DrawString(1, static_cast<float>(overlay.overlayHeight - overlay.legendHeight), 1,
                                        overlay.statusText);
     }
     if (settings.showlegend != 0) DrawLegend(camera.targetBody);

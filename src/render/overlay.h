@@ -39,7 +39,9 @@ extern OverlayState overlay;
 
 // With the OpenGL context current.
 void InitOverlay();
-void ResizeOverlay(int32_t width, int32_t height);
+// The primary view's size, and the height of the window when maximised (a
+// preview under 200 pixels scales the legend by it).
+void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight);
 void DrawOverlay();
 void ShutdownOverlay();
 void DrawLegend(int32_t bodyIndex);

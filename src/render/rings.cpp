@@ -2,6 +2,7 @@
 
 #include "data/texture_table.h"
 #include "gl.h"
+#include "orbit/body_motion.h"
 #include "orbit/body_table.h"
 #include "render/scene.h"
 #include "render/wire_shapes.h"

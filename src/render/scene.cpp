@@ -3,19 +3,17 @@
 #include <chrono>
 #include <thread>
 
-#include "bodies/asteroids.h"
 #include "bodies/catalogues.h"
-#include "bodies/comets.h"
-#include "bodies/stars.h"
 #include "camera/camera.h"
 #include "data/texture_table.h"
 #include "debug_log.h"
 #include "host/frame_loop.h"
 #include "host/render_state.h"
+#include "orbit/body_motion.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
-#include "orbit/moons.h"
-#include "orbit/orbit_points.h"
+#include "render/catalogue_draw.h"
+#include "render/moon_draw.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
 #include "render/wire_shapes.h"
@@ -57,27 +55,32 @@ void SetFrameState() {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 }
 
-// Viewer distance and angles, then the shift towards the target body.
-void ApplyCameraTransform() {
-    glTranslatef(0, 0, -camera.cameraDistance);
-    glRotatef(camera.cameraPitch, 1, 0, 0);
-    glRotatef(camera.cameraYaw, 0, 1, 0);
-    const int target = camera.targetBody;
-    if (!settings.planetzoom || target < 0 || target >= kBodyCount) return;
-    const Planet& body = solarSystem.bodies[target];
-    if (!(body.period > 0)) return;
-    const double share = settings.planetspecific ? 1.0 : camera.approachFactor;
-    camera.dblCameraXDiff = body.posX * share;
-    camera.dblCameraYDiff = body.posY * share;
-    camera.dblCameraZDiff = body.posZ * share;
-    glTranslated(-camera.dblCameraXDiff, -camera.dblCameraYDiff, -camera.dblCameraZDiff);
+// Viewer distance and angles, then the shift towards the target body that
+// the step worked out.
+void ApplyCameraTransform(const CameraState& c) {
+    glTranslatef(0, 0, -c.cameraDistance);
+    glRotatef(c.cameraPitch, 1, 0, 0);
+    glRotatef(c.cameraYaw, 0, 1, 0);
+    if (CameraFollowsTarget(c)) glTranslated(-c.dblCameraXDiff, -c.dblCameraYDiff, -c.dblCameraZDiff);
+}
+
+// The view's rectangle of the window, seen through the 45° perspective with
+// the far plane SetViewport worked out.
+void ApplyViewProjection(const ViewRect& rect) {
+    const int height = rect.height == 0 ? 1 : rect.height;
+    glViewport(rect.x, rect.y, rect.width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, static_cast<double>(rect.width) / height, scene.nearPlane, scene.farPlane);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
 }
 
 void DrawTrailsAndClockHands() {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);  // lines, not tinted by the last map bound
-    for (Planet& body : solarSystem.bodies) {
+    for (const Planet& body : solarSystem.bodies) {
         if (!(body.period > 0)) continue;
         DrawOrbitTrail(body, body.red, body.green, body.blue, 180);
         if (settings.clockhands && body.pointsX) {
@@ -92,13 +95,12 @@ void DrawTrailsAndClockHands() {
 }
 
 void DrawBody(int index) {
-    Planet& body = solarSystem.bodies[index];
+    const Planet& body = solarSystem.bodies[index];
     glPushMatrix();
     glTranslatef(body.posX, body.posY, body.posZ);
     glRotatef(body.tilt, 0, 0, 1);
 
     glPushMatrix();
-    body.spinAngle = SpinAngle(body);
     glRotatef(body.spinAngle, 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
     if (settings.solids) {
@@ -135,12 +137,24 @@ void DrawBody(int index) {
     glPopMatrix();
 }
 
-}  // namespace
-
-float SpinAngle(const Planet& body) {
-    if (body.rotationPeriod == 0) return 0;
-    return static_cast<float>(clocks.rotationClock / body.rotationPeriod * 24);
+// Steps the tour of every view's camera, then the scene's shift towards
+// each one's target.
+void StepCameras() {
+    bool newTour = camera.retargetInit;
+    for (const CameraState& c : sceneViews.cameras) newTour = newTour || c.retargetInit;
+    scene.newTourLights = newTour;
+    // A new tour takes the light settings as they are now.
+    if (newTour) ApplyLightSettings(settings);
+    UpdateCamera();
+    for (CameraState& c : sceneViews.cameras) UpdateCamera(c);
 }
+
+void StepCameraOffsets() {
+    UpdateCameraOffset(camera);
+    for (CameraState& c : sceneViews.cameras) UpdateCameraOffset(c);
+}
+
+}  // namespace
 
 void InitScene() {
     textureState.step = 0;
@@ -179,6 +193,7 @@ void InitScene() {
     InitSolarSystem();
     DebugLog("Solar System Inited.\n");
     InitCamera();
+    InitViewCameras();
     DebugLog("Camera Inited.\n");
 }
 
@@ -190,45 +205,73 @@ void ReinitScene() {
     InitSolarSystem();
     camera.retargetInit = true;
     InitCamera();
+    InitViewCameras();
+    // A new tour applies the light settings before its first update.
+    ApplyLightSettings(settings);
     UpdateCamera();
+    for (CameraState& c : sceneViews.cameras) UpdateCamera(c);
     StartLoaderThread();
 }
 
-void DrawScene() {
+void StepFrame() {
     LoadTexture();
     if (renderWindow.settingsChanged.load(std::memory_order_acquire)) ApplyLightSettings(settings);
+    UpdateBodyPositions();
+    UpdateMoonPositions();
+    StepCameras();
+    // After the cameras: the geosynchronous view follows last frame's spin.
+    UpdateSpinAngles();
+    StepCameraOffsets();
+}
+
+void ClearFrame() {
     SetFrameState();
     // Depth is cleared in both modes: a line-only frame tests depth too, and a
     // stale buffer from an earlier solid frame would hide its lines.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
-    for (Planet& body : solarSystem.bodies) {
-        if (body.period > 0) UpdateBodyPosition(body, clocks.orbitClock);
-    }
-    UpdateCamera();
+void RenderView(const SceneView& view) {
+    const CameraState& c = *view.camera;
+    SetFrameState();
+    // A new tour's first frame is lit as the light settings leave light 0:
+    // from (-150, 150, 150) until the Sun takes over.
+    if (scene.newTourLights) ApplyLights();
+    ApplyViewProjection(view.rect);
 
     // The sky turns with the camera but does not move with it.
     glPushMatrix();
-    glRotatef(camera.cameraPitch, 1, 0, 0);
-    glRotatef(camera.cameraYaw, 0, 1, 0);
-    DrawStars();
+    glRotatef(c.cameraPitch, 1, 0, 0);
+    glRotatef(c.cameraYaw, 0, 1, 0);
+    DrawStars(view);
     glPopMatrix();
 
     glPushMatrix();
-    ApplyCameraTransform();
+    ApplyCameraTransform(c);
     if (settings.orbitbrightness > 0) DrawTrailsAndClockHands();
     glEnable(GL_DEPTH_TEST);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(i);
 
     DrawAsteroids();
-    DrawComets();
+    DrawComets(c);
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
     if (settings.drawminorrings && settings.solids) DrawMinorRings();
     DrawSaturnRing();
     glPopMatrix();
+}
 
+void DrawScene() {
+    if (sceneViews.views.empty()) {
+        // No resize has laid the views out yet: one over the current viewport.
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        LayOutSceneViews(viewport[2], viewport[3]);
+    }
+    StepFrame();
+    ClearFrame();
+    for (const SceneView& view : sceneViews.views) RenderView(view);
     if (!settings.paused) AdvanceClocks(settings);
 }
 
@@ -245,6 +288,7 @@ void SetViewport(int width, int height) {
     gluPerspective(45.0, scene.aspect, scene.nearPlane, scene.farPlane);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    LayOutSceneViews(width, height);
 }
 
 void Shutdown3D() {
@@ -263,6 +307,8 @@ void Shutdown3D() {
         body.satelliteCount = 0;
     }
     ShutdownCatalogues();
+    FreeStarDrawing();
+    FreeAsteroidDrawing();
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;

@@ -3,6 +3,7 @@
 // drawing code shares.
 #include "gl.h"
 #include "orbit/planet.h"
+#include "render/scene_views.h"
 #include "settings/settings.h"
 
 struct SceneState {
@@ -16,18 +17,31 @@ struct SceneState {
     double aspect = 1;
     double nearPlane = 0.001;
     double farPlane = 1;
+    // Raised by the step when a camera starts a new tour this frame.
+    bool newTourLights = false;
 };
 
 extern SceneState scene;
 
 void InitScene();     // once per rendering context, with the context current
 void ReinitScene();   // after the settings have been applied; loaderAbort is raised first
-void DrawScene();     // one frame
+// One frame: StepFrame, ClearFrame, RenderView of each view, then the clocks
+// advance unless paused.
+void DrawScene();
+// Moves the world once per frame: one texture loaded, the lights when the
+// settings changed, the bodies and moons along their orbits, every view's
+// camera, the spin angles and the cameras' shifts towards their targets.
+void StepFrame();
+// The frame's drawing state, and the whole window cleared.
+void ClearFrame();
+// Draws the scene as the view's camera sees it into the view's rectangle;
+// reads the world and the camera, changes only OpenGL state.
+void RenderView(const SceneView& view);
+// The projection for the window, and one view per monitor laid out over it.
 void SetViewport(int width, int height);
 void Shutdown3D();    // before the rendering context is released
 
 // Copies the four light settings into the light and material colours and applies them.
 void ApplyLightSettings(const Settings& s);
-
-// Degrees a body has turned about its axis at the current rotation clock.
-float SpinAngle(const Planet& body);
+// Applies the light and material colours and the light's position as they are.
+void ApplyLights();

@@ -3,9 +3,11 @@
 
 #include "data/texture_table.h"
 #include "gl.h"
+#include "orbit/body_motion.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "orbit/moons.h"
+#include "render/moon_draw.h"
 #include "render/scene.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
@@ -65,6 +67,8 @@ protected:
 
     Pixel DrawAndSampleMoon() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        UpdateMoonPositions();  // the frame's step, then its drawing
+        UpdateSpinAngles();
         DrawMoons(kEarth);
         const auto pixels = gl.ReadPixels();
         return gl.At(pixels, static_cast<int>((0.45 + 1) / 2 * kSize), kSize / 2);

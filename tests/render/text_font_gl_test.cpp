@@ -141,7 +141,7 @@ protected:
         renderWindow.clientHeight = kHeight;
         renderWindow.maxHeight = kHeight;
         InitOverlay();
-        ResizeOverlay(kWidth, kHeight);
+        ResizeOverlay(kWidth, kHeight, kHeight);
         std::strcpy(overlay.statusText, "PAUSED");
     }
 };

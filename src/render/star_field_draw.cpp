@@ -3,10 +3,9 @@
 
 #include "bodies/shown_count.h"
 #include "bodies/stars.h"
-#include "camera/camera.h"
 #include "gl.h"
-#include "host/render_state.h"
 #include "orbit/body_table.h"
+#include "render/catalogue_draw.h"
 #include "render/scene.h"
 #include "render/wire_shapes.h"
 #include "settings/settings.h"
@@ -19,26 +18,30 @@ double FocalPixels(int viewportHeight) {
     return (viewportHeight < 1 ? 1 : viewportHeight) / 2.0 / halfFieldTangent;
 }
 
+// GL display list of the unit star sphere, 0 until built.
+unsigned starSphereList = 0;
+
 // The unit star sphere, compiled once per context from the shared quadric.
 unsigned StarSphereList() {
-    if (starField.sphereList == 0 && scene.quadric != nullptr) {
-        starField.sphereList = glGenLists(1);
-        glNewList(starField.sphereList, GL_COMPILE);
+    if (starSphereList == 0 && scene.quadric != nullptr) {
+        starSphereList = glGenLists(1);
+        glNewList(starSphereList, GL_COMPILE);
         gluSphere(scene.quadric, 1.0, 4, 4);
         glEndList();
     }
-    return starField.sphereList;
+    return starSphereList;
 }
 
 // Stars beyond the sphere-drawn ones: points from the catalogue's own vertex
 // array, all of the size a star of mid brightness has on screen.
-void DrawStarPoints(const StarCatalogue& catalogue, int32_t first, int32_t last) {
+void DrawStarPoints(const StarCatalogue& catalogue, int32_t first, int32_t last, const StarSizes& sizes,
+                    int viewportHeight) {
     if (last <= first) return;
-    const float midSize = starField.baseSize + 255.0f * starField.sizeSlope;
-    const double diameter = 2.0 * midSize / starField.sphereRadius * FocalPixels(renderWindow.clientHeight);
+    const float midSize = sizes.baseSize + 255.0f * sizes.sizeSlope;
+    const double diameter = 2.0 * midSize / sizes.sphereRadius * FocalPixels(viewportHeight);
     glPointSize(static_cast<float>(diameter < 1 ? 1 : diameter));
     glPushMatrix();
-    glScalef(starField.sphereRadius, starField.sphereRadius, starField.sphereRadius);
+    glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
     const Star* stars = catalogue.stars.data();
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
@@ -57,13 +60,21 @@ void RotateToCelestialFrame() { glRotatef(-solarSystem.bodies[kEarth].tilt, 1, 0
 
 }  // namespace
 
-void DrawStar(const Star& star) {
+StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeight) {
+    StarSizes sizes;
+    sizes.sphereRadius = StarSphereRadius(cameraDistance);
+    sizes.baseSize = StarBaseSize(viewportWidth, viewportHeight);
+    sizes.sizeSlope = StarSizeSlope(sizes.baseSize);
+    return sizes;
+}
+
+void DrawStar(const Star& star, const StarSizes& sizes) {
     glPushMatrix();
     glRotatef(star.rightAscension, 0, 1, 0);
     glRotatef(-star.declination, 1, 0, 0);
-    glTranslatef(0, 0, starField.sphereRadius);
+    glTranslatef(0, 0, sizes.sphereRadius);
     glColor3ub(star.color[0], star.color[1], star.color[2]);
-    const float radius = (star.color[0] + star.color[1] + star.color[2]) * starField.sizeSlope + starField.baseSize;
+    const float radius = (star.color[0] + star.color[1] + star.color[2]) * sizes.sizeSlope + sizes.baseSize;
     const unsigned list = StarSphereList();
     if (list != 0) {
         glScalef(radius, radius, radius);
@@ -72,7 +83,7 @@ void DrawStar(const Star& star) {
     glPopMatrix();
 }
 
-void DrawCelestialGrid() {
+void DrawCelestialGrid(double r) {
     glPushMatrix();
     RotateToCelestialFrame();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -81,7 +92,6 @@ void DrawCelestialGrid() {
     glColor4f(0.5f, 0.5f, 1.0f, settings.orbitbrightness / 400.0f);
     glPushMatrix();
     glRotatef(90, 1, 0, 0);
-    const double r = starField.sphereRadius;
     DrawWireSphere(r, 12, 2);
     // The parallels at ±15° to ±75°.
     for (double b = 0.2617994; b < 1.4398966328953218; b += 0.2617993877991494) {
@@ -98,15 +108,13 @@ void DrawCelestialGrid() {
     glPopMatrix();
 }
 
-void DrawStars() {
-    starField.sphereRadius = StarSphereRadius(camera.cameraDistance);
-    starField.baseSize = StarBaseSize(renderWindow.clientWidth, renderWindow.clientHeight);
-    starField.sizeSlope = StarSizeSlope(starField.baseSize);
+void DrawStars(const SceneView& view) {
+    const StarSizes sizes = StarSizesFor(view.camera->cameraDistance, view.rect.width, view.rect.height);
 
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    if (settings.celestialgrid) DrawCelestialGrid();
+    if (settings.celestialgrid) DrawCelestialGrid(sizes.sphereRadius);
 
     const StarCatalogue* catalogue = starField.catalogue.load(std::memory_order_acquire);
     if (catalogue != nullptr) {
@@ -115,9 +123,17 @@ void DrawStars() {
         const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
         glPushMatrix();
         RotateToCelestialFrame();
-        for (int32_t i = 0; i < spheres; ++i) DrawStar(catalogue->stars[i]);
-        DrawStarPoints(*catalogue, spheres, shown);
+        for (int32_t i = 0; i < spheres; ++i) DrawStar(catalogue->stars[i], sizes);
+        DrawStarPoints(*catalogue, spheres, shown, sizes, view.rect.height);
         glPopMatrix();
     }
     glEnable(GL_DEPTH_TEST);
+}
+
+void FreeStarDrawing() {
+    // The display list belongs to the rendering context, which is still current here.
+    if (starSphereList != 0) {
+        glDeleteLists(starSphereList, 1);
+        starSphereList = 0;
+    }
 }

@@ -12,6 +12,7 @@
 #include "gl.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
+#include "render/catalogue_draw.h"
 #include "render/orbit_drawing.h"
 #include "render/scene.h"
 #include "settings/settings.h"
@@ -21,21 +22,21 @@ namespace {
 constexpr int kMars = 4;
 
 // Turns the current frame so its xy plane faces the viewer.
-void FaceViewer() {
-    glRotatef(-camera.cameraYaw, 0, 1, 0);
-    glRotatef(-camera.cameraPitch, 1, 0, 0);
+void FaceViewer(const CameraState& c) {
+    glRotatef(-c.cameraYaw, 0, 1, 0);
+    glRotatef(-c.cameraPitch, 1, 0, 0);
 }
 
-void DrawCometOrbit(Comet& comet, const double position[3]) {
+void DrawCometOrbit(const Comet& comet, const double position[3]) {
     glColor4f(0.5f, 0.5f, 0.5f, settings.orbitbrightness / 200.0f);
     DrawTranslucentOrbit(comet, position, settings.clockhands != 0);
     glDepthMask(GL_TRUE);
 }
 
-void DrawCometTail(const Comet& comet, const double position[3], const double tail[3], double length,
-                   double grey) {
+void DrawCometTail(const CameraState& c, const Comet& comet, const double position[3], const double tail[3],
+                   double length, double grey) {
     float feedback[kTailFeedbackSize];
-    const int written = ProjectCometTail(position, tail, length, feedback, kTailFeedbackSize);
+    const int written = ProjectCometTail(c, position, tail, length, feedback, kTailFeedbackSize);
     glColor3d(grey, grey, grey);
     // A negative count means the buffer overflowed: nothing usable in it.
     const CometTailScreen screen = ScanCometTail(feedback, written > 0 ? written : 0, length);
@@ -43,7 +44,7 @@ void DrawCometTail(const Comet& comet, const double position[3], const double ta
 
     glPushMatrix();
     glTranslated(position[0], position[1], position[2]);
-    FaceViewer();
+    FaceViewer(c);
     glBindTexture(GL_TEXTURE_2D, textureState.CometTailTexture);
     const double width = comet.displayRadius * 2.0 * 64.0 / 52.0;
     // A fresh factor between 0.8 and 1.2 each frame makes the tail flicker.
@@ -118,14 +119,15 @@ void PutMarker(FeedbackWriter& out, float marker) {
 
 }  // namespace
 
-int ProjectCometTail(const double head[3], const double tail[3], double length, float* values, int size) {
+int ProjectCometTail(const CameraState& c, const double head[3], const double tail[3], double length,
+                     float* values, int size) {
     Projection facing;
     Projection along;
     glPushMatrix();
     glTranslated(head[0], head[1], head[2]);
     glGetDoublev(GL_MODELVIEW_MATRIX, along.modelview);
     glPushMatrix();
-    FaceViewer();
+    FaceViewer(c);
     glGetDoublev(GL_MODELVIEW_MATRIX, facing.modelview);
     glPopMatrix();
     glPopMatrix();
@@ -147,7 +149,7 @@ int ProjectCometTail(const double head[3], const double tail[3], double length, 
     return out.overflow ? -1 : out.count;
 }
 
-void DrawComet(Comet& comet) {
+void DrawComet(const Comet& comet, const CameraState& c) {
     if (!comet.pointsReady.load(std::memory_order_acquire)) return;
     glColor3f(0.5f, 0.5f, 0.5f);
     double position[3];
@@ -166,7 +168,7 @@ void DrawComet(Comet& comet) {
     glDisable(GL_LIGHTING);
     glColor3d(look.grey, look.grey, look.grey);
     if (textureState.CometTailTexture != 0 && look.length > 0) {
-        DrawCometTail(comet, position, tail, look.length, look.grey);
+        DrawCometTail(c, comet, position, tail, look.length, look.grey);
     }
 
     if (textureState.CometTexture != 0) {
@@ -177,7 +179,7 @@ void DrawComet(Comet& comet) {
     }
     glPushMatrix();
     glTranslated(position[0], position[1], position[2]);
-    FaceViewer();
+    FaceViewer(c);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -188,7 +190,7 @@ void DrawComet(Comet& comet) {
     glEnable(GL_LIGHTING);
 }
 
-void DrawComets() {
+void DrawComets(const CameraState& c) {
     if (settings.solids) {
         glEnable(GL_LIGHTING);
         if (settings.textures) {
@@ -203,8 +205,8 @@ void DrawComets() {
     Comet* list = comets.list.load(std::memory_order_acquire);
     if (list != nullptr && settings.solids) {
         const int32_t shown = ShownCount(settings.cometcount, settings.cometmax, comets.header.count);
-        Comet* comet = list;
-        for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) DrawComet(*comet);
+        const Comet* comet = list;
+        for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) DrawComet(*comet, c);
     }
     glPopMatrix();
     glDisable(GL_TEXTURE_2D);

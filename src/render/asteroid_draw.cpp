@@ -5,27 +5,31 @@
 #include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/clocks.h"
+#include "render/catalogue_draw.h"
 #include "render/orbit_drawing.h"
 #include "render/scene.h"
 #include "settings/settings.h"
 
 namespace {
 
+// GL display list of the unit asteroid sphere, 0 until built.
+unsigned asteroidSphereList = 0;
+
 // The unit 8 x 4 sphere, compiled once per context from the shared quadric:
 // thousands of asteroids would otherwise rebuild it every frame.
 unsigned AsteroidSphereList() {
-    if (asteroids.sphereList == 0 && scene.quadric != nullptr) {
-        asteroids.sphereList = glGenLists(1);
-        glNewList(asteroids.sphereList, GL_COMPILE);
+    if (asteroidSphereList == 0 && scene.quadric != nullptr) {
+        asteroidSphereList = glGenLists(1);
+        glNewList(asteroidSphereList, GL_COMPILE);
         gluSphere(scene.quadric, 1.0, 8, 4);
         glEndList();
     }
-    return asteroids.sphereList;
+    return asteroidSphereList;
 }
 
 }  // namespace
 
-void DrawAsteroid(Asteroid& a, int index) {
+void DrawAsteroid(const Asteroid& a, int index) {
     if (!a.pointsReady.load(std::memory_order_acquire)) return;
     double p[3];
     CometPosition(a, clocks.orbitClock, p[0], p[1], p[2]);
@@ -73,10 +77,18 @@ void DrawAsteroids() {
     Asteroid* list = asteroids.list.load(std::memory_order_acquire);
     if (list != nullptr && settings.solids) {
         const int32_t shown = ShownCount(settings.asteroidcount, settings.asteroidmax, asteroids.header.count);
-        Asteroid* a = list;
+        const Asteroid* a = list;
         for (int32_t i = 0; i < shown && a != nullptr; ++i, a = a->next) DrawAsteroid(*a, i);
     }
     glPopMatrix();
     glDisable(GL_NORMALIZE);
     glDisable(GL_TEXTURE_2D);
+}
+
+void FreeAsteroidDrawing() {
+    // The display list belongs to the rendering context, which is still current here.
+    if (asteroidSphereList != 0) {
+        glDeleteLists(asteroidSphereList, 1);
+        asteroidSphereList = 0;
+    }
 }

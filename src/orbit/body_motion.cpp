@@ -1,0 +1,49 @@
+#include "orbit/body_motion.h"
+
+#include "orbit/body_table.h"
+#include "orbit/clocks.h"
+#include "orbit/orbit_points.h"
+
+float SpinAngle(const Planet& body) {
+    if (body.rotationPeriod == 0) return 0;
+    return static_cast<float>(clocks.rotationClock / body.rotationPeriod * 24);
+}
+
+namespace {
+
+// Points are sampled at layout time; an allocation that failed then is tried
+// again here, so a body gets its trail as soon as memory allows.
+void SampleIfMissing(Planet& body) {
+    if (!body.pointsX) ComputeOrbitPoints(body, kOrbitPointCount, &body, false);
+}
+
+}  // namespace
+
+void UpdateBodyPositions() {
+    for (Planet& body : solarSystem.bodies) {
+        if (!(body.period > 0)) continue;
+        SampleIfMissing(body);
+        UpdateBodyPosition(body, clocks.orbitClock);
+    }
+}
+
+void UpdateMoonPositions() {
+    for (const Planet& body : solarSystem.bodies) {
+        for (int m = 0; m < body.satelliteCount; ++m) {
+            Satellite& moon = body.satellites[m];
+            // A moon with period 0 stays at its planet's centre; its sampled
+            // points are not numbers.
+            if (moon.pointsX && moon.period > 0) UpdateBodyPosition(moon, clocks.orbitClock);
+        }
+    }
+}
+
+void UpdateSpinAngles() {
+    for (Planet& body : solarSystem.bodies) {
+        body.spinAngle = SpinAngle(body);
+        for (int m = 0; m < body.satelliteCount; ++m) {
+            Satellite& moon = body.satellites[m];
+            if (moon.pointsX) moon.spinAngle = SpinAngle(moon);
+        }
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// What the clocks move in one frame: the bodies and moons along their sampled
+// orbits and about their axes. The renderer only reads the results.
+#include "orbit/planet.h"
+
+// Degrees a body has turned about its axis at the current rotation clock.
+float SpinAngle(const Planet& body);
+
+// Moves bodies 0 to 9 that have a period to the current orbit clock, sampling
+// an orbit that has no points yet.
+void UpdateBodyPositions();
+
+// Moves every moon that has orbit points and a period to the current orbit
+// clock; the others stay at their planet's centre.
+void UpdateMoonPositions();
+
+// Sets spinAngle of the ten bodies and of every moon with orbit points.
+void UpdateSpinAngles();

@@ -1,0 +1,43 @@
+#pragma once
+// Drawing of the three catalogues: the star field with the celestial grid in
+// the camera's rotation only, the asteroids and the comets in the full camera
+// transform. Each reads the published catalogue and the view it draws into.
+#include "bodies/asteroids.h"
+#include "bodies/comets.h"
+#include "bodies/stars.h"
+#include "camera/camera.h"
+#include "render/scene_views.h"
+
+// Star sizes for one view: R, b and k.
+struct StarSizes {
+    float sphereRadius = 0;
+    float baseSize = 0;
+    float sizeSlope = 0;
+};
+StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeight);
+
+void DrawStars(const SceneView& view);
+void DrawStar(const Star& star, const StarSizes& sizes);
+// The grid on a sphere of radius r.
+void DrawCelestialGrid(double r);
+
+void DrawAsteroids();
+void DrawAsteroid(const Asteroid& asteroid, int index);
+
+void DrawComets(const CameraState& c);
+void DrawComet(const Comet& comet, const CameraState& c);
+// Projects the sample geometry of a tail (side points, then the points -1..9
+// tenths along it) through the current matrices and viewport, turned to face
+// camera c, writing into `values` what GL_2D feedback mode would: pass-through
+// markers, and a point token with window x and y for each point inside the
+// view. Returns the number of values written, or -1 when `size` is too small.
+// The projection is done here rather than in feedback mode because Mesa leaks
+// memory on every switch of the render mode (about half a kilobyte per comet
+// and frame).
+int ProjectCometTail(const CameraState& c, const double head[3], const double tail[3], double tailLength,
+                     float* values, int size);
+
+// Gives back the display lists of the star and asteroid spheres; with the
+// rendering context current, before it is released.
+void FreeStarDrawing();
+void FreeAsteroidDrawing();

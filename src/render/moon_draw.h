@@ -1,0 +1,6 @@
+#pragma once
+// The moons of one body with their trails and clock hands, where the frame's
+// step has put them.
+
+// The matrix must be at the body's centre, rotated by its tilt.
+void DrawMoons(int bodyIndex);

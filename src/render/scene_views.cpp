@@ -1,0 +1,53 @@
+#include "render/scene_views.h"
+
+#include <ctime>
+
+SceneViews sceneViews;
+
+namespace {
+
+// Each further view seeds its tour differently, so the monitors do not show
+// the same flight.
+constexpr uint32_t kSeedStride = 7919;
+
+void StartTour(CameraState& c, size_t index) {
+    c = CameraState{};
+    c.retargetInit = true;
+    c.distancesDirty = true;
+    const uint32_t seed = static_cast<uint32_t>(std::clock() % 32767) + kSeedStride * static_cast<uint32_t>(index + 1);
+    InitCamera(c, seed % 32768);
+}
+
+}  // namespace
+
+void SetMonitors(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop) {
+    sceneViews.monitors = monitors;
+    sceneViews.window.left = windowLeft;
+    sceneViews.window.top = windowTop;
+}
+
+void LayOutSceneViews(int width, int height) {
+    SceneViews& s = sceneViews;
+    s.window.width = width;
+    s.window.height = height;
+    const std::vector<ViewRect> rects = LayOutViews(s.monitors, s.window);
+    const size_t further = rects.size() - 1;
+    const size_t had = s.cameras.size();
+    s.cameras.resize(further);
+    for (size_t k = had; k < further; ++k) StartTour(s.cameras[k], k);
+    s.views.assign(rects.size(), SceneView{});
+    for (size_t k = 0; k < rects.size(); ++k) {
+        s.views[k].rect = rects[k];
+        s.views[k].camera = k == 0 ? &camera : &s.cameras[k - 1];
+        s.views[k].primary = k == 0;
+    }
+}
+
+void InitViewCameras() {
+    for (size_t k = 0; k < sceneViews.cameras.size(); ++k) StartTour(sceneViews.cameras[k], k);
+}
+
+const SceneView& PrimaryView() {
+    if (sceneViews.views.empty()) LayOutSceneViews(sceneViews.window.width, sceneViews.window.height);
+    return sceneViews.views.front();
+}
