@@ -1,0 +1,125 @@
+// Frames drawn through the views: one monitor gives the very frame the whole
+// window gives, and each of two monitors shows its own camera's target.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "camera/camera.h"
+#include "camera/key_rates.h"
+#include "host/render_state.h"
+#include "orbit/body_table.h"
+#include "orbit/clocks.h"
+#include "render/scene.h"
+#include "render/scene_views.h"
+#include "settings/settings.h"
+#include "support/offscreen_gl.h"
+
+namespace {
+
+constexpr int kWidth = 240, kHeight = 120;
+using Pixel = OffscreenGl::Pixel;
+
+// A camera that holds still, outside the tour's windows, at `distance` from
+// `target` with the scene centred on it.
+void HoldCamera(CameraState& c, int target, float distance) {
+    c.retargetInit = false;
+    c.distancesDirty = false;
+    c.tourPhase = 0;
+    c.nearDistance = c.farDistance = c.midDistance = distance;
+    c.halfRange = 0;
+    c.cameraDistance = distance;
+    c.cameraPitch = 90;
+    c.cameraYaw = 0;
+    c.targetBody = target;
+}
+
+class SceneViewsTest : public testing::Test {
+protected:
+    OffscreenGl gl{kWidth, kHeight};
+
+    void SetUp() override {
+        ASSERT_TRUE(gl.ok()) << gl.error();
+        settings = Settings{};
+        ReadSettings(settings);
+        // No texture maps and no moons: bodies in their plain colours.
+        const std::string noData = testing::TempDir() + "orvane-no-data/bmp";
+        std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", noData.c_str());
+        settings.paused = 1;
+        settings.celestialgrid = 0;
+        settings.orbitbrightness = 0;
+        settings.planetzoom = 1;
+        settings.planetspecific = 1;  // centred on the target whatever the approach
+        settings.specularreflectance = 0;
+        keyboard = KeyboardState{};
+        renderWindow.loaderDone.store(true);
+        clocks = SimulationClocks{};
+        SetMonitors({}, 0, 0);
+        InitScene();
+        ApplyLightSettings(settings);
+        clocks.orbitClock = 0.3;
+    }
+
+    void TearDown() override {
+        Shutdown3D();
+        SetMonitors({}, 0, 0);
+        sceneViews.cameras.clear();
+        sceneViews.views.clear();
+    }
+
+    std::vector<Pixel> Frame() {
+        DrawScene();
+        return gl.ReadPixels();
+    }
+};
+
+TEST_F(SceneViewsTest, OneMonitorDrawsTheWholeWindowsFrame) {
+    SetViewport(kWidth, kHeight);
+    HoldCamera(camera, kEarth, 1.5f);
+    camera.cameraPitch = 30;
+    Frame();  // compared from the second frame on: the first starts from InitScene's GL state
+    const std::vector<Pixel> whole = Frame();
+
+    // The same monitor wherever the virtual screen has its origin.
+    for (int left : {0, -1280}) {
+        SetMonitors({{left, -200, kWidth, kHeight, true}}, left, -200);
+        SetViewport(kWidth, kHeight);
+        ASSERT_EQ(sceneViews.views.size(), 1u);
+        const std::vector<Pixel> monitor = Frame();
+        int differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            if (whole[i].r != monitor[i].r || whole[i].g != monitor[i].g || whole[i].b != monitor[i].b) ++differing;
+        }
+        EXPECT_EQ(differing, 0) << "at " << left;
+    }
+}
+
+TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
+    // A 140 x 120 primary and an 100 x 80 secondary to its right, tops aligned.
+    SetMonitors({{0, 0, 140, 120, true}, {140, 0, 100, 80, false}}, 0, 0);
+    SetViewport(kWidth, kHeight);
+    ASSERT_EQ(sceneViews.views.size(), 2u);
+    HoldCamera(camera, kSun, 1.5f);
+    HoldCamera(sceneViews.cameras[0], kJupiter, 0.6f);
+    const std::vector<Pixel> pixels = Frame();
+
+    // The Sun, lit head-on from the viewer: its colour times 0.9 (global
+    // ambient 0.2, light ambient 0.1, diffuse 0.6); yellow, red and green alike.
+    const Planet& sun = solarSystem.bodies[kSun];
+    const Pixel primaryCentre = gl.At(pixels, 70, 60);
+    EXPECT_NEAR(primaryCentre.r, 0.9 * sun.red * 255, 12);
+    EXPECT_NEAR(primaryCentre.g, 0.9 * sun.green * 255, 12);
+    EXPECT_NEAR(primaryCentre.b, 0.9 * sun.blue * 255, 12);
+    // Jupiter, lit from the Sun at its side: its brown, red well above green
+    // above blue, wherever the terminator falls.
+    const Pixel secondaryCentre = gl.At(pixels, 140 + 50, 40 + 40);
+    EXPECT_GT(secondaryCentre.r, 40);
+    EXPECT_GT(secondaryCentre.r, secondaryCentre.g + 8);
+    EXPECT_GT(secondaryCentre.g, secondaryCentre.b);
+    // Below the smaller monitor the window is not drawn into.
+    const Pixel uncovered = gl.At(pixels, 190, 20);
+    EXPECT_LT(uncovered.r + uncovered.g + uncovered.b, 8);
+}
+
+}  // namespace
