@@ -5,10 +5,11 @@
 #include "host/render_state.h"
 #include "host/render_window_win32.h"
 #include "host/resource.h"
-#include "host/video_modes.h"
+#include "host/settings_sheet_win32.h"
 #include "settings/help_launcher.h"
+#include "settings/run_flags.h"
 #include "settings/settings.h"
-#include "settings/settings_sheet_win32.h"
+#include "settings/video_modes.h"
 
 namespace {
 constexpr const char* kClassName = "Orvane";
@@ -86,7 +87,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
         // The settings sheet raises this on every notification it handles.
-        renderWindow.settingsChanged.store(false);
+        settingsChanged.store(false);
     }
     return static_cast<int>(message.wParam);
 }

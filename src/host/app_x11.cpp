@@ -20,6 +20,7 @@
 #include "host/render_state.h"
 #include "render/overlay.h"
 #include "settings/help_launcher.h"
+#include "settings/run_flags.h"
 #include "settings/settings.h"
 
 namespace {
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
     overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
 
     // No CD-ROM start on Linux: the data folder is found beside the program.
-    renderWindow.cdDrive = 0;
+    cdDrive = 0;
     ReadSettingsWithOverrides(options);
     GlxWindow w;
     int width = 0;

@@ -13,6 +13,7 @@
 #include "host/render_state.h"
 #include "render/overlay.h"
 #include "render/scene.h"
+#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "update/update_check.h"
 
@@ -81,6 +82,6 @@ void LoaderThreadProc() {
     DebugLog("Finished Initing Comets.\n");
     InitAsteroids();
     DebugLog("Finished Initing Asteroids.\n");
-    if (renderWindow.cdDrive == 0) CheckForUpdate();
+    if (cdDrive == 0) CheckForUpdate();
     renderWindow.loaderDone.store(true);
 }

@@ -11,10 +11,8 @@ struct RenderWindowState {
     bool smallWindow = false;  // created under 200 pixels wide (the saver's preview)
     int hwAccelerated = 0;
     bool iconic = false;
-    char cdDrive = 0;  // drive letter when running from a CD-ROM drive
     std::atomic<bool> loaderAbort{false};
     std::atomic<bool> loaderDone{false};
-    std::atomic<bool> settingsChanged{false};
 };
 
 extern RenderWindowState renderWindow;

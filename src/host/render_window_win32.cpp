@@ -9,6 +9,7 @@
 #include "host/keyboard.h"
 #include "host/palette_win32.h"
 #include "host/render_state.h"
+#include "settings/run_flags.h"
 #include "settings/settings.h"
 
 #if ORVANE_SAVER
@@ -25,7 +26,7 @@ constexpr UINT_PTR kRepaintTimer = 102;
 
 void WMCreate(HWND window) {
     // The settings read derives its default paths from the CD drive.
-    renderWindow.cdDrive = GetCDDrive();
+    cdDrive = GetCDDrive();
     ReadSettings(settings);
     if (renderWindow.maxHeight == 0) {
         RECT work;

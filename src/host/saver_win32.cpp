@@ -4,7 +4,7 @@
 #include <scrnsave.h>
 
 #include "host/render_window_win32.h"
-#include "settings/settings_sheet_win32.h"
+#include "host/settings_sheet_win32.h"
 
 LRESULT WINAPI ScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return RenderWindowProc(window, message, wParam, lParam);

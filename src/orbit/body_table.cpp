@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-#include "data/satellite_file.h"
-#include "data/texture_table.h"
-#include "data/xml_document.h"
-#include "debug_log.h"
-#include "orbit/orbit_layout.h"
 #include "orbit/units.h"
 #include "settings/settings.h"
 
@@ -122,7 +117,7 @@ void UpdateDisplayRadii() {
     }
 }
 
-void InitSolarSystem() {
+void FillBodyTable() {
     for (int i = 0; i < kBodyCount; ++i) {
         const DisplayRow& row = kDisplaySet[i];
         SetBodyDisplay(solarSystem.bodies[i], row.name, row.textureFile,
@@ -136,15 +131,4 @@ void InitSolarSystem() {
                         row.perihelionLongitude, row.semiMajorAxis, row.dailyMotion,
                         row.eccentricity, row.meanLongitude);
     }
-    // One hold on the XML runtime across all ten reads, released after the last.
-    const bool xmlHeld = AcquireXmlRuntime();
-    for (Planet& body : solarSystem.bodies) {
-        DeleteSatelliteTextures(body);
-        body.satellites = ReadSatellites(settings, body.name.c_str(), body.satelliteCount);
-        DebugLog("Planet: %s.\n", body.name.c_str());
-        DebugLog("The number of Satellites is %i.\n", body.satelliteCount);
-    }
-    if (xmlHeld) ReleaseXmlRuntime();
-    LayOutOrbits();
-    BuildTextureTable(solarSystem.bodies, kBodyCount);
 }

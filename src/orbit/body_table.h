@@ -40,5 +40,6 @@ double DisplayRadius(double radiusKm, uint32_t distortplanets, int32_t planetsiz
 // Recomputes displayRadius of the ten bodies from the current settings.
 void UpdateDisplayRadii();
 
-// Fills the whole table and lays out the orbits.
-void InitSolarSystem();
+// Writes the display and element sets into the ten bodies (settings applied);
+// moons, layout and textures are left to InitSolarSystem (render/solar_system_init.h).
+void FillBodyTable();

@@ -16,7 +16,9 @@
 #include "render/moon_draw.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
+#include "render/solar_system_init.h"
 #include "render/wire_shapes.h"
+#include "settings/run_flags.h"
 
 SceneState scene;
 
@@ -215,7 +217,7 @@ void ReinitScene() {
 
 void StepFrame() {
     LoadTexture();
-    if (renderWindow.settingsChanged.load(std::memory_order_acquire)) ApplyLightSettings(settings);
+    if (settingsChanged.load(std::memory_order_acquire)) ApplyLightSettings(settings);
     UpdateBodyPositions();
     UpdateMoonPositions();
     StepCameras();

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "debug_log.h"
-#include "host/render_state.h"
+#include "settings/run_flags.h"
 #include "settings/settings_store.h"
 
 Settings settings;
@@ -158,7 +158,7 @@ void ReadSettings(Settings& s) {
     if (!installDir.empty() && installDir.back() == PathSeparator()) installDir.pop_back();
 
     s.alphablend = 1;
-    ApplyDefaultPaths(s, renderWindow.cdDrive, installDir, PathSeparator());
+    ApplyDefaultPaths(s, cdDrive, installDir, PathSeparator());
 
     if (s.legendsize == 0) {
         for (int i = 0; i < kDwordSettingCount; ++i) {
@@ -170,7 +170,7 @@ void ReadSettings(Settings& s) {
 }
 
 void WriteSettings(const Settings& s) {
-    if (renderWindow.cdDrive != 0) return;
+    if (cdDrive != 0) return;
     WriteSettingString("helpfile", s.helpfile);
     WriteSettingString("texturedir", s.texturedir);
     Settings copy = s;  // the field accessors take a mutable record

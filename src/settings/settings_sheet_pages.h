@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "host/video_modes.h"
 #include "settings/settings.h"
+#include "settings/video_modes.h"
 
 // Page titles; a page is recognised by its window text.
 namespace page {

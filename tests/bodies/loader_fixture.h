@@ -16,6 +16,7 @@
 #include "catalogue_files.h"
 #include "host/frame_loop.h"
 #include "host/render_state.h"
+#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
@@ -55,7 +56,7 @@ protected:
         }
         WriteTestFile(data_, "Asteroid.dat", a.bytes);
 
-        renderWindow.cdDrive = 'D';  // no update check from a test
+        cdDrive = 'D';  // no update check from a test
     }
 
     void TearDown() override {
@@ -63,7 +64,7 @@ protected:
         WaitForLoaderThread();
         ShutdownCatalogues();
         renderWindow.loaderAbort.store(false);
-        renderWindow.cdDrive = 0;
+        cdDrive = 0;
     }
 
     ScratchDir data_;

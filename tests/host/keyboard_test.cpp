@@ -6,6 +6,7 @@
 #include "host/keyboard.h"
 #include "host/render_state.h"
 #include "orbit/body_table.h"
+#include "render/solar_system_init.h"
 #include "settings/settings.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "orbit/body_table.h"
 #include "orbit_fixture.h"
+#include "render/solar_system_init.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "orbit/moons.h"
 #include "orbit/orbit_fixture.h"
 #include "orbit/orbit_layout.h"
+#include "render/solar_system_init.h"
 #include "settings/settings_store.h"
 #include "support/scratch_dir.h"
 

@@ -4,6 +4,7 @@
 
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
+#include "render/solar_system_init.h"
 #include "settings/settings.h"
 
 class SolarSystemTest : public testing::Test {

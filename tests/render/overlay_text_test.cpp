@@ -5,6 +5,7 @@
 
 #include "orbit/body_table.h"
 #include "render/overlay.h"
+#include "render/solar_system_init.h"
 #include "settings/settings.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/render_state.h"
+#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
@@ -14,7 +14,7 @@ class SettingsTest : public testing::Test {
 protected:
     void SetUp() override {
         ClearSettingsStore();
-        renderWindow.cdDrive = 0;
+        cdDrive = 0;
         skipSettingsReload = false;
     }
 };
@@ -102,7 +102,7 @@ TEST_F(SettingsTest, SignedFieldsAreReadAsSigned) {
 }
 
 TEST_F(SettingsTest, CdDriveWritesNothing) {
-    renderWindow.cdDrive = 'D';
+    cdDrive = 'D';
     Settings s{};
     ReadSettings(s);
     const std::string sep(1, PathSeparator());
@@ -110,7 +110,7 @@ TEST_F(SettingsTest, CdDriveWritesNothing) {
     EXPECT_EQ(std::string(s.helpfile), "D:" + sep + "help" + sep + "index.html");
     WriteSettings(s);
     EXPECT_EQ(ReadSettingDword("legendsize"), 0u);
-    renderWindow.cdDrive = 0;
+    cdDrive = 0;
 }
 
 TEST(DeriveBodyCounts, CountsFollowScale) {

@@ -8,6 +8,7 @@
 
 #include "host/render_state.h"
 #include "host/render_window_win32.h"
+#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
@@ -46,9 +47,9 @@ TEST(GetCDDrive, CdDriveGivesPathsOnItAndStoresNothing) {
     ClearSettingsStore();
     skipSettingsReload = false;
     answeredType = DRIVE_CDROM;
-    renderWindow.cdDrive = GetCDDrive(FakeDriveType);
-    ASSERT_NE(renderWindow.cdDrive, 0);
-    const std::string drive(1, renderWindow.cdDrive);
+    cdDrive = GetCDDrive(FakeDriveType);
+    ASSERT_NE(cdDrive, 0);
+    const std::string drive(1, cdDrive);
 
     Settings s{};
     ReadSettings(s);
@@ -58,7 +59,7 @@ TEST(GetCDDrive, CdDriveGivesPathsOnItAndStoresNothing) {
     char buffer[256] = "";
     EXPECT_FALSE(ReadSettingString("texturedir", buffer, sizeof buffer)) << "nothing is written from a CD";
     EXPECT_EQ(ReadSettingDword("legendsize"), 0u);
-    renderWindow.cdDrive = 0;
+    cdDrive = 0;
 }
 
 TEST(PixelFormat, GenericFormatIsAcceleratedOnlyWithTheAcceleratedFlag) {

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "host/render_state.h"
+#include "host/settings_sheet_win32.h"
 #include "render/scene.h"
+#include "settings/run_flags.h"
 #include "settings/settings.h"
-#include "settings/settings_sheet_win32.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
 
@@ -140,11 +141,11 @@ TEST_F(SettingsSheet, OkAfterEveryPageKeepsEverySettingAndStoresOncePerPage) {
     std::vector<Step> steps;
     for (int i = 1; i < kSettingsPageCount; ++i) steps.push_back(SelectPage(i));
     steps.push_back(Press(PSBTN_OK));
-    renderWindow.settingsChanged.store(false);
+    settingsChanged.store(false);
     Show(steps);
     EXPECT_EQ(run_.stores, kSettingsPageCount);
     EXPECT_EQ(run_.reinits, kSettingsPageCount);
-    EXPECT_TRUE(renderWindow.settingsChanged.load());
+    EXPECT_TRUE(settingsChanged.load());
     EXPECT_EQ(std::memcmp(&before, &settings, sizeof settings), 0) << "a page changed a setting it only showed";
     char stored[kSettingsPathSize] = "";
     ReadSettingString("texturedir", stored, sizeof stored);

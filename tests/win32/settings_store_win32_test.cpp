@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/render_state.h"
+#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "settings/settings_store_win32.h"
@@ -120,7 +121,7 @@ class InstallDirectoryTest : public testing::Test {
 protected:
     void SetUp() override {
         ClearSettingsStore();
-        renderWindow.cdDrive = 0;
+        cdDrive = 0;
         skipSettingsReload = false;
     }
     void TearDown() override {

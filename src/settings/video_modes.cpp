@@ -1,4 +1,4 @@
-#include "host/video_modes.h"
+#include "settings/video_modes.h"
 
 const VideoMode VideoModeTable[kVideoModeCount] = {
     {320, 240, 16},  {640, 480, 16},  {800, 600, 16},  {1024, 768, 16},  {1280, 1024, 16},

@@ -2,7 +2,7 @@
 // edits comes from the tables in settings_sheet_pages; this file moves values
 // between those controls and the record. Compiled once per program: the
 // screen saver's sheet has no Apply button.
-#include "settings/settings_sheet_win32.h"
+#include "host/settings_sheet_win32.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "host/render_state.h"
 #include "render/scene.h"
 #include "settings/help_launcher.h"
+#include "settings/run_flags.h"
 #include "settings/settings_sheet_pages.h"
 
 SettingsSheetState settingsSheet{{}, {}, {}, WriteSettings, ReinitScene};
@@ -179,7 +180,7 @@ void HandleScroll(HWND page, HWND bar, int request, int thumbPosition) {
 }
 
 INT_PTR HandleNotify(HWND page, const NMHDR& header, LPARAM lParam) {
-    renderWindow.settingsChanged.store(true);
+    settingsChanged.store(true);
     switch (header.code) {
         case PSN_APPLY:
             ReadSettingsPage(page, settings);
