@@ -15,7 +15,7 @@
 #include "host/frame_loop.h"
 #include "host/glx_window_x11.h"
 #include "host/key_map_x11.h"
-#include "host/keyboard.h"
+#include "host/monitors_x11.h"
 #include "host/png_writer_posix.h"
 #include "host/render_state.h"
 #include "render/overlay.h"
@@ -71,7 +71,7 @@ Exit HandleKey(XKeyEvent& key) {
     XLookupString(&key, text, sizeof text, &translated, nullptr);
     int virtualKey = VirtualKeyFromKeysym(translated);
     if (virtualKey == 0) virtualKey = VirtualKeyFromKeysym(keysym);
-    if (virtualKey != 0) HandleKeyDown(virtualKey);
+    if (virtualKey != 0) OnKey(virtualKey);
     return Exit::Running;
 }
 
@@ -80,16 +80,14 @@ Exit HandleEvent(GlxWindow& w, XEvent& event) {
         case ConfigureNotify:
             if (event.xconfigure.width != renderWindow.clientWidth ||
                 event.xconfigure.height != renderWindow.clientHeight) {
-                renderWindow.clientWidth = event.xconfigure.width;
-                renderWindow.clientHeight = event.xconfigure.height;
-                ResizeScene(renderWindow.clientWidth, renderWindow.clientHeight);
+                OnWindowResized(event.xconfigure.width, event.xconfigure.height);
             }
             break;
         case MapNotify:
-            renderWindow.iconic = false;
+            OnWindowIconified(false);
             break;
         case UnmapNotify:
-            renderWindow.iconic = true;
+            OnWindowIconified(true);
             break;
         case KeyPress:
             return HandleKey(event.xkey);
@@ -170,9 +168,9 @@ int main(int argc, char** argv) {
     if (!OpenWindow(w, options, width, height)) return 1;
     ReadSettingsWithOverrides(options);
 
-    renderWindow.clientWidth = width;
-    renderWindow.clientHeight = height;
-    renderWindow.smallWindow = width < 200;
+    OnWindowCreated(width, height);
+    // The root window spans every monitor: each gets a view of its own.
+    if (options.root) OnMonitorsChanged(XineramaMonitors(w.display), 0, 0);
     StartScene();
     ResizeScene(width, height);
 

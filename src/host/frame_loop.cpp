@@ -50,6 +50,27 @@ void ResizeScene(int width, int height) {
     ResizeOverlay(primary.width, primary.height, renderWindow.maxHeight);
 }
 
+void OnWindowCreated(int width, int height) {
+    renderWindow.clientWidth = width;
+    renderWindow.clientHeight = height;
+    // Under 200 pixels wide: the screen saver's preview.
+    if (width < 200) renderWindow.smallWindow = true;
+}
+
+void OnWindowResized(int width, int height) {
+    renderWindow.clientWidth = width;
+    renderWindow.clientHeight = height;
+    ResizeScene(width, height);
+}
+
+void OnWindowIconified(bool iconic) { renderWindow.iconic = iconic; }
+
+bool OnKey(int virtualKey) { return HandleKeyDown(virtualKey); }
+
+void OnMonitorsChanged(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop) {
+    SetMonitors(monitors, windowLeft, windowTop);
+}
+
 bool ShouldThrottle() {
     return (settings.paused != 0 && keyboard.keyMotionCount < 1) || renderWindow.iconic;
 }

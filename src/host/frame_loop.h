@@ -2,6 +2,9 @@
 // The portable part of the render window: start/stop order of the scene, one
 // frame, resizing, the throttle, and the catalogue loader thread.
 #include <functional>
+#include <vector>
+
+#include "render/view_layout.h"
 
 void StartScene();
 void StopScene();
@@ -9,6 +12,18 @@ void StopScene();
 void DrawFrame(const std::function<void()>& swapBuffers);
 // Height 0 is passed on as 1.
 void ResizeScene(int width, int height);
+
+// What the hosts report, each from its own window messages or events.
+// The window exists with this client size, before StartScene.
+void OnWindowCreated(int width, int height);
+// The client area has this size now.
+void OnWindowResized(int width, int height);
+void OnWindowIconified(bool iconic);
+// A key, as a Windows virtual-key code; true when it was a command.
+bool OnKey(int virtualKey);
+// The monitors the window spans and its top-left corner among them, in
+// virtual-screen pixels; each gets a view of its own from the next resize on.
+void OnMonitorsChanged(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop);
 // True when a paused scene without key motion, or a minimised window, should
 // rest after presenting a frame.
 bool ShouldThrottle();

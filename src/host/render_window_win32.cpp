@@ -6,7 +6,7 @@
 
 #include "debug_log.h"
 #include "host/frame_loop.h"
-#include "host/keyboard.h"
+#include "host/monitors_win32.h"
 #include "host/palette_win32.h"
 #include "host/render_state.h"
 #include "settings/run_flags.h"
@@ -37,9 +37,15 @@ void WMCreate(HWND window) {
     }
     RECT client = {};
     GetClientRect(window, &client);
-    renderWindow.clientWidth = client.right;
-    renderWindow.clientHeight = client.bottom;
-    if (renderWindow.clientWidth < 200) renderWindow.smallWindow = true;
+    OnWindowCreated(client.right, client.bottom);
+#if ORVANE_SAVER
+    // The full-screen window spans every monitor: each gets a view of its own.
+    if (!renderWindow.smallWindow) {
+        POINT origin = {0, 0};
+        ClientToScreen(window, &origin);
+        OnMonitorsChanged(DisplayMonitors(), origin.x, origin.y);
+    }
+#endif
 
     renderWindowHandles.glDC = GetDC(window);
     SetupPixelFormat(renderWindowHandles.glDC);
@@ -73,11 +79,7 @@ void WMDestroy(HWND window) {
     PostQuitMessage(0);
 }
 
-void WMSize(int width, int height) {
-    renderWindow.clientWidth = width;
-    renderWindow.clientHeight = height;
-    ResizeScene(width, height);
-}
+void WMSize(int width, int height) { OnWindowResized(width, height); }
 
 void PresentFrame() {
     DrawFrame([] { SwapBuffers(renderWindowHandles.glDC); });
@@ -105,7 +107,7 @@ void WMGetMinMaxInfo(HWND window, const MINMAXINFO& info) {
     }
     const bool iconic = IsIconic(window) != FALSE;
     if (iconic != renderWindow.iconic) InvalidateRect(window, nullptr, FALSE);
-    renderWindow.iconic = iconic;
+    OnWindowIconified(iconic);
 }
 
 }  // namespace
@@ -128,7 +130,7 @@ LRESULT CALLBACK RenderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
             WMGetMinMaxInfo(window, *reinterpret_cast<const MINMAXINFO*>(lParam));
             return 0;
         case WM_KEYDOWN:
-            if (HandleKeyDown(static_cast<int>(wParam))) return 1;
+            if (OnKey(static_cast<int>(wParam))) return 1;
 #if ORVANE_SAVER
             // Any other key is input that ends the saver.
             return DefScreenSaverProc(window, message, wParam, lParam);
