@@ -5,18 +5,12 @@
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "render/solar_system_init.h"
-#include "settings/settings.h"
+#include "settings/default_settings.h"
 
 class SolarSystemTest : public testing::Test {
 protected:
     void SetUp() override {
-        settings = Settings{};
-        settings.planetsize = 4;
-        settings.distortplanets = 50;
-        settings.distortorbits = 0;
-        settings.eccentricity = 20;
-        settings.orbitspeed = 20;
-        settings.rotationspeed = 24;
+        settings = DefaultSettings();
         clocks = SimulationClocks{};
         SetUtcClock(nullptr);
     }
