@@ -24,6 +24,7 @@ std::thread loaderThread;
 }
 
 void StartScene() {
+    scene.hwAccelerated = renderWindow.hwAccelerated != 0;
     InitScene();
     InitOverlay();
     StartLoaderThread();

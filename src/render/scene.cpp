@@ -186,7 +186,7 @@ void InitScene() {
     gluQuadricNormals(scene.quadric, GLU_SMOOTH);
     gluQuadricTexture(scene.quadric, GL_TRUE);
 
-    const GLint filter = renderWindow.hwAccelerated ? GL_LINEAR : GL_NEAREST;
+    const GLint filter = scene.hwAccelerated ? GL_LINEAR : GL_NEAREST;
     glBindTexture(GL_TEXTURE_2D, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

@@ -19,6 +19,9 @@ struct SceneState {
     double farPlane = 1;
     // Raised by the step when a camera starts a new tour this frame.
     bool newTourLights = false;
+    // The host's pixel format is hardware accelerated: InitScene then filters
+    // the default texture object linearly.
+    bool hwAccelerated = false;
 };
 
 extern SceneState scene;
