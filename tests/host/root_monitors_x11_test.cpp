@@ -135,12 +135,14 @@ TEST(RootWindowMonitors, EachMonitorCentresItsTarget) {
                    host.display(), scratch.Path("nested-display"));
     ASSERT_FALSE(nested.display().empty()) << "Xephyr did not start";
 
-    const std::string shot = scratch.Path() + "/root.png";
-    // Every view's tour on Jupiter, close up, without trails or grid lines.
+    const std::string shot = scratch.Path("root.png");
+    // Every view's tour on Jupiter, close up, and nothing else: no trails,
+    // rings, grid, stars, comets or asteroids.
     ASSERT_EQ(RunProgram({"-root", "-frames", "30", "-screenshot", shot, "-planetzoom", "-planetspecific",
-                   "-targetplanet", "5", "-cameraapproachnum", "0", "-cameraretreatnum", "0",
-                   "-orbitbrightness", "0", "-no-celestialgrid", "-starscale", "0"},
-                  {"DISPLAY=" + nested.display(), "XDG_CONFIG_HOME=" + scratch.Path()}),
+                          "-targetplanet", "5", "-cameraapproachnum", "0", "-cameraretreatnum", "0",
+                          "-orbitbrightness", "0", "-no-drawminorrings", "-no-celestialgrid", "-starscale",
+                          "0", "-cometscale", "0", "-asteroidscale", "0"},
+                         {"DISPLAY=" + nested.display(), "XDG_CONFIG_HOME=" + scratch.Path()}),
               0);
     Image image;
     ASSERT_TRUE(ReadPng(shot, image));
