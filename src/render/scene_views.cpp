@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "debug_log.h"
+
 SceneViews sceneViews;
 
 namespace {
@@ -40,6 +42,8 @@ void LayOutSceneViews(int width, int height) {
         s.views[k].rect = rects[k];
         s.views[k].camera = k == 0 ? &camera : &s.cameras[k - 1];
         s.views[k].primary = k == 0;
+        DebugLog("View %d: %dx%d at %d,%d of %dx%d.\n", static_cast<int>(k), rects[k].width, rects[k].height,
+                 rects[k].x, rects[k].y, width, height);
     }
 }
 
