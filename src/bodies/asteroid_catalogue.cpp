@@ -6,8 +6,8 @@
 
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
+#include "bodies/loader_flags.h"
 #include "debug_log.h"
-#include "host/render_state.h"
 #include "orbit/body_table.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -100,7 +100,7 @@ Asteroid* LoadAsteroidsFrom(const std::string& path, CatalogueHeader& header) {
         ParseAsteroid(read.records.data() + static_cast<size_t>(i) * 108, list[i]);
         list[i].next = i + 1 < count ? &list[i + 1] : nullptr;
     }
-    if (renderWindow.loaderAbort.load()) {
+    if (loaderFlags.loaderAbort.load()) {
         delete[] list;
         header.count = 0;
         return nullptr;
@@ -145,7 +145,7 @@ void InitAsteroids() {
     }
     // A run stopped early by a settings change resumes where it stopped.
     for (int32_t i = 0; i < asteroids.header.count; ++i) {
-        if (renderWindow.loaderAbort.load()) return;
+        if (loaderFlags.loaderAbort.load()) return;
         if (list[i].pointsReady.load()) continue;
         if ((i + 1) % 100 == 0) {
             DebugLog("asteroid[%d]=[%s] %ld segments\n", static_cast<int>(i), list[i].name,
@@ -153,11 +153,11 @@ void InitAsteroids() {
         }
         SampleCataloguePath(list[i]);
     }
-    asteroids.pathsComplete.store(!renderWindow.loaderAbort.load());
+    asteroids.pathsComplete.store(!loaderFlags.loaderAbort.load());
 }
 
 void ShutdownAsteroids() {
-    renderWindow.loaderAbort.store(true);
+    loaderFlags.loaderAbort.store(true);
     DebugLog("%s", "ShutdownAsteroids() starting...\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     FreeCatalogueList(asteroids.list);

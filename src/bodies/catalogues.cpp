@@ -2,7 +2,10 @@
 
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
+#include "bodies/loader_flags.h"
 #include "bodies/stars.h"
+
+LoaderFlags loaderFlags;
 
 void ShutdownCatalogues() {
     ShutdownStars();

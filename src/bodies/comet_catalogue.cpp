@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "bodies/comets.h"
+#include "bodies/loader_flags.h"
 #include "bodies/shown_count.h"
 #include "debug_log.h"
-#include "host/render_state.h"
 #include "orbit/body_table.h"
 #include "orbit/orbit_points.h"
 #include "settings/settings.h"
@@ -35,7 +35,7 @@ void ParseOrbitBlock(const uint8_t* p, OrbitBlock& orbit) {
 
 void SampleCataloguePath(OrbitBlock& record) {
     if (!(record.period > 0) || !std::isfinite(record.period)) return;
-    ComputeOrbitPoints(record, kOrbitPointCount, nullptr, true);
+    ComputeOrbitPoints(record, kOrbitPointCount, nullptr, &loaderFlags.loaderAbort);
 }
 
 Comet* LoadCometsFrom(const std::string& path, CatalogueHeader& header) {
@@ -85,14 +85,14 @@ void InitComets() {
     }
     // A run stopped early by a settings change resumes where it stopped.
     for (int32_t i = 0; i < comets.header.count; ++i) {
-        if (renderWindow.loaderAbort.load()) return;
+        if (loaderFlags.loaderAbort.load()) return;
         if (!list[i].pointsReady.load()) SampleCataloguePath(list[i]);
     }
-    comets.pathsComplete.store(!renderWindow.loaderAbort.load());
+    comets.pathsComplete.store(!loaderFlags.loaderAbort.load());
 }
 
 void ShutdownComets() {
-    renderWindow.loaderAbort.store(true);
+    loaderFlags.loaderAbort.store(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     FreeCatalogueList(comets.list);
     comets.pathsComplete.store(false);

@@ -2,7 +2,6 @@
 // render window's procedure.
 #include "host/app_win32.h"
 
-#include "host/render_state.h"
 #include "host/render_window_win32.h"
 #include "host/resource.h"
 #include "host/settings_sheet_win32.h"

@@ -6,6 +6,7 @@
 
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
+#include "bodies/loader_flags.h"
 #include "bodies/stars.h"
 #include "debug_log.h"
 #include "gl.h"
@@ -27,6 +28,15 @@ void StartScene() {
     scene.hwAccelerated = renderWindow.hwAccelerated != 0;
     InitScene();
     InitOverlay();
+    StartLoaderThread();
+}
+
+void ReinitScene() {
+    // The loader reads the body table and the settings while it samples the
+    // catalogue orbits: stop it before the table is rebuilt, not only after.
+    loaderFlags.loaderAbort.store(true);
+    WaitForLoaderThread();
+    RebuildScene();
     StartLoaderThread();
 }
 
@@ -83,13 +93,13 @@ void ThrottleFrame() {
 void StartLoaderThread() {
     // Whoever restarts the loader has raised loaderAbort, so the old one ends soon.
     WaitForLoaderThread();
-    renderWindow.loaderAbort.store(false);
-    renderWindow.loaderDone.store(false);
+    loaderFlags.loaderAbort.store(false);
+    loaderFlags.loaderDone.store(false);
     try {
         loaderThread = std::thread(LoaderThreadProc);
     } catch (const std::system_error& error) {
         DebugLog("Loader thread could not start: %s\n", error.what());
-        renderWindow.loaderDone.store(true);
+        loaderFlags.loaderDone.store(true);
     }
 }
 
@@ -105,5 +115,5 @@ void LoaderThreadProc() {
     InitAsteroids();
     DebugLog("Finished Initing Asteroids.\n");
     if (cdDrive == 0) CheckForUpdate();
-    renderWindow.loaderDone.store(true);
+    loaderFlags.loaderDone.store(true);
 }

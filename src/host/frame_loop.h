@@ -7,6 +7,9 @@
 #include "render/view_layout.h"
 
 void StartScene();
+// After the settings have been applied: stops the loader, rebuilds the scene
+// and starts the loader again.
+void ReinitScene();
 void StopScene();
 // Draws one frame and presents it with swapBuffers.
 void DrawFrame(const std::function<void()>& swapBuffers);

@@ -1,6 +1,5 @@
 #pragma once
-// State of the one render window that other subsystems read, and the flags
-// shared with the loader thread.
+// State of the one render window that other subsystems read.
 #include <atomic>
 
 struct RenderWindowState {
@@ -11,8 +10,6 @@ struct RenderWindowState {
     bool smallWindow = false;  // created under 200 pixels wide (the saver's preview)
     int hwAccelerated = 0;
     bool iconic = false;
-    std::atomic<bool> loaderAbort{false};
-    std::atomic<bool> loaderDone{false};
 };
 
 extern RenderWindowState renderWindow;

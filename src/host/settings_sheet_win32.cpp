@@ -9,8 +9,8 @@
 #include <cstring>
 #include <thread>
 
-#include "host/render_state.h"
-#include "render/scene.h"
+#include "bodies/loader_flags.h"
+#include "host/frame_loop.h"
 #include "settings/help_launcher.h"
 #include "settings/run_flags.h"
 #include "settings/settings_sheet_pages.h"
@@ -186,10 +186,10 @@ INT_PTR HandleNotify(HWND page, const NMHDR& header, LPARAM lParam) {
             ReadSettingsPage(page, settings);
             if (reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam) {
                 // OK: stop the catalogue loader before the scene it feeds is rebuilt.
-                renderWindow.loaderAbort.store(true);
+                loaderFlags.loaderAbort.store(true);
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 settingsSheet.reinitScene();
-                renderWindow.loaderAbort.store(false);
+                loaderFlags.loaderAbort.store(false);
             }
             return FALSE;
         case PSN_KILLACTIVE:

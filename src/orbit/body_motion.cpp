@@ -14,7 +14,7 @@ namespace {
 // Points are sampled at layout time; an allocation that failed then is tried
 // again here, so a body gets its trail as soon as memory allows.
 void SampleIfMissing(Planet& body) {
-    if (!body.pointsX) ComputeOrbitPoints(body, kOrbitPointCount, &body, false);
+    if (!body.pointsX) ComputeOrbitPoints(body, kOrbitPointCount, &body, nullptr);
 }
 
 }  // namespace

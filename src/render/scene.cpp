@@ -4,11 +4,10 @@
 #include <thread>
 
 #include "bodies/catalogues.h"
+#include "bodies/loader_flags.h"
 #include "camera/camera.h"
 #include "data/texture_table.h"
 #include "debug_log.h"
-#include "host/frame_loop.h"
-#include "host/render_state.h"
 #include "orbit/body_motion.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
@@ -199,11 +198,7 @@ void InitScene() {
     DebugLog("Camera Inited.\n");
 }
 
-void ReinitScene() {
-    // The loader reads the body table and the settings while it samples the
-    // catalogue orbits: stop it before the table is rebuilt, not only after.
-    renderWindow.loaderAbort.store(true);
-    WaitForLoaderThread();
+void RebuildScene() {
     InitSolarSystem();
     camera.retargetInit = true;
     InitCamera();
@@ -212,7 +207,6 @@ void ReinitScene() {
     ApplyLightSettings(settings);
     UpdateCamera();
     for (CameraState& c : sceneViews.cameras) UpdateCamera(c);
-    StartLoaderThread();
 }
 
 void StepFrame() {
@@ -296,9 +290,9 @@ void SetViewport(int width, int height) {
 void Shutdown3D() {
     DebugLog("Starting to Shutdown3D().\n");
     // Nothing the loader thread can touch is freed before it says it is done.
-    renderWindow.loaderAbort.store(true);
+    loaderFlags.loaderAbort.store(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    while (!renderWindow.loaderDone.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!loaderFlags.loaderDone.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     FreeTextureTable();
     for (Planet& body : solarSystem.bodies) {
         body.pointsX.reset();

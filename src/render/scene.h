@@ -27,7 +27,9 @@ struct SceneState {
 extern SceneState scene;
 
 void InitScene();     // once per rendering context, with the context current
-void ReinitScene();   // after the settings have been applied; loaderAbort is raised first
+// The scene part of ReinitScene (host/frame_loop.h), while no loader runs: the
+// body table rebuilt, every view's tour restarted and updated once.
+void RebuildScene();
 // One frame: StepFrame, ClearFrame, RenderView of each view, then the clocks
 // advance unless paused.
 void DrawScene();

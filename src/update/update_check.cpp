@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "bodies/loader_flags.h"
 #include "debug_log.h"
-#include "host/render_state.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
@@ -26,7 +26,7 @@ void CheckForUpdate() {
     if (updater.empty()) return;  // updates come from elsewhere (a package manager)
     std::string response;
     try {
-        response = RunAndCapture(updater, renderWindow.loaderAbort);
+        response = RunAndCapture(updater, loaderFlags.loaderAbort);
     } catch (const std::runtime_error& error) {
         DebugLog("%s (%s)\n", error.what(), updater.c_str());
         return;

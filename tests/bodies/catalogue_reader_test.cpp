@@ -6,9 +6,9 @@
 
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
+#include "bodies/loader_flags.h"
 #include "bodies/stars.h"
 #include "catalogue_files.h"
-#include "host/render_state.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ class DamagedCatalogue : public testing::TestWithParam<std::tuple<int, int>> {};
 TEST_P(DamagedCatalogue, FallsBackWithoutCrashing) {
     const Format& format = kFormats[std::get<0>(GetParam())];
     const Damage& damage = kDamages[std::get<1>(GetParam())];
-    renderWindow.loaderAbort.store(false);
+    loaderFlags.loaderAbort.store(false);
     const ScratchDir dir;
     const std::string path = WriteTestFile(dir, std::string("damaged_") + format.name + ".dat", damage.build(format));
     CatalogueHeader header;
@@ -279,11 +279,11 @@ TEST(CatalogueReader, AsteroidLoadStoppedByAbortIsDiscarded) {
     const ScratchDir dir;
     CatalogueBytes b = CatalogueHeaderBytes("AST4", 8, 108, 2);
     b.Zeros(216);
-    renderWindow.loaderAbort.store(true);
+    loaderFlags.loaderAbort.store(true);
     CatalogueHeader header;
     EXPECT_EQ(LoadAsteroidsFrom(WriteTestFile(dir, "aborted.dat", b.bytes), header), nullptr);
     EXPECT_EQ(header.count, 0);
-    renderWindow.loaderAbort.store(false);
+    loaderFlags.loaderAbort.store(false);
 }
 
 TEST(CatalogueReader, FileSitsBesideTheTextureFolder) {

@@ -12,10 +12,10 @@
 #include "bodies/asteroids.h"
 #include "bodies/catalogues.h"
 #include "bodies/comets.h"
+#include "bodies/loader_flags.h"
 #include "bodies/stars.h"
 #include "catalogue_files.h"
 #include "host/frame_loop.h"
-#include "host/render_state.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -60,10 +60,10 @@ protected:
     }
 
     void TearDown() override {
-        renderWindow.loaderAbort.store(true);
+        loaderFlags.loaderAbort.store(true);
         WaitForLoaderThread();
         ShutdownCatalogues();
-        renderWindow.loaderAbort.store(false);
+        loaderFlags.loaderAbort.store(false);
         cdDrive = 0;
     }
 

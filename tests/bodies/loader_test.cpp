@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "bodies/loader_flags.h"
 #include "loader_fixture.h"
 #include "render/scene.h"
 
@@ -13,8 +14,8 @@ namespace {
 TEST_F(LoaderThread, TeardownMidLoadStopsItEarlyAndFreesOnce) {
     StartLoaderThread();
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
-    renderWindow.loaderAbort.store(true);
-    ASSERT_TRUE(WaitFor([] { return renderWindow.loaderDone.load(); }));
+    loaderFlags.loaderAbort.store(true);
+    ASSERT_TRUE(WaitFor([] { return loaderFlags.loaderDone.load(); }));
     EXPECT_LT(ReadyAsteroids(), kAsteroids);
     EXPECT_FALSE(CatalogueOrbitsReady());
     EXPECT_NE(starField.catalogue.load(), nullptr);
@@ -45,17 +46,17 @@ TEST_F(LoaderThread, RestartWaitsForTheRunningLoader) {
     StartLoaderThread();
     EXPECT_TRUE(CatalogueOrbitsReady());
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
-    ASSERT_TRUE(WaitFor([] { return renderWindow.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([] { return loaderFlags.loaderDone.load(); }));
     EXPECT_EQ(asteroids.list.load(), first);
 }
 
 TEST_F(LoaderThread, RestartAfterAStopFinishesThePaths) {
     StartLoaderThread();
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
-    renderWindow.loaderAbort.store(true);
+    loaderFlags.loaderAbort.store(true);
     const Asteroid* first = asteroids.list.load();
     StartLoaderThread();
-    ASSERT_TRUE(WaitFor([] { return renderWindow.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([] { return loaderFlags.loaderDone.load(); }));
     EXPECT_EQ(asteroids.list.load(), first);
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
     EXPECT_TRUE(CatalogueOrbitsReady());

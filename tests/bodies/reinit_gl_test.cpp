@@ -3,6 +3,8 @@
 // loader started that finishes every path the stopped one left.
 #include <gtest/gtest.h>
 
+#include "bodies/loader_flags.h"
+#include "host/frame_loop.h"
 #include "loader_fixture.h"
 #include "render/scene.h"
 #include "support/offscreen_gl.h"
@@ -16,10 +18,10 @@ TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
     StartLoaderThread();
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
 
-    renderWindow.loaderAbort.store(true);  // as the settings sheet does before re-initialising
+    loaderFlags.loaderAbort.store(true);  // as the settings sheet does before re-initialising
     ReinitScene();
-    renderWindow.loaderAbort.store(false);
-    ASSERT_TRUE(WaitFor([] { return renderWindow.loaderDone.load(); }));
+    loaderFlags.loaderAbort.store(false);
+    ASSERT_TRUE(WaitFor([] { return loaderFlags.loaderDone.load(); }));
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
     EXPECT_TRUE(CatalogueOrbitsReady());
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <functional>
 
+#include "bodies/loader_flags.h"
 #include "camera/camera.h"
 #include "gl.h"
 #include "host/keyboard.h"
-#include "host/render_state.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "render/scene.h"
@@ -38,7 +38,7 @@ protected:
         settings.orbitbrightness = 100;
         settings.celestialgrid = 0;  // grid lines would cross the bodies' places
         keyboard = KeyboardState{};
-        renderWindow.loaderDone.store(true);
+        loaderFlags.loaderDone.store(true);
         clocks = SimulationClocks{};
     }
 

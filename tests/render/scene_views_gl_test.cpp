@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bodies/loader_flags.h"
 #include "camera/camera.h"
 #include "camera/key_rates.h"
-#include "host/render_state.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "render/scene.h"
@@ -53,7 +53,7 @@ protected:
         settings.planetspecific = 1;  // centred on the target whatever the approach
         settings.specularreflectance = 0;
         keyboard = KeyboardState{};
-        renderWindow.loaderDone.store(true);
+        loaderFlags.loaderDone.store(true);
         clocks = SimulationClocks{};
         SetMonitors({}, 0, 0);
         InitScene();

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "host/render_state.h"
+#include "bodies/loader_flags.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
 #include "support/scratch_dir.h"
@@ -35,7 +35,7 @@ class UpdateCheckTest : public testing::Test {
 protected:
     void SetUp() override {
         ClearSettingsStore();
-        renderWindow.loaderAbort = false;
+        loaderFlags.loaderAbort = false;
         saved = updateCheck;
         updateCheck.now = [] { return static_cast<std::time_t>(1765670400); };
     }

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "host/render_state.h"
+#include "bodies/loader_flags.h"
+#include "host/frame_loop.h"
 #include "host/settings_sheet_win32.h"
-#include "render/scene.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -39,7 +39,7 @@ void CountingStore(const Settings& record) {
 
 void CountingReinit() {
     ++run->reinits;
-    run->loaderAbortDuringReinit = renderWindow.loaderAbort.load();
+    run->loaderAbortDuringReinit = loaderFlags.loaderAbort.load();
 }
 
 HWND FindSheet() {
@@ -124,7 +124,7 @@ TEST_F(SettingsSheet, OkAfterOnlyTheCameraPageStoresOnceAndReinitialisesOnce) {
     EXPECT_EQ(run_.stores, 1);
     EXPECT_EQ(run_.reinits, 1);
     EXPECT_TRUE(run_.loaderAbortDuringReinit);
-    EXPECT_FALSE(renderWindow.loaderAbort.load());
+    EXPECT_FALSE(loaderFlags.loaderAbort.load());
     EXPECT_EQ(settings.cameraadvance, 42u);
     EXPECT_EQ(settings.planetsize, 77);
     EXPECT_EQ(ReadSettingDword("cameraadvance"), 42u);

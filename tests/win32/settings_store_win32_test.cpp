@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "host/render_state.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
