@@ -138,18 +138,18 @@ void DrawBody(int index) {
     glPopMatrix();
 }
 
-// Steps the tour of every view's camera, then the scene's shift towards
-// each one's target.
+// Steps the tour of every view's camera; a tour starting anew first takes
+// the light settings.
 void StepCameras() {
     bool newTour = camera.retargetInit;
     for (const CameraState& c : sceneViews.cameras) newTour = newTour || c.retargetInit;
     scene.newTourLights = newTour;
-    // A new tour takes the light settings as they are now.
     if (newTour) ApplyLightSettings(settings);
     UpdateCamera();
     for (CameraState& c : sceneViews.cameras) UpdateCamera(c);
 }
 
+// The scene's shift towards each camera's target, once the bodies have moved.
 void StepCameraOffsets() {
     UpdateCameraOffset(camera);
     for (CameraState& c : sceneViews.cameras) UpdateCameraOffset(c);
