@@ -65,37 +65,47 @@ double FourRadii(int32_t body) {
 
 // The direction the phase is running in, from this frame's rates; a phase
 // standing still keeps the last direction.
-void NotePhaseDirection(CameraState& c) {
-    double step = keyboard.cameraAdvanceRate;
-    if (!settings.paused) step += PerFrame(settings.cameraadvance);
+void NotePhaseDirection(CameraState& c, const Settings& s, const KeyboardState& keys) {
+    double step = keys.cameraAdvanceRate;
+    if (!s.paused) step += PerFrame(s.cameraadvance);
     if (step != 0) c.phaseRunningBackwards = step < 0;
 }
 
-void RetargetWindow(CameraState& c) {
+int32_t ChooseTarget(CameraState& c, const Settings& s, int32_t current) {
+    int32_t next = current;
+    if (s.randomorder) next = Rnd(c) % kBodyCount;
+    if (s.sequential) next = (next + 1) % kBodyCount;
+    // A stored target outside the table is ignored rather than indexed.
+    if (s.planetspecific && IsBodyIndex(s.targetplanet)) next = s.targetplanet;
+    c.toBodyChosen = true;
+    return next;
+}
+
+void RetargetWindow(CameraState& c, const Settings& s) {
     const double phase = c.tourPhase;
     // How far the window has been crossed: from 80 up, or from 100 down when the
     // phase runs backwards, so the near-distance blend always ends on the new target.
     c.retargetRatio = c.phaseRunningBackwards ? (kRetargetHigh - phase) / (kRetargetHigh - kRetargetLow)
                                               : (phase - kRetargetLow) / (kRetargetHigh - kRetargetLow);
     if (c.retargetInit) {
-        c.toBody = ChooseNextTarget(c, Rnd(c) % kBodyCount);
+        c.toBody = ChooseTarget(c, s, Rnd(c) % kBodyCount);
         c.fromBody = c.targetBody = c.toBody;
         if (c.retargetRatio < 0) c.retargetRatio = 1;
         if (c.retargetRatio > 1) c.retargetRatio = 0;
         c.retargetInit = false;
     }
-    if (!c.toBodyChosen) c.toBody = ChooseNextTarget(c, c.targetBody);
+    if (!c.toBodyChosen) c.toBody = ChooseTarget(c, s, c.targetBody);
     const bool pastMiddle = c.phaseRunningBackwards ? phase < kRetargetMiddle : phase > kRetargetMiddle;
     if (pastMiddle) c.targetBody = c.toBody;
     c.distancesDirty = true;
 }
 
-void RecomputeDistances(CameraState& c) {
-    if (settings.cameraapproachnum == 0) {
+void RecomputeDistances(CameraState& c, const Settings& s) {
+    if (s.cameraapproachnum == 0) {
         // Four displayed radii, blended from the old target's to the new one's.
         c.nearDistance = static_cast<float>(FourRadii(c.toBody) * c.retargetRatio +
                                             FourRadii(c.fromBody) * (1 - c.retargetRatio));
-        if (settings.planetspecific && settings.cameraretreatnum == 0) c.farDistance = c.nearDistance;
+        if (s.planetspecific && s.cameraretreatnum == 0) c.farDistance = c.nearDistance;
     }
     c.halfRange = (c.farDistance - c.nearDistance) / 2;
     c.midDistance = c.nearDistance + c.halfRange;
@@ -104,10 +114,10 @@ void RecomputeDistances(CameraState& c) {
 
 // Glides the pitch to a goal chosen on entering the window; the step shrinks
 // once to land exactly on the goal and is 0 from then on.
-void ElevationWindow(CameraState& c) {
+void ElevationWindow(CameraState& c, const Settings& s) {
     if (!c.pitchGoalChosen) {
         c.pitchGoal = static_cast<float>(90 - RndShare(c) * 180);
-        c.pitchStep = PerFrame(settings.cameraadvance);
+        c.pitchStep = PerFrame(s.cameraadvance);
         c.pitchGoalChosen = true;
     }
     const double gap = static_cast<double>(c.pitchGoal) - c.cameraPitch;
@@ -145,54 +155,49 @@ void StartCameraTour(CameraState& c) {
 
 int32_t ChooseNextTarget(int32_t current) { return ChooseNextTarget(camera, current); }
 
-int32_t ChooseNextTarget(CameraState& c, int32_t current) {
-    int32_t next = current;
-    if (settings.randomorder) next = Rnd(c) % kBodyCount;
-    if (settings.sequential) next = (next + 1) % kBodyCount;
-    // A stored target outside the table is ignored rather than indexed.
-    if (settings.planetspecific && IsBodyIndex(settings.targetplanet)) next = settings.targetplanet;
-    c.toBodyChosen = true;
-    return next;
-}
+int32_t ChooseNextTarget(CameraState& c, int32_t current) { return ChooseTarget(c, settings, current); }
 
 void UpdateCamera() { UpdateCamera(camera); }
 
 void UpdateCamera(CameraState& c) {
-    NotePhaseDirection(c);
+    // The settings and the key rates are bound here, once; the steps below take them.
+    const Settings& s = settings;
+    const KeyboardState& keys = keyboard;
+    NotePhaseDirection(c, s, keys);
 
     const bool inRetargetWindow = c.tourPhase > kRetargetLow && c.tourPhase < kRetargetHigh;
     if (c.retargetInit || inRetargetWindow)
-        RetargetWindow(c);
+        RetargetWindow(c, s);
     else
         c.toBodyChosen = false;
 
-    if (c.distancesDirty) RecomputeDistances(c);
+    if (c.distancesDirty) RecomputeDistances(c, s);
 
     if (c.tourPhase > kElevationLow && c.tourPhase < kElevationHigh)
-        ElevationWindow(c);
+        ElevationWindow(c, s);
     else
         c.pitchGoalChosen = false;
 
     // Key rates act even while paused. Both angles stay in [0, 360) either way
     // they run, so a phase driven backwards still crosses the windows.
-    c.tourPhase = WrapDegrees(static_cast<double>(c.tourPhase) + keyboard.cameraAdvanceRate);
-    c.cameraPitch += keyboard.cameraPitchRate;
-    c.cameraYaw = WrapDegrees(static_cast<double>(c.cameraYaw) + keyboard.cameraYawRate);
+    c.tourPhase = WrapDegrees(static_cast<double>(c.tourPhase) + keys.cameraAdvanceRate);
+    c.cameraPitch += keys.cameraPitchRate;
+    c.cameraYaw = WrapDegrees(static_cast<double>(c.cameraYaw) + keys.cameraYawRate);
 
-    if (settings.geosynchronous) {
+    if (s.geosynchronous) {
         // Distance and approach keep the values they had when the mode was entered.
         ApplyGeosynchronousView(c);
         return;
     }
 
-    if (!settings.paused) {
-        c.cameraYaw = WrapDegrees(c.cameraYaw + PerFrame(settings.camerarotation));
-        c.tourPhase = WrapDegrees(c.tourPhase + PerFrame(settings.cameraadvance));
+    if (!s.paused) {
+        c.cameraYaw = WrapDegrees(c.cameraYaw + PerFrame(s.camerarotation));
+        c.tourPhase = WrapDegrees(c.tourPhase + PerFrame(s.cameraadvance));
     }
 
-    const double s = std::sin(c.tourPhase / 360.0 * 2 * kPi);
-    c.approachFactor = static_cast<float>((1 - s) / 2);
-    c.cameraDistance = static_cast<float>(s * c.halfRange + c.midDistance);
+    const double sine = std::sin(c.tourPhase / 360.0 * 2 * kPi);
+    c.approachFactor = static_cast<float>((1 - sine) / 2);
+    c.cameraDistance = static_cast<float>(sine * c.halfRange + c.midDistance);
 }
 
 bool CameraFollowsTarget(const CameraState& c) {
