@@ -1,8 +1,11 @@
 // Frames drawn through the views: one monitor gives the very frame the whole
-// window gives, and each of two monitors shows its own camera's target.
+// window gives, each of two monitors shows its own camera's target, and the
+// status line sits in the primary monitor's view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "camera/key_rates.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
+#include "render/overlay.h"
 #include "render/scene.h"
 #include "render/scene_views.h"
 #include "settings/settings.h"
@@ -120,6 +124,34 @@ TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
     // Below the smaller monitor the window is not drawn into.
     const Pixel uncovered = gl.At(pixels, 190, 20);
     EXPECT_LT(uncovered.r + uncovered.g + uncovered.b, 8);
+}
+
+TEST_F(SceneViewsTest, TheStatusLineSitsInThePrimaryMonitorsView) {
+    // The primary monitor on the right: its bottom-left corner is at x = 100.
+    SetMonitors({{0, 0, 100, kHeight, false}, {100, 0, 140, kHeight, true}}, 0, 0);
+    SetViewport(kWidth, kHeight);
+    InitOverlay();
+    const ViewRect& primary = PrimaryView().rect;
+    ResizeOverlay(primary.width, primary.height, kHeight);
+    HoldCamera(camera, kSun, 30);  // the Sun small at the centre: the corners stay dark
+    HoldCamera(sceneViews.cameras[0], kSun, 30);
+    DrawScene();
+    std::strcpy(overlay.statusText, "PAUSED");
+    DrawOverlay();
+    const std::vector<Pixel> pixels = gl.ReadPixels();
+    ShutdownOverlay();
+
+    // Brightest pixel of the bottom line band, left of x = 100 and right of it.
+    int left = 0, right = 0;
+    for (int y = 0; y < overlay.legendHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            int& brightest = x < 100 ? left : right;
+            brightest = std::max(brightest, static_cast<int>(gl.At(pixels, x, y).r));
+        }
+    }
+    // At this window height the line is 5 pixels high, and its glyphs faint.
+    EXPECT_GT(right, 30) << "the status line in the primary view";
+    EXPECT_EQ(left, 0) << "nothing in the other monitor's corner";
 }
 
 }  // namespace
