@@ -153,6 +153,18 @@ TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
     EXPECT_EQ(Brightest(0, 0, kWidth, kHeight - 10), 0);
 }
 
+// The settings sheet applies a new legend size while the window keeps its
+// size: the next frame draws with fonts of that size, not the old ones.
+TEST_F(OverlayGL, NewLegendSizeTakesEffectAtTheNextFrame) {
+    settings.legendsize = 20;
+    DrawOverlay();
+    EXPECT_EQ(overlay.legendHeight, 20);
+    EXPECT_EQ(overlay.legendLogFont.height, 20);
+    EXPECT_EQ(overlay.titleLogFont.height, 40);
+    // The status line now starts 20 pixels above the bottom edge.
+    EXPECT_GT(Brightest(0, kHeight - 20, 80, kHeight - 11), 200);
+}
+
 TEST_F(OverlayGL, LegendFadesInNearTheTarget) {
     Planet earth;
     earth.name = "Earth";
