@@ -139,7 +139,8 @@ void FillLists(HWND page) {
 }
 
 // Pixels a control needs beside its text: a check box's box and gap, a push
-// button's frame, a closed list's arrow button and frame.
+// button's frame, a closed list's arrow button and frame, and for all of them
+// a little room to spare.
 int FrameAround(HWND control) {
     const std::string kind = ClassOf(control);
     if (kind == "ComboBox") return GetSystemMetrics(SM_CXVSCROLL) + 8;
@@ -148,7 +149,7 @@ int FrameAround(HWND control) {
         if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) return 8;
         return GetSystemMetrics(SM_CXMENUCHECK) + 6;
     }
-    return 2;
+    return 4;
 }
 
 // Every caption, check box, button and list entry fits its control in the
