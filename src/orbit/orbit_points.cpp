@@ -23,9 +23,9 @@ void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, bool stopOn
     AllocateIfAbsent(record.pointsZ);
     if (!record.pointsX || !record.pointsY || !record.pointsZ) return;
 
-    const double daysPerPeriod = YearsToDays(record.period);
     if (body) body->aphelion = body->orbitRadius / (1 - body->eccentricity);
-    if (record.dailyMotion == 0) record.dailyMotion = static_cast<float>(kTwoPi / daysPerPeriod);
+    if (record.dailyMotion == 0) record.dailyMotion = static_cast<float>(kTwoPi / YearsToDays(record.period));
+    const double daysPerPeriod = YearsToDays(RingPeriod(record));
 
     for (int k = 0; k < count; ++k) {
         const double day = static_cast<double>(k) / count * daysPerPeriod;
@@ -42,10 +42,15 @@ void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, bool stopOn
     record.pointsReady.store(1, std::memory_order_release);
 }
 
+double RingPeriod(const OrbitBlock& record) {
+    if (record.dailyMotion > 0) return DaysToYears(kTwoPi / record.dailyMotion);
+    return record.period;
+}
+
 void UpdateBodyPosition(Planet& body, double orbitClock) {
     body.posX = body.posY = body.posZ = 0;
     if (!body.pointsX || !(body.period > 0)) return;
-    const double place = orbitClock / body.period * kOrbitPointCount;
+    const double place = orbitClock / RingPeriod(body) * kOrbitPointCount;
     // Floor, not truncation, so times before the epoch interpolate forwards too;
     // the point index is reduced in double so no run time can overflow it.
     const double whole = std::floor(place);
