@@ -101,7 +101,7 @@ void ShutdownComets() {
 void CometPosition(const OrbitBlock& body, double years, double& x, double& y, double& z) {
     x = y = z = 0;
     if (body.period == 0 || !body.pointsX || !body.pointsY || !body.pointsZ) return;
-    const double s = years / RingPeriod(body) * kOrbitPointCount;
+    const double s = years / body.period * kOrbitPointCount;
     const double whole = std::floor(s);
     const double f = s - whole;
     int k = static_cast<int>(std::fmod(whole, static_cast<double>(kOrbitPointCount)));

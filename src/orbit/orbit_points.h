@@ -10,13 +10,6 @@
 // loader thread may sample catalogue records while the renderer runs.
 void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, bool stopOnAbort);
 
-// Years in one turn of the sampled ring. With a daily motion it is the period
-// that motion gives, so the ring's last point runs smoothly into its first and
-// the clock wraps exactly where the ring closes; the display period of a
-// planet may differ from its elements' by a year or more. Without one (a moon
-// before sampling) it is the record's period.
-double RingPeriod(const OrbitBlock& record);
-
 // Position at orbit clock t (years), interpolated between two neighbouring
 // points; (0, 0, 0) for a body without points.
 void UpdateBodyPosition(Planet& body, double orbitClock);
