@@ -14,6 +14,9 @@ if(WIN32)
   add_library(erfa_library STATIC ${ERFA_SOURCES})
   target_include_directories(erfa_library SYSTEM PUBLIC ${ERFA_DIR}/erfa-2.0.0/src)
   target_compile_options(erfa_library PRIVATE -w)
+  # What the autotools build writes into config.h (configure.ac of this release).
+  target_compile_definitions(erfa_library PRIVATE PACKAGE_VERSION="2.0.0" PACKAGE_VERSION_MAJOR=2
+                             PACKAGE_VERSION_MINOR=0 PACKAGE_VERSION_MICRO=0 SOFA_VERSION="20210512")
 else()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(ERFA REQUIRED IMPORTED_TARGET erfa)
