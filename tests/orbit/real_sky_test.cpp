@@ -213,7 +213,7 @@ TEST_F(RealSkyTest, SaturnsRingOpensAsPublished) {
     double worst = 0;
     for (const ReferenceRing& row : reference.rings) {
         const TerrestrialTime tt = TerrestrialTimeFromUtc(row.julianDate);
-        double earth[3], saturn[3];
+        double earth[3] = {}, saturn[3] = {};
         vector(kEarth, tt, earth);
         vector(kSaturn, tt, saturn);
         const double towardsEarth[3] = {earth[0] - saturn[0], earth[1] - saturn[1], earth[2] - saturn[2]};

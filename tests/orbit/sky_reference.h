@@ -33,8 +33,12 @@ struct SkyReference {
 
 // A file of the source tree, reachable from Wine too (the Unix root is drive Z:).
 inline std::string SourceFile(const std::string& relative) {
-    const std::string prefix = PathSeparator() == '\\' ? "Z:" : "";
-    return prefix + ORVANE_SOURCE_DIR + "/" + relative;
+    const char separator = PathSeparator();
+    std::string path = (separator == '\\' ? "Z:" : "") + std::string(ORVANE_SOURCE_DIR) + "/" + relative;
+    for (char& c : path) {
+        if (c == '/') c = separator;
+    }
+    return path;
 }
 
 inline int ReferenceBodyIndex(const char* name) {

@@ -184,14 +184,14 @@ DWORD RunApp(const std::string& arguments) {
 
 // --positions in real time writes the true sky to a file, without a window.
 TEST(Application, PositionsWritesTheTrueSkyToAFile) {
+    // A first run's settings with the real-time clock on.
     ClearSettingsStore();
-    HKEY key;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKeyPath, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                              nullptr),
-              ERROR_SUCCESS);
-    const DWORD on = 1;
-    RegSetValueExA(key, "realtime", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&on), sizeof on);
-    RegCloseKey(key);
+    Settings stored;
+    ReadSettings(stored);
+    stored.realtime = 1;
+    stored.texturedir[0] = '\0';  // the application finds its data from its own place
+    stored.helpfile[0] = '\0';
+    WriteSettings(stored);
 
     char folder[MAX_PATH];
     GetTempPathA(sizeof folder, folder);
