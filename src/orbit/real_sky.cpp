@@ -50,7 +50,7 @@ bool PlaceOnRing(Planet& body, double longitude, double latitude) {
 }
 
 void UpdatePlanetPositions(bool realTime, double orbitClock) {
-    const TerrestrialTime tt = TerrestrialTimeFromUtc(UtcJulianDate(orbitClock));
+    const TerrestrialTime tt = realTime ? TerrestrialTimeFromUtc(UtcJulianDate(orbitClock)) : TerrestrialTime{};
     for (int i = 0; i < kBodyCount; ++i) {
         Planet& body = solarSystem.bodies[i];
         if (!(body.period > 0)) continue;

@@ -3,6 +3,7 @@
 // Saturn's ring opening, and the poles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -138,6 +139,7 @@ TEST_F(RealSkyTest, EverySettingKeepsTheTrueDirectionOnTheDrawnOrbit) {
     for (uint32_t eccentricity : {0u, 20u, 100u}) {
         for (uint32_t distortorbits : {0u, 50u, 100u}) {
             Relayout(eccentricity, distortorbits);
+            double worstDirection = 0, worstOffRing = 0;
             for (size_t r = 0; r < reference.planets.size(); r += 5) {
                 const ReferencePlanet& row = reference.planets[r];
                 if (row.set != "recent") continue;
@@ -159,8 +161,14 @@ TEST_F(RealSkyTest, EverySettingKeepsTheTrueDirectionOnTheDrawnOrbit) {
                 s = s < 0 ? 0 : (s > 1 ? 1 : s);
                 const double off[3] = {ap[0] - s * ab[0], ap[1] - s * ab[1], ap[2] - s * ab[2]};
                 const double position[3] = {body.posX, body.posY, body.posZ};
-                EXPECT_LE(std::sqrt(Dot(off, off) / Dot(position, position)) * kDegrees, 0.1) << where;
+                const double offRing = std::sqrt(Dot(off, off) / Dot(position, position)) * kDegrees;
+                EXPECT_LE(offRing, 0.1) << where;
+                worstOffRing = std::max(worstOffRing, offRing);
+                worstDirection = std::max({worstDirection, std::fabs(LongitudeError(drawn.longitude, row.longitude)),
+                                           std::fabs(drawn.latitude - row.latitude)});
             }
+            std::printf("eccentricity %3u distortorbits %3u: direction within %.4f deg, off the ring %.4f deg\n",
+                        eccentricity, distortorbits, worstDirection, worstOffRing);
         }
     }
 }
