@@ -6,8 +6,14 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "orbit/ephemeris.h"
+#include "orbit/positions_report.h"
 
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -119,8 +125,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // One run of the application; ends it by force if a test leaves it running.
 class AppProcess {
 public:
-    AppProcess() {
-        std::string command = "\"" + AppPath() + "\"";
+    explicit AppProcess(const std::string& arguments = "") {
+        std::string command = "\"" + AppPath() + "\" " + arguments;
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         started_ = CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -193,9 +199,53 @@ TEST(Application, ExitStoresEverySettingAndEndsWithZero) {
     ClearSettingsStore();
 }
 
-}  // namespace
+// Runs the application to completion with these arguments; its exit code.
+DWORD RunApp(const std::string& arguments) { return AppProcess(arguments).WaitForExit(60000); }
 
-namespace {
+// --positions in real time writes the true sky to a file, without a window.
+TEST(Application, PositionsWritesTheTrueSkyToAFile) {
+    // A first run's settings with the real-time clock on.
+    ClearSettingsStore();
+    Settings stored;
+    ReadSettings(stored);
+    stored.realtime = 1;
+    stored.texturedir[0] = '\0';  // the application finds its data from its own place
+    stored.helpfile[0] = '\0';
+    WriteSettings(stored);
+
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    const std::string file = std::string(folder) + "orvane-positions-test.txt";
+    std::remove(file.c_str());
+    EXPECT_EQ(RunApp("--positions 2026-12-14T12:00 \"" + file + "\""), 0u);
+    EXPECT_EQ(FindWindowA("Orvane", nullptr), nullptr);
+
+    std::ifstream in(file);
+    std::vector<std::string> names;
+    double saturnLongitude = -1;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name;
+        double longitude = 0;
+        fields >> name >> longitude;
+        names.push_back(name);
+        if (name == "Saturn") saturnLongitude = longitude;
+    }
+    in.close();
+    std::remove(file.c_str());
+    ASSERT_EQ(names.size(), 10u);
+    EXPECT_EQ(names.front(), "Mercury");
+    EXPECT_EQ(names.back(), "Moon");
+    double julianDate = 0;
+    ASSERT_TRUE(ParseUtcDateTime("2026-12-14T12:00", julianDate));
+    EclipticPlace saturn;
+    ASSERT_TRUE(HeliocentricPlace(6, TerrestrialTimeFromUtc(julianDate), saturn));
+    EXPECT_NEAR(saturnLongitude, saturn.longitude, 1e-3);
+
+    EXPECT_EQ(RunApp("--positions 2026-13-01"), 2u);
+    ClearSettingsStore();
+}
 
 // Apply darkens the scene, Cancel brings back the settings the sheet opened
 // with: the next frames must show them, not the lights that were applied.
@@ -247,3 +297,4 @@ TEST(Application, CancelAfterApplyShowsTheRestoredLights) {
 }
 
 }  // namespace
+
