@@ -3,6 +3,8 @@
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "orbit/orbit_points.h"
+#include "orbit/real_sky.h"
+#include "settings/settings.h"
 
 float SpinAngle(const Planet& body) {
     if (body.rotationPeriod == 0) return 0;
@@ -21,19 +23,22 @@ void SampleIfMissing(Planet& body) {
 
 void UpdateBodyPositions() {
     for (Planet& body : solarSystem.bodies) {
-        if (!(body.period > 0)) continue;
-        SampleIfMissing(body);
-        UpdateBodyPosition(body, clocks.orbitClock);
+        if (body.period > 0) SampleIfMissing(body);
     }
+    UpdatePlanetPositions(settings.realtime != 0, clocks.orbitClock);
 }
 
 void UpdateMoonPositions() {
-    for (const Planet& body : solarSystem.bodies) {
+    for (int b = 0; b < kBodyCount; ++b) {
+        const Planet& body = solarSystem.bodies[b];
         for (int m = 0; m < body.satelliteCount; ++m) {
             Satellite& moon = body.satellites[m];
             // A moon with period 0 stays at its planet's centre; its sampled
             // points are not numbers.
-            if (moon.pointsX && moon.period > 0) UpdateBodyPosition(moon, clocks.orbitClock);
+            if (!moon.pointsX || !(moon.period > 0)) continue;
+            if (!settings.realtime || !PlaceTrueMoon(b, moon, clocks.orbitClock)) {
+                UpdateBodyPosition(moon, clocks.orbitClock);
+            }
         }
     }
 }

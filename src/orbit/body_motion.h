@@ -6,12 +6,13 @@
 // Degrees a body has turned about its axis at the current rotation clock.
 float SpinAngle(const Planet& body);
 
-// Moves bodies 0 to 9 that have a period to the current orbit clock, sampling
-// an orbit that has no points yet.
+// Moves bodies 0 to 9 that have a period to the current orbit clock (their
+// true directions in real-time mode), sampling an orbit that has no points yet.
 void UpdateBodyPositions();
 
 // Moves every moon that has orbit points and a period to the current orbit
-// clock; the others stay at their planet's centre.
+// clock (Earth's Moon to its true direction in real-time mode); the others
+// stay at their planet's centre.
 void UpdateMoonPositions();
 
 // Sets spinAngle of the ten bodies and of every moon with orbit points.

@@ -20,6 +20,7 @@ double Clearance(int bodyIndex, const Planet& body, const Satellite& moon) {
     const double e = moon.eccentricity;
     return e > 0 && e < 1 ? touching / (1 - e) : touching;
 }
+
 }  // namespace
 
 void LayOutMoons() {

@@ -45,6 +45,7 @@ void BuildOverlayFonts(int32_t lineHeight) {
 }  // namespace
 
 void InitOverlay() {
+    overlay.fontsLegendSize = settings.legendsize;
     BuildOverlayFonts(static_cast<int32_t>(settings.legendsize));
     overlay.rateStart = overlay.now();
 }
@@ -52,11 +53,17 @@ void InitOverlay() {
 void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight) {
     overlay.overlayWidth = width;
     overlay.overlayHeight = height;
+    overlay.overlayMaxHeight = maxHeight;
+    overlay.fontsLegendSize = settings.legendsize;
     BuildOverlayFonts(LegendHeightFor(settings.legendsize, height, maxHeight));
 }
 
 void DrawOverlay() {
     if (!overlay.legendFont || !overlay.titleFont) return;
+    // Fonts are baked only on a change, never per frame.
+    if (settings.legendsize != overlay.fontsLegendSize) {
+        ResizeOverlay(overlay.overlayWidth, overlay.overlayHeight, overlay.overlayMaxHeight);
+    }
     // In the primary monitor's view, once the views are laid out: its top-left
     // and bottom-left corners.
     if (!sceneViews.views.empty()) {

@@ -19,11 +19,15 @@ constexpr int32_t kFramesPerMeasurement = 100;
 
 struct OverlayState {
     int32_t legendHeight = 0;  // L: legend font height, half the title's, line spacing
+    // The legendsize the fonts were baked for; a frame that finds another one
+    // (the settings sheet applied a new size) bakes them again.
+    uint32_t fontsLegendSize = 0;
     FontDescription legendLogFont;
     FontDescription titleLogFont;
     std::unique_ptr<GLTextFont> legendFont;
     std::unique_ptr<GLTextFont> titleFont;
     int32_t overlayWidth = 0, overlayHeight = 0;
+    int32_t overlayMaxHeight = 0;  // the window's height when maximised, as last resized
     char statusText[kStatusTextSize] = "";
     float framesPerSecond = -1;  // negative: nothing measured yet
     int32_t frameCounter = 0;
@@ -42,6 +46,7 @@ void InitOverlay();
 // The primary view's size, and the height of the window when maximised (a
 // preview under 200 pixels scales the legend by it).
 void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight);
+// Re-bakes the fonts first when legendsize changed since they were baked.
 void DrawOverlay();
 void ShutdownOverlay();
 void DrawLegend(int32_t bodyIndex);

@@ -27,9 +27,10 @@ const MinorRing kMinorRings[] = {
 };
 
 // Into the body's equatorial plane: the ring's xy plane.
-void EnterEquatorialFrame(const Planet& body) {
+void EnterEquatorialFrame(int index) {
+    const Planet& body = solarSystem.bodies[index];
     glTranslatef(body.posX, body.posY, body.posZ);
-    glRotatef(body.tilt, 0, 0, 1);
+    RotateToPole(index);
     glRotatef(SpinAngle(body), 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
 }
@@ -50,7 +51,7 @@ void DrawMinorRings() {
         if (ring.body != framed) {
             if (framed >= 0) glPopMatrix();
             glPushMatrix();
-            EnterEquatorialFrame(body);
+            EnterEquatorialFrame(ring.body);
             EnableRingBlending();
             framed = ring.body;
         }
@@ -64,7 +65,7 @@ void DrawSaturnRing() {
     const Planet& saturn = solarSystem.bodies[kSaturn];
     const double scale = saturn.displayRadius / kSaturnRadiusKm;
     glPushMatrix();
-    EnterEquatorialFrame(saturn);
+    EnterEquatorialFrame(kSaturn);
     if (settings.solids) {
         const GLuint ring = textureState.RingTexture;
         if (settings.textures && ring != 0) {

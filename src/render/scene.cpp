@@ -11,6 +11,8 @@
 #include "orbit/body_motion.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
+#include "orbit/poles.h"
+#include "orbit/real_sky.h"
 #include "render/catalogue_draw.h"
 #include "render/moon_draw.h"
 #include "render/orbit_drawing.h"
@@ -99,7 +101,7 @@ void DrawBody(int index) {
     const Planet& body = solarSystem.bodies[index];
     glPushMatrix();
     glTranslatef(body.posX, body.posY, body.posZ);
-    glRotatef(body.tilt, 0, 0, 1);
+    RotateToPole(index);
 
     glPushMatrix();
     glRotatef(body.spinAngle, 0, 1, 0);
@@ -157,6 +159,12 @@ void StepCameraOffsets() {
 
 }  // namespace
 
+void RotateToPole(int index) {
+    double frame[16];
+    PoleFrame(index, CenturiesFromJ2000(clocks.orbitClock), frame);
+    glMultMatrixd(frame);
+}
+
 void InitScene() {
     textureState.step = 0;
     camera.retargetInit = true;
@@ -211,7 +219,9 @@ void RebuildScene() {
 
 void StepFrame() {
     LoadTexture();
-    if (settingsChanged.load(std::memory_order_acquire)) ApplyLightSettings(settings);
+    // The flag is taken here, by the frame that applies it: whoever raised it
+    // (Apply, Cancel, OK) gets the lights of the record at the next frame.
+    if (settingsChanged.exchange(false, std::memory_order_acq_rel)) ApplyLightSettings(settings);
     UpdateBodyPositions();
     UpdateMoonPositions();
     StepCameras();

@@ -50,3 +50,7 @@ void Shutdown3D();    // before the rendering context is released
 void ApplyLightSettings(const Settings& s);
 // Applies the light and material colours and the light's position as they are.
 void ApplyLights();
+
+// Turns the matrix's y axis onto the pole of body `index` (0 to 9) at the
+// orbit clock's date: the body's equator becomes the xz plane.
+void RotateToPole(int index);
