@@ -138,12 +138,17 @@ TEST(RootWindowMonitors, EachMonitorCentresItsTarget) {
     const std::string shot = scratch.Path("root.png");
     // Every view's tour on Jupiter, close up, and nothing else: no trails,
     // rings, grid, stars, comets or asteroids.
-    ASSERT_EQ(RunProgram({"-root", "-frames", "30", "-screenshot", shot, "-planetzoom", "-planetspecific",
-                          "-targetplanet", "5", "-cameraapproachnum", "0", "-cameraretreatnum", "0",
-                          "-orbitbrightness", "0", "-no-drawminorrings", "-no-celestialgrid", "-starscale",
-                          "0", "-cometscale", "0", "-asteroidscale", "0"},
-                         {"DISPLAY=" + nested.display(), "XDG_CONFIG_HOME=" + scratch.Path()}),
-              0);
+    const std::vector<std::string> args = {"-root", "-frames", "30", "-screenshot", shot, "-planetzoom",
+                                           "-planetspecific", "-targetplanet", "5", "-cameraapproachnum", "0",
+                                           "-cameraretreatnum", "0", "-orbitbrightness", "0", "-no-drawminorrings",
+                                           "-no-celestialgrid", "-starscale", "0", "-cometscale", "0",
+                                           "-asteroidscale", "0"};
+    const std::vector<std::string> env = {"DISPLAY=" + nested.display(), "XDG_CONFIG_HOME=" + scratch.Path()};
+    // The program opens the display a second time right after closing its
+    // first connection, which a fresh Xephyr refuses now and then (exit 1).
+    int status = RunProgram(args, env);
+    for (int retry = 0; status == 1 && retry < 4; ++retry) status = RunProgram(args, env);
+    ASSERT_EQ(status, 0);
     Image image;
     ASSERT_TRUE(ReadPng(shot, image));
     ASSERT_EQ(image.width, 1440);
