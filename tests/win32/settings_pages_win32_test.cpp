@@ -10,8 +10,8 @@
 
 #include "host/palette_win32.h"
 #include "host/render_window_win32.h"
-#include "host/video_modes.h"
 #include "settings/settings_sheet_pages.h"
+#include "settings/video_modes.h"
 #include "support/plain_window_win32.h"
 
 namespace {
