@@ -4,20 +4,22 @@
 
 #include <cstdio>
 
-bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title) {
+bool OpenGlxDisplay(GlxWindow& w) {
     w.display = XOpenDisplay(nullptr);
     if (w.display == nullptr) {
-        std::fprintf(stderr, "orvane: cannot open the X display\n");
+        std::fprintf(stderr, "orvane: cannot open the X display (is DISPLAY set?)\n");
         return false;
     }
+    return true;
+}
+
+bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title) {
     int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1,
                         GLX_BLUE_SIZE, 1, GLX_DEPTH_SIZE, 16, None};
     const int screen = DefaultScreen(w.display);
     XVisualInfo* visual = glXChooseVisual(w.display, screen, attributes);
     if (visual == nullptr) {
         std::fprintf(stderr, "orvane: no double-buffered RGBA visual with a depth buffer\n");
-        XCloseDisplay(w.display);
-        w.display = nullptr;
         return false;
     }
     const Window root = RootWindow(w.display, screen);
@@ -47,11 +49,6 @@ bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title) {
 }
 
 bool AttachGlxWindow(GlxWindow& w, Window existing, int& width, int& height) {
-    w.display = XOpenDisplay(nullptr);
-    if (w.display == nullptr) {
-        std::fprintf(stderr, "orvane: cannot open the X display\n");
-        return false;
-    }
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(w.display, existing, &attributes)) {
         std::fprintf(stderr, "orvane: no window 0x%lx\n", existing);

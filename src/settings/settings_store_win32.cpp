@@ -73,6 +73,27 @@ long WriteSettingString(const char* name, const char* text) {
     return SetValue(name, REG_SZ, text, static_cast<DWORD>(std::strlen(text) + 1));
 }
 
+void ReadStoredValues(std::vector<StoredValue>& values) {
+    for (StoredValue& value : values) {
+        if (!value.isText) {
+            value.number = ReadSettingDword(value.name);
+            continue;
+        }
+        std::vector<char> data;
+        if (QueryValue(HKEY_CURRENT_USER, kSettingsKeyPath, value.name, REG_SZ, data)) value.text = TextOf(data);
+    }
+}
+
+long WriteStoredValues(const std::vector<StoredValue>& values) {
+    long status = 0;
+    for (const StoredValue& value : values) {
+        const long one = value.isText ? WriteSettingString(value.name, value.text.c_str())
+                                      : WriteSettingDword(value.name, value.number);
+        if (status == 0) status = one;
+    }
+    return status;
+}
+
 std::string ReadInstallString(HKEY root, const char* keyPath, const char* valueName) {
     std::vector<char> data;
     if (!QueryValue(root, keyPath, valueName, REG_SZ, data)) return std::string();
