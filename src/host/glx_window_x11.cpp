@@ -2,10 +2,23 @@
 
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
+
+#include "debug_log.h"
 
 bool OpenGlxDisplay(GlxWindow& w) {
-    w.display = XOpenDisplay(nullptr);
+    // A server whose last client has just left resets itself (Xvfb does, with
+    // no desktop session around it) and refuses connections for a moment:
+    // try again for half a second before giving up.
+    for (int attempt = 0; attempt < 25 && w.display == nullptr; ++attempt) {
+        if (attempt > 0) {
+            DebugLog("XOpenDisplay failed; trying again\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        w.display = XOpenDisplay(nullptr);
+    }
     if (w.display == nullptr) {
         std::fprintf(stderr, "orvane: cannot open the X display (is DISPLAY set?)\n");
         return false;

@@ -12,8 +12,8 @@ struct GlxWindow {
 };
 
 // Opens the X display for the program's whole run. The connection is kept:
-// on some servers (Xvfb) an open right after a close fails now and then.
-// Returns false (with a message on stderr) on failure.
+// a server left without clients resets, and an open right after a close then
+// fails. Returns false (with a message on stderr) on failure.
 bool OpenGlxDisplay(GlxWindow& w);
 // On the open display: creates a top-level window of the given size and makes
 // its context current. Returns false (with a message on stderr) on failure.
