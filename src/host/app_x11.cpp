@@ -147,9 +147,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.addToXscreensaver) return AddToXscreensaver() ? 0 : 1;
+    // xscreensaver runs a hack with -root and names the window that covers the
+    // screen (its virtual root) in XSCREENSAVER_WINDOW: drawing on the real
+    // root would stay hidden under it.
     const char* saverWindow = std::getenv("XSCREENSAVER_WINDOW");
-    if (options.windowId == 0 && !options.root && saverWindow != nullptr &&
-        !ParseWindowId(saverWindow, options.windowId)) {
+    if (options.windowId == 0 && saverWindow != nullptr && !ParseWindowId(saverWindow, options.windowId)) {
         std::fprintf(stderr, "orvane: XSCREENSAVER_WINDOW is not a window id: %s\n", saverWindow);
         return 2;
     }
