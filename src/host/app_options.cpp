@@ -16,6 +16,8 @@ const ProgramOption kProgramOptions[] = {
     {"-add-to-xscreensaver", "add Orvane to the program list in ~/.xscreensaver (once; the old file is kept as "
                              "~/.xscreensaver.orvane-backup)"},
     {"-xscreensaver-config", "print the xscreensaver configuration file and exit"},
+    {"-positions [UTC]", "print each planet's and the Moon's drawn place at that instant (YYYY-MM-DD[THH:MM[:SS]], "
+                         "default now) and exit"},
     {"-man-page", "print the manual page (troff) and exit"},
     {"-help", "show this text"},
 };
@@ -96,6 +98,12 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
             if (!needsValue("a file name")) return false;
             options.screenshot = value;
             ++i;
+        } else if (name == "positions") {
+            options.positions = true;
+            if (value != nullptr && value[0] != '-') {
+                options.positionsAt = value;
+                ++i;
+            }
         } else if (name == "window-id") {
             if (!needsValue("a window id")) return false;
             if (!ParseWindowId(value, options.windowId)) {
