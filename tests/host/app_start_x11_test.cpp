@@ -1,12 +1,14 @@
 // Starting the Linux program: every start on a healthy display succeeds, and a
-// damaged settings line is reported once. Needs an X display (the test script
-// starts Xvfb).
+// damaged settings line is reported once. Each test runs the program on an Xvfb
+// of its own, so its windows cover no other test's and no other client keeps
+// the server from resetting between starts.
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -22,26 +24,59 @@ extern char** environ;
 
 namespace {
 
-bool HaveDisplay() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return false;
-    XCloseDisplay(display);
-    return true;
-}
+// An Xvfb server for one test, on a display number it picks itself.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) return;
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, pipeFds[1], 3);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr};
+        if (posix_spawnp(&pid_, "Xvfb", &files, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&files);
+        close(pipeFds[1]);
+        char number[16] = {};
+        ssize_t got = 0;
+        for (ssize_t n; pid_ != 0 && got < 15 && (n = read(pipeFds[0], number + got, 15 - got)) > 0;) {
+            got += n;
+            if (number[got - 1] == '\n') break;
+        }
+        close(pipeFds[0]);
+        if (got > 1) name_ = ":" + std::string(number, static_cast<size_t>(got - 1));
+    }
+    ~PrivateDisplay() {
+        if (pid_ == 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+    // ":N", or empty when Xvfb could not start.
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string name_;
+};
 
 // Starts the program with its output in the given file and the settings in
 // the given folder.
-pid_t Start(const std::vector<std::string>& options, const std::string& output, const std::string& config,
-            bool debugLog) {
+pid_t Start(const std::vector<std::string>& options, const std::string& display, const std::string& output,
+            const std::string& config, bool debugLog) {
     std::vector<std::string> args = {ORVANE_LINUX_PROGRAM};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(&a[0]);
     argv.push_back(nullptr);
-    std::vector<std::string> variables = {"XDG_CONFIG_HOME=" + config, debugLog ? "ORVANE_DEBUG=1" : "ORVANE_DEBUG=0"};
+    std::vector<std::string> variables = {"DISPLAY=" + display, "XDG_CONFIG_HOME=" + config,
+                                          debugLog ? "ORVANE_DEBUG=1" : "ORVANE_DEBUG=0"};
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
-        if (entry.compare(0, 16, "XDG_CONFIG_HOME=") != 0 && entry.compare(0, 13, "ORVANE_DEBUG=") != 0) {
+        if (entry.compare(0, 8, "DISPLAY=") != 0 && entry.compare(0, 16, "XDG_CONFIG_HOME=") != 0 &&
+            entry.compare(0, 13, "ORVANE_DEBUG=") != 0) {
             variables.push_back(entry);
         }
     }
@@ -76,7 +111,8 @@ std::string ReadFile(const std::string& path) {
 // open of the display, right after closing the first, fail a few starts in a
 // hundred on Xvfb.
 TEST(AppStart, EveryStartOnOneDisplaySucceeds) {
-    if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+    const PrivateDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
     ScratchDir dir;
     const std::vector<std::string> light = {"-frames", "3", "-usedesktopsettings", "-no-textures", "-starscale", "0",
                                             "-asteroidscale", "0", "-cometscale", "0"};
@@ -87,7 +123,7 @@ TEST(AppStart, EveryStartOnOneDisplaySucceeds) {
     std::string firstFailure;
     for (; started < kStarts && std::chrono::steady_clock::now() < deadline; ++started) {
         const std::string output = dir.Path("start.txt");
-        const pid_t pid = Start(light, output, dir.Path("config"), false);
+        const pid_t pid = Start(light, display.name(), output, dir.Path("config"), false);
         ASSERT_NE(pid, 0);
         if (ExitCode(pid) == 0) continue;
         ++failed;
@@ -99,12 +135,14 @@ TEST(AppStart, EveryStartOnOneDisplaySucceeds) {
 }
 
 TEST(AppStart, DamagedSettingsLineIsReportedOnce) {
-    if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+    const PrivateDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
     ScratchDir dir;
     std::filesystem::create_directories(dir.Path("config/orvane"));
     dir.Write("config/orvane/settings.ini", "planetsize=12\nthis line is damaged\nstarscale=0\n");
     const std::string output = dir.Path("log.txt");
-    const pid_t pid = Start({"-frames", "3", "-usedesktopsettings", "-no-textures"}, output, dir.Path("config"), true);
+    const pid_t pid =
+        Start({"-frames", "3", "-usedesktopsettings", "-no-textures"}, display.name(), output, dir.Path("config"), true);
     ASSERT_NE(pid, 0);
     ASSERT_EQ(ExitCode(pid), 0) << ReadFile(output);
     std::istringstream log(ReadFile(output));
