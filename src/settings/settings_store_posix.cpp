@@ -50,13 +50,12 @@ std::string ConfigDirectory() {
 }
 
 // The file is read for every look-up (a start reads it a few times, the loader
-// thread too): each damaged line is reported once in a run.
-void LogDamagedLineOnce(int number, const std::string& raw) {
+// thread too): each complaint about it is logged once in a run.
+void LogOnce(const std::string& message) {
     static std::mutex guard;
     static std::set<std::string> reported;
     const std::lock_guard<std::mutex> hold(guard);
-    if (!reported.insert(raw).second) return;
-    DebugLog("settings.ini line %d is not name=value; kept as it is: %s\n", number, raw.c_str());
+    if (reported.insert(message).second) DebugLog("%s\n", message.c_str());
 }
 
 std::vector<Line> ReadLines(const std::string& dir) {
@@ -70,7 +69,9 @@ std::vector<Line> ReadLines(const std::string& dir) {
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         const size_t eq = raw.find('=');
         const bool keptAsIs = raw.empty() || raw[0] == '#' || raw[0] == ';';
-        if (!keptAsIs && (eq == std::string::npos || eq == 0)) LogDamagedLineOnce(number, raw);
+        if (!keptAsIs && (eq == std::string::npos || eq == 0)) {
+            LogOnce("settings.ini line " + std::to_string(number) + " is not name=value; kept as it is: " + raw);
+        }
         if (keptAsIs || eq == std::string::npos || eq == 0) {
             lines.push_back({std::string(), raw});
         } else {
@@ -92,7 +93,7 @@ bool ParseNumber(const char* name, const std::string& text, uint32_t& number) {
     const bool digits = !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string::npos;
     const unsigned long long value = digits ? std::strtoull(text.c_str(), nullptr, 10) : 0;
     if (!digits || value > UINT32_MAX) {
-        DebugLog("settings.ini: %s=%s is not a 32-bit number\n", name, text.c_str());
+        LogOnce(std::string("settings.ini: ") + name + "=" + text + " is not a 32-bit number");
         return false;
     }
     number = static_cast<uint32_t>(value);
