@@ -171,6 +171,7 @@ void ReadSettings(Settings& s) {
 
 void WriteSettings(const Settings& s) {
     if (renderWindow.cdDrive != 0) return;
+    const auto storeLock = LockSettingsStore();
     WriteSettingString("helpfile", s.helpfile);
     WriteSettingString("texturedir", s.texturedir);
     Settings copy = s;  // the field accessors take a mutable record

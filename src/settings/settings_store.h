@@ -3,6 +3,7 @@
 // config directory on Linux. Each call opens and closes the store for one value.
 #include <cstdint>
 #include <cstddef>
+#include <mutex>
 #include <string>
 
 // The value, or 0 when it is missing or unreadable.
@@ -13,6 +14,13 @@ bool ReadSettingString(const char* name, char* buffer, size_t size);
 // Return 0 on success; callers may ignore the status.
 long WriteSettingDword(const char* name, uint32_t value);
 long WriteSettingString(const char* name, const char* text);
+
+// The store is written from two threads: a save on the render thread and the
+// update check on the loader thread. Every write takes this lock, so no write
+// is lost to another's read-modify-write; a group of writes that belongs
+// together (a whole save) holds it across the group. Reads need no lock: a
+// read sees the store before or after a write.
+std::unique_lock<std::recursive_mutex> LockSettingsStore();
 
 // Folder holding data/ and help/ (may end with one separator); empty when unknown.
 std::string InstallDirectory();

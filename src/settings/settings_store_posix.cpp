@@ -86,6 +86,7 @@ bool MakeDirectories(const std::string& path) {
 long WriteValue(const char* name, const std::string& value) {
     const std::string dir = ConfigDirectory();
     if (dir.empty() || !MakeDirectories(dir)) return -1;
+    const auto storeLock = LockSettingsStore();
     std::vector<Line> lines = ReadLines();
     bool replaced = false;
     for (Line& line : lines) {
