@@ -1,7 +1,9 @@
 // One catalogue record's orbit from any eight element values (as a damaged
 // comet or asteroid file hands them over): sampling the path and
-// interpolating a position on it at any time.
+// interpolating a position on it at any finite time (the orbit clock is
+// never infinite or NaN).
 #include <atomic>
+#include <cmath>
 #include <cstring>
 
 #include "bodies/comets.h"
@@ -21,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     record.period = fields[7];
     SampleCataloguePath(record, noStop);
     double x, y, z;
-    CometPosition(record, fields[8], x, y, z);
+    CometPosition(record, std::isfinite(fields[8]) ? fields[8] : 0.0, x, y, z);
     return 0;
 }
