@@ -33,6 +33,9 @@ void ParseOrbitBlock(const uint8_t* p, OrbitBlock& orbit) {
 
 void SampleCataloguePath(OrbitBlock& record, const std::atomic<bool>& stop) {
     if (!(record.period > 0) || !std::isfinite(record.period)) return;
+    // Not a closed orbit: the points would be meaningless, and the Kepler
+    // solver would spend its whole step budget on each of them.
+    if (!(record.eccentricity >= 0 && record.eccentricity < 1)) return;
     ComputeOrbitPoints(record, kOrbitPointCount, nullptr, &stop);
 }
 

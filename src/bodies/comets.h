@@ -60,7 +60,8 @@ int ProjectCometTail(const double head[3], const double tail[3], double tailLeng
 
 // Samples one catalogue record's path on the loader thread. Records without a
 // usable period (zero-filled by a short read) are left without a path: they
-// would sit inside the Sun and their sampling divides by zero.
+// would sit inside the Sun and their sampling divides by zero. So are damaged
+// records whose eccentricity is not that of an ellipse (0 to below 1).
 void SampleCataloguePath(OrbitBlock& record, const std::atomic<bool>& stop);
 
 // Frees every record's paths and the array of a linked catalogue.
