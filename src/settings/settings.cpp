@@ -190,6 +190,7 @@ void ReadSettings(Settings& s) {
 
 void WriteSettings(const Settings& s) {
     if (renderWindow.cdDrive != 0) return;
+    const auto storeLock = LockSettingsStore();  // the update check's writes wait for the whole save
     Settings copy = s;  // the field accessors take a mutable record
     WriteStoredValues(StoredValuesOf(copy));
 }

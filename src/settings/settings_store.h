@@ -3,6 +3,7 @@
 // config directory on Linux. Each call opens and closes the store.
 #include <cstdint>
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ void ReadStoredValues(std::vector<StoredValue>& values);
 // Stores every value at once: on Linux one replacement of the whole file, so a
 // crash leaves all old or all new values; the registry takes them one by one.
 long WriteStoredValues(const std::vector<StoredValue>& values);
+
+// The store is written from two threads: a save on the render thread and the
+// update check on the loader thread. Every write takes this lock, so no write
+// is lost to another's read-modify-write; a group of writes that belongs
+// together (a whole save) holds it across the group. Reads need no lock: a
+// read sees the store before or after a write.
+std::unique_lock<std::recursive_mutex> LockSettingsStore();
 
 // Folder holding data/ and help/ (may end with one separator); empty when unknown.
 std::string InstallDirectory();

@@ -138,11 +138,10 @@ void RemoveStrayTempFiles(const std::string& dir) {
 }
 
 // Replaces the file with its lines, the given values set. One save at a time:
-// a mutex between this process's threads, a lock on the folder between
-// processes.
+// the store's lock between this process's threads, a lock on the folder
+// between processes.
 long ReplaceFile(const std::vector<StoredValue>& values) {
-    static std::mutex saving;
-    const std::lock_guard<std::mutex> hold(saving);
+    const auto storeLock = LockSettingsStore();
     const std::string dir = ConfigDirectory();
     if (dir.empty() || !MakeDirectories(dir)) return -1;
     const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

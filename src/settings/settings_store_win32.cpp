@@ -34,6 +34,7 @@ std::string TextOf(const std::vector<char>& data) {
 }
 
 long SetValue(const char* name, DWORD type, const void* data, DWORD size) {
+    const auto storeLock = LockSettingsStore();
     HKEY key;
     LONG status = RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKeyPath, 0, nullptr, 0, KEY_SET_VALUE,
                                   nullptr, &key, nullptr);
