@@ -29,7 +29,7 @@ struct StarFieldState {
 extern StarFieldState starField;
 
 // Reads star.dat beside the texture directory; nullptr when missing or damaged.
-StarCatalogue* LoadStars(CatalogueHeader& header);
+StarCatalogue* LoadStars(const std::string& textureDir, CatalogueHeader& header);
 StarCatalogue* LoadStarsFrom(const std::string& path, CatalogueHeader& header);
 // Frees the catalogue; only once the loader has ended.
 void ShutdownStars();
@@ -46,4 +46,4 @@ inline float StarSizeSlope(float baseSize) { return baseSize * 0.3f / 765.0f; }
 constexpr int32_t kSphereStarCount = 1000;
 
 // Loader thread: loads and publishes the catalogue when there is none.
-void LoadStarCatalogue();
+void LoadStarCatalogue(const std::string& textureDir);

@@ -1,28 +1,19 @@
 #include "host/frame_loop.h"
 
 #include <chrono>
-#include <system_error>
 #include <thread>
 
-#include "bodies/asteroids.h"
-#include "bodies/comets.h"
-#include "bodies/loader_flags.h"
-#include "bodies/stars.h"
-#include "debug_log.h"
+#include "bodies/catalogues.h"
 #include "gl.h"
 #include "host/keyboard.h"
+#include "host/loader_thread.h"
 #include "host/render_state.h"
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
-#include "update/update_check.h"
 
 RenderWindowState renderWindow;
-
-namespace {
-std::thread loaderThread;
-}
 
 void StartScene() {
     scene.hwAccelerated = renderWindow.hwAccelerated != 0;
@@ -32,11 +23,11 @@ void StartScene() {
 }
 
 void ReinitScene() {
-    // The loader reads the body table and the settings while it samples the
-    // catalogue orbits: stop it before the table is rebuilt, not only after.
-    loaderFlags.loaderAbort.store(true);
-    WaitForLoaderThread();
+    // Stopped before the table is rebuilt: the loaded comets and asteroids are
+    // then moved to the new layout while no loader touches them.
+    StopLoaderThread();
     RebuildScene();
+    RelayCatalogues(CurrentCatalogueInputs());
     StartLoaderThread();
 }
 
@@ -88,32 +79,4 @@ bool ShouldThrottle() {
 
 void ThrottleFrame() {
     if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-}
-
-void StartLoaderThread() {
-    // Whoever restarts the loader has raised loaderAbort, so the old one ends soon.
-    WaitForLoaderThread();
-    loaderFlags.loaderAbort.store(false);
-    loaderFlags.loaderDone.store(false);
-    try {
-        loaderThread = std::thread(LoaderThreadProc);
-    } catch (const std::system_error& error) {
-        DebugLog("Loader thread could not start: %s\n", error.what());
-        loaderFlags.loaderDone.store(true);
-    }
-}
-
-void WaitForLoaderThread() {
-    if (loaderThread.joinable()) loaderThread.join();
-}
-
-void LoaderThreadProc() {
-    LoadStarCatalogue();
-    DebugLog("Finished Initing Stars.\n");
-    InitComets();
-    DebugLog("Finished Initing Comets.\n");
-    InitAsteroids();
-    DebugLog("Finished Initing Asteroids.\n");
-    if (cdDrive == 0) CheckForUpdate();
-    loaderFlags.loaderDone.store(true);
 }

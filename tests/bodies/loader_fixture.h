@@ -12,10 +12,9 @@
 #include "bodies/asteroids.h"
 #include "bodies/catalogues.h"
 #include "bodies/comets.h"
-#include "bodies/loader_flags.h"
 #include "bodies/stars.h"
 #include "catalogue_files.h"
-#include "host/frame_loop.h"
+#include "host/loader_thread.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -60,10 +59,9 @@ protected:
     }
 
     void TearDown() override {
-        loaderFlags.loaderAbort.store(true);
-        WaitForLoaderThread();
+        StopLoaderThread();
         ShutdownCatalogues();
-        loaderFlags.loaderAbort.store(false);
+        catalogueLoader.loaderAbort.store(false);
         cdDrive = 0;
     }
 

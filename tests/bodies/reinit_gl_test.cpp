@@ -3,7 +3,6 @@
 // loader started that finishes every path the stopped one left.
 #include <gtest/gtest.h>
 
-#include "bodies/loader_flags.h"
 #include "host/frame_loop.h"
 #include "loader_fixture.h"
 #include "render/scene.h"
@@ -18,10 +17,10 @@ TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
     StartLoaderThread();
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
 
-    loaderFlags.loaderAbort.store(true);  // as the settings sheet does before re-initialising
+    catalogueLoader.loaderAbort.store(true);  // as the settings sheet does before re-initialising
     ReinitScene();
-    loaderFlags.loaderAbort.store(false);
-    ASSERT_TRUE(WaitFor([] { return loaderFlags.loaderDone.load(); }));
+    catalogueLoader.loaderAbort.store(false);
+    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
     EXPECT_TRUE(CatalogueOrbitsReady());
 

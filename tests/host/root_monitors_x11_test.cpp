@@ -144,11 +144,7 @@ TEST(RootWindowMonitors, EachMonitorCentresItsTarget) {
                                            "-no-celestialgrid", "-starscale", "0", "-cometscale", "0",
                                            "-asteroidscale", "0"};
     const std::vector<std::string> env = {"DISPLAY=" + nested.display(), "XDG_CONFIG_HOME=" + scratch.Path()};
-    // The program opens the display a second time right after closing its
-    // first connection, which a fresh Xephyr refuses now and then (exit 1).
-    int status = RunProgram(args, env);
-    for (int retry = 0; status == 1 && retry < 4; ++retry) status = RunProgram(args, env);
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(RunProgram(args, env), 0);
     Image image;
     ASSERT_TRUE(ReadPng(shot, image));
     ASSERT_EQ(image.width, 1440);

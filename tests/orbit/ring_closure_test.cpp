@@ -3,6 +3,7 @@
 // first as between any two neighbours, for planets, moons, comets and asteroids.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -121,7 +122,8 @@ TEST_F(RingClosureTest, CometsAndAsteroidsClose) {
     }
     EXPECT_GT(sampled, 10);
 
-    std::unique_ptr<Asteroid[]> asteroids(LoadAsteroidsFrom(SourceFile("data/Asteroid.dat"), header));
+    const std::atomic<bool> noStop{false};
+    std::unique_ptr<Asteroid[]> asteroids(LoadAsteroidsFrom(SourceFile("data/Asteroid.dat"), header, noStop));
     ASSERT_TRUE(asteroids);
     for (int32_t i = 0; i < header.count && i < 500; ++i) {
         ComputeOrbitPoints(asteroids[i], kOrbitPointCount, nullptr, nullptr);
