@@ -1,16 +1,24 @@
 #pragma once
 // Figures for scripts/bench, printed to standard output: the wall-clock time
 // (milliseconds since 1970) of the first presented frame and of the moment
-// every catalogue orbit is ready, then the frame rate over a fixed number of
-// frames after that.
+// every catalogue orbit is ready; then, over a fixed number of frames after
+// that, the mean frame rate, the frame time that the slowest 5% of frames
+// reach, and what the last frame drew.
 #include <chrono>
+#include <vector>
 
 struct FrameBenchmark {
     long frames = 0;  // frames to time once the orbits are ready; 0 = off
     bool firstShown = false;
     long timed = -1;  // frames timed so far; -1 until the orbits are ready
     std::chrono::steady_clock::time_point timingStart;
+    std::chrono::steady_clock::time_point lastPresent;
+    std::vector<double> frameMilliseconds;  // one per timed frame, present to present
 };
 
 // Call after every presented frame; true once the timed frames are done.
 bool BenchmarkFramePresented(FrameBenchmark& benchmark);
+
+// The frame time that the slowest `share` (0 to 1) of the frames reach or
+// pass: the (1 - share) quantile, by the nearest-rank rule. 0 for no frames.
+double SlowFrameMilliseconds(std::vector<double> frameMilliseconds, double share);

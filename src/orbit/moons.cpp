@@ -6,6 +6,7 @@
 #include "orbit/clocks.h"
 #include "orbit/orbit_points.h"
 #include "orbit/units.h"
+#include "render/frame_counts.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
 #include "render/scene.h"
@@ -129,6 +130,8 @@ void DrawMoons(int bodyIndex) {
     const Planet& body = solarSystem.bodies[bodyIndex];
     for (int m = 0; m < body.satelliteCount; ++m) {
         Satellite& moon = body.satellites[m];
-        if (moon.pointsX) DrawMoon(body, moon);
+        if (!moon.pointsX) continue;
+        DrawMoon(body, moon);
+        ++frameCounts.moons;
     }
 }

@@ -16,11 +16,13 @@
 #include "orbit/clocks.h"
 #include "orbit/moons.h"
 #include "orbit/orbit_points.h"
+#include "render/frame_counts.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
 #include "render/wire_shapes.h"
 
 SceneState scene;
+FrameCounts frameCounts;
 
 namespace {
 
@@ -195,6 +197,7 @@ void ReinitScene() {
 }
 
 void DrawScene() {
+    frameCounts = FrameCounts{};
     LoadTexture();
     if (renderWindow.settingsChanged.load(std::memory_order_acquire)) ApplyLightSettings(settings);
     SetFrameState();
