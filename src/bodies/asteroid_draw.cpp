@@ -115,7 +115,7 @@ void DrawAsteroids() {
             double p[3];
             CometPosition(*a, clocks.orbitClock, p[0], p[1], p[2]);
             const double pixelRadius = PixelRadius(scale, p, LargestRadius(*a));
-            if (2 * pixelRadius < kPointBodyDiameter) {
+            if (2 * pixelRadius < pointBodyDiameter) {
                 pointBatch.Add(p, viewer, a->red, a->green, a->blue, pixelRadius);
             } else {
                 DrawAsteroid(*a, i);

@@ -191,7 +191,7 @@ void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]) {
     }
 
     const double pixelRadius = PixelRadius(scale, position, comet.displayRadius);
-    if (2 * pixelRadius < kPointBodyDiameter) {
+    if (2 * pixelRadius < pointBodyDiameter) {
         const uint8_t grey = static_cast<uint8_t>(std::lround(std::min(std::max(look.grey, 0.0), 1.0) * 255));
         pointBatch.Add(position, viewer, grey, grey, grey, pixelRadius);
         glEnable(GL_LIGHTING);

@@ -9,11 +9,11 @@ constexpr double kStoredBrightest = -1.44;
 constexpr double kStoredSlope = 0.06;
 // Points: from the faintest sphere stars down, a steeper fall to a floor.
 constexpr double kPointStart = 4.5;
-constexpr double kPointSlope = 0.15;
-constexpr double kPointFloor = 0.06;
+constexpr double kPointSlope = 0.12;
+constexpr double kPointFloor = 0.07;
 // Upper magnitude limits of the two larger size classes.
-constexpr double kLargeBelow = 5.5;
-constexpr double kMediumBelow = 6.5;
+constexpr double kLargeBelow = 6.0;
+constexpr double kMediumBelow = 7.5;
 
 double StoredIntensity(double magnitude) {
     return std::min(1.0, std::pow(10.0, -kStoredSlope * (magnitude - kStoredBrightest)));

@@ -10,6 +10,8 @@ const char kAppUsage[] =
     "  -screenshot FILE    write the last frame to FILE as PNG before exiting\n"
     "  -benchmark N        print start-up times and the frame rate over N frames once\n"
     "                      the catalogue orbits are ready, then exit (scripts/bench)\n"
+    "  -geometry-screenshot FILE  with -screenshot: also redraw the last frame's instant with\n"
+    "                      every body as geometry, however small, and write it to FILE\n"
     "  -root               draw on the root window (xscreensaver)\n"
     "  -window-id ID       draw into an existing window, decimal or 0x hex (xscreensaver;\n"
     "                      the XSCREENSAVER_WINDOW variable does the same)\n"
@@ -66,6 +68,7 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
             options.root = true;
         } else if (name == "fps") {
             options.fps = true;
+
         } else if (name == "frames") {
             if (!needsValue("a number")) return false;
             if (!ParseFrames(value, options.frames)) {
@@ -80,9 +83,9 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
                 return false;
             }
             ++i;
-        } else if (name == "screenshot") {
+        } else if (name == "screenshot" || name == "geometry-screenshot") {
             if (!needsValue("a file name")) return false;
-            options.screenshot = value;
+            (name == "screenshot" ? options.screenshot : options.geometryScreenshot) = value;
             ++i;
         } else if (name == "window-id") {
             if (!needsValue("a window id")) return false;

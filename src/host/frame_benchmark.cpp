@@ -26,8 +26,10 @@ void PrintDrawnCounts() {
 double SlowFrameMilliseconds(std::vector<double> times, double share) {
     if (times.empty()) return 0;
     share = std::min(std::max(share, 0.0), 1.0);
-    // Nearest rank of the (1 - share) quantile, 1-based.
-    size_t rank = static_cast<size_t>(std::ceil((1.0 - share) * times.size()));
+    // The fastest of the slowest ceil(share x n) frames: rank n - that + 1,
+    // counted 1-based from the fastest (the tiny allowance keeps 0.05 x 100 at 5).
+    const size_t slowest = static_cast<size_t>(std::ceil(share * times.size() - 1e-9));
+    size_t rank = times.size() + 1 - std::min(slowest, times.size());
     rank = std::min(std::max<size_t>(rank, 1), times.size());
     std::nth_element(times.begin(), times.begin() + (rank - 1), times.end());
     return times[rank - 1];
@@ -47,6 +49,7 @@ bool BenchmarkFramePresented(FrameBenchmark& b) {
         std::fflush(stdout);
         b.timed = 0;
         b.timingStart = now;
+        b.cpuStart = std::clock();
         b.lastPresent = now;
         b.frameMilliseconds.reserve(static_cast<size_t>(b.frames));
         return false;
@@ -56,6 +59,8 @@ bool BenchmarkFramePresented(FrameBenchmark& b) {
     if (++b.timed < b.frames) return false;
     const double seconds = std::chrono::duration<double>(now - b.timingStart).count();
     std::printf("benchmark fps %.1f over %ld frames\n", seconds > 0 ? b.timed / seconds : 0.0, b.timed);
+    const double cpuSeconds = static_cast<double>(std::clock() - b.cpuStart) / CLOCKS_PER_SEC;
+    std::printf("benchmark cpu-ms-per-frame %.2f\n", cpuSeconds * 1000 / b.timed);
     std::printf("benchmark slowest-5%%-frame-ms %.2f\n", SlowFrameMilliseconds(b.frameMilliseconds, 0.05));
     PrintDrawnCounts();
     std::fflush(stdout);

@@ -3,8 +3,11 @@
 // (milliseconds since 1970) of the first presented frame and of the moment
 // every catalogue orbit is ready; then, over a fixed number of frames after
 // that, the mean frame rate, the frame time that the slowest 5% of frames
-// reach, and what the last frame drew.
+// reach, the processor time per frame of all the process's threads (Linux:
+// a figure that other programs sharing the cores disturb far less than the
+// frame rate), and what the last frame drew.
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 struct FrameBenchmark {
@@ -12,6 +15,7 @@ struct FrameBenchmark {
     bool firstShown = false;
     long timed = -1;  // frames timed so far; -1 until the orbits are ready
     std::chrono::steady_clock::time_point timingStart;
+    std::clock_t cpuStart = 0;  // processor time of the whole process
     std::chrono::steady_clock::time_point lastPresent;
     std::vector<double> frameMilliseconds;  // one per timed frame, present to present
 };
@@ -20,5 +24,6 @@ struct FrameBenchmark {
 bool BenchmarkFramePresented(FrameBenchmark& benchmark);
 
 // The frame time that the slowest `share` (0 to 1) of the frames reach or
-// pass: the (1 - share) quantile, by the nearest-rank rule. 0 for no frames.
+// pass: the fastest of the slowest ceil(share x n) frames (the slowest frame
+// for share 0). 0 for no frames.
 double SlowFrameMilliseconds(std::vector<double> frameMilliseconds, double share);

@@ -4,6 +4,8 @@
 
 #include "gl.h"
 
+double pointBodyDiameter = 1.0;
+
 double PixelCoverage(double pixelRadius) {
     if (!(pixelRadius > 0)) return 0;
     const double area = 3.14159265358979323846 * pixelRadius * pixelRadius;

@@ -9,8 +9,9 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 // Largest distance (pixels) between a chord of the thinned line and the orbit.
 constexpr double kLargestStray = 0.4;
-constexpr int kSampleSteps[] = {12, 10, 9, 8, 6, 5, 4, 3, 2, 1};
-// Samples per arc: a multiple of every step, and a divisor of the 360 samples.
+// Divisors of the arc length, largest first.
+constexpr int kSampleSteps[] = {10, 6, 5, 3, 2, 1};
+// Samples per arc: a divisor of the 360 samples.
 constexpr int kArcSamples = 30;
 constexpr double kArcBoundMargin = 1.25;
 }  // namespace

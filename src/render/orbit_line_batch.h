@@ -15,7 +15,7 @@ struct OrbitLineVertex {
     uint8_t color[4];
 };
 
-// Sample step (a divisor of the 360 samples, 1 to 12) for an orbit reaching
+// Sample step (1 to 10, a divisor of the 30-sample arcs the orbit is drawn in) for an orbit reaching
 // `pixelRadius` pixels from its focus on screen. Points are spaced evenly in
 // time, so an eccentric orbit's samples lie furthest apart at perihelion; the
 // step allows for that and is 1 for near-parabolic orbits.
@@ -33,6 +33,7 @@ public:
     // A line from the Sun (the origin) to p.
     void AddClockHand(const double p[3], const uint8_t rgba[4]);
     int32_t Orbits() const { return orbits_; }
+    int32_t Lines() const { return static_cast<int32_t>(vertices_.size() / 2); }
     // Translucent lines, depth-tested without depth writes, no lighting or
     // texture. Leaves lighting on, blending and alpha test off, depth writes off.
     void Draw() const;
