@@ -42,7 +42,9 @@ double LargestRadius(const Asteroid& a) {
 }
 
 void GatherOrbitLines(Asteroid* list, int32_t shown, const ScreenScale& scale) {
-    orbitBatch.Clear();
+    // Depth writes and texturing stay off: with orbit lines shown the bodies
+    // are drawn plain and without depth writes.
+    orbitBatch.Begin(true);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(settings.orbitbrightness, 400u) / 400.0 * 255));
     Asteroid* a = list;
     for (int32_t i = 0; i < shown && a != nullptr; ++i, a = a->next) {
@@ -53,10 +55,8 @@ void GatherOrbitLines(Asteroid* list, int32_t shown, const ScreenScale& scale) {
         orbitBatch.AddOrbit(*a, scale, rgba);
         orbitBatch.AddClockHand(p, rgba);
     }
+    orbitBatch.End();
     frameCounts.orbitLines += orbitBatch.Orbits();
-    // Depth writes and texturing stay off: with orbit lines shown the bodies
-    // are drawn plain and without depth writes.
-    orbitBatch.Draw();
 }
 
 }  // namespace

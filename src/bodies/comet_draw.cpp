@@ -37,7 +37,7 @@ OrbitLineBatch orbitBatch;
 // Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
 // clock hand when those are on.
 void DrawCometOrbits(Comet* list, int32_t shown, const ScreenScale& scale) {
-    orbitBatch.Clear();
+    orbitBatch.Begin(true);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(settings.orbitbrightness, 200u) / 200.0 * 255));
     const uint8_t rgba[4] = {128, 128, 128, alpha};
     Comet* comet = list;
@@ -50,8 +50,8 @@ void DrawCometOrbits(Comet* list, int32_t shown, const ScreenScale& scale) {
             orbitBatch.AddClockHand(p, rgba);
         }
     }
+    orbitBatch.End();
     frameCounts.orbitLines += orbitBatch.Orbits();
-    orbitBatch.Draw();
     glDepthMask(GL_TRUE);
 }
 

@@ -14,6 +14,8 @@ constexpr int kSampleSteps[] = {10, 6, 5, 3, 2, 1};
 // Samples per arc: a divisor of the 360 samples.
 constexpr int kArcSamples = 30;
 constexpr double kArcBoundMargin = 1.25;
+// Vertices handed to GL at a time (an even number: whole lines).
+constexpr size_t kChunkVertices = 16384;
 }  // namespace
 
 int OrbitSampleStep(double pixelRadius, double eccentricity) {
@@ -34,6 +36,8 @@ int OrbitSampleStep(double pixelRadius, double eccentricity) {
 void OrbitLineBatch::Put(float x, float y, float z, const uint8_t rgba[4]) {
     OrbitLineVertex v{{x, y, z}, {rgba[0], rgba[1], rgba[2], rgba[3]}};
     vertices_.push_back(v);
+    if (vertices_.size() % 2 == 0) ++lines_;
+    if (drawing_ && vertices_.size() >= kChunkVertices) Flush();
 }
 
 void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale, const uint8_t rgba[4]) {
@@ -82,7 +86,13 @@ void OrbitLineBatch::AddClockHand(const double p[3], const uint8_t rgba[4]) {
     Put(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), rgba);
 }
 
-void OrbitLineBatch::Draw() const {
+void OrbitLineBatch::Begin(bool draw) {
+    vertices_.clear();
+    orbits_ = 0;
+    lines_ = 0;
+    drawing_ = draw;
+    if (!drawing_) return;
+    vertices_.reserve(kChunkVertices);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_DEPTH_TEST);
@@ -90,15 +100,24 @@ void OrbitLineBatch::Draw() const {
     glEnable(GL_BLEND);
     glEnable(GL_ALPHA_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (!vertices_.empty()) {
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(3, GL_FLOAT, sizeof(OrbitLineVertex), vertices_[0].position);
-        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(OrbitLineVertex), vertices_[0].color);
-        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
-        glDisableClientState(GL_COLOR_ARRAY);
-        glDisableClientState(GL_VERTEX_ARRAY);
-    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+}
+
+void OrbitLineBatch::Flush() {
+    if (vertices_.empty()) return;
+    glVertexPointer(3, GL_FLOAT, sizeof(OrbitLineVertex), vertices_[0].position);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(OrbitLineVertex), vertices_[0].color);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+}
+
+void OrbitLineBatch::End() {
+    if (!drawing_) return;
+    Flush();
+    drawing_ = false;
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_BLEND);
     glDisable(GL_ALPHA_TEST);
     glEnable(GL_LIGHTING);

@@ -23,23 +23,29 @@ int OrbitSampleStep(double pixelRadius, double eccentricity);
 
 class OrbitLineBatch {
 public:
-    void Clear() {
-        vertices_.clear();
-        orbits_ = 0;
-    }
+    // Starts a frame's lines. When drawing, the GL state is set here and the
+    // lines go to GL in chunks as they are added, so neither this batch nor
+    // the copies GL makes of client arrays grow with the number of orbits
+    // (whole-frame arrays of a million vertices cost tens of megabytes).
+    // Without drawing the lines are only kept and counted.
+    void Begin(bool draw);
     // The record's closed path, thinned for its size on screen. The record
     // must have its points ready.
     void AddOrbit(const OrbitBlock& record, const ScreenScale& scale, const uint8_t rgba[4]);
     // A line from the Sun (the origin) to p.
     void AddClockHand(const double p[3], const uint8_t rgba[4]);
     int32_t Orbits() const { return orbits_; }
-    int32_t Lines() const { return static_cast<int32_t>(vertices_.size() / 2); }
-    // Translucent lines, depth-tested without depth writes, no lighting or
-    // texture. Leaves lighting on, blending and alpha test off, depth writes off.
-    void Draw() const;
+    int32_t Lines() const { return lines_; }
+    // Draws what is left. The lines are translucent, depth-tested without
+    // depth writes, with no lighting or texture; afterwards lighting is on,
+    // blending and alpha test off, depth writes off.
+    void End();
 
 private:
     void Put(float x, float y, float z, const uint8_t rgba[4]);
+    void Flush();
     std::vector<OrbitLineVertex> vertices_;  // pairs: GL_LINES
+    bool drawing_ = false;
     int32_t orbits_ = 0;
+    int32_t lines_ = 0;
 };
