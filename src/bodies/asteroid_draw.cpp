@@ -24,18 +24,6 @@ namespace {
 BodyPointBatch pointBatch;
 OrbitLineBatch orbitBatch;
 
-// The unit 8 x 4 sphere, compiled once per context from the shared quadric:
-// thousands of asteroids would otherwise rebuild it every frame.
-unsigned AsteroidSphereList() {
-    if (asteroids.sphereList == 0 && scene.quadric != nullptr) {
-        asteroids.sphereList = glGenLists(1);
-        glNewList(asteroids.sphereList, GL_COMPILE);
-        gluSphere(scene.quadric, 1.0, 8, 4);
-        glEndList();
-    }
-    return asteroids.sphereList;
-}
-
 // The radius of the asteroid's longest axis, scene units.
 double LargestRadius(const Asteroid& a) {
     return a.displayRadius * std::max({a.shapeX, a.shapeY, a.shapeZ}) / 100.0;
@@ -61,11 +49,17 @@ void GatherOrbitLines(Asteroid* list, int32_t shown, const ScreenScale& scale) {
 
 }  // namespace
 
-void DrawAsteroid(Asteroid& a, int index) {
-    if (!a.pointsReady.load(std::memory_order_acquire)) return;
-    double p[3];
-    CometPosition(a, clocks.orbitClock, p[0], p[1], p[2]);
+unsigned SmallBodySphereList() {
+    if (asteroids.sphereList == 0 && scene.quadric != nullptr) {
+        asteroids.sphereList = glGenLists(1);
+        glNewList(asteroids.sphereList, GL_COMPILE);
+        gluSphere(scene.quadric, 1.0, 8, 4);
+        glEndList();
+    }
+    return asteroids.sphereList;
+}
 
+void DrawAsteroid(const Asteroid& a, int index, const double p[3]) {
     glColor3ub(a.red, a.green, a.blue);
     glPushMatrix();
     glTranslated(p[0], p[1], p[2]);
@@ -74,7 +68,7 @@ void DrawAsteroid(Asteroid& a, int index) {
     const double angle = clocks.rotationClock / 0.25 * 24 + index;
     glRotated(angle, a.shapeX / 100.0, a.shapeY / 100.0, a.shapeZ / 100.0);
     glScaled(a.shapeX / 100.0, a.shapeY / 100.0, a.shapeZ / 100.0);
-    const unsigned sphere = AsteroidSphereList();
+    const unsigned sphere = SmallBodySphereList();
     if (sphere != 0) {
         glScalef(a.displayRadius, a.displayRadius, a.displayRadius);
         glCallList(sphere);
@@ -118,7 +112,7 @@ void DrawAsteroids() {
             if (2 * pixelRadius < pointBodyDiameter) {
                 pointBatch.Add(p, viewer, a->red, a->green, a->blue, pixelRadius);
             } else {
-                DrawAsteroid(*a, i);
+                DrawAsteroid(*a, i, p);
             }
         }
         frameCounts.asteroidPoints += pointBatch.Size();

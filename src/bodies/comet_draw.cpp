@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "bodies/asteroids.h"
 #include "bodies/comet_tail.h"
 #include "bodies/comets.h"
 #include "bodies/shown_count.h"
@@ -212,7 +213,11 @@ void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glColor3d(look.grey, look.grey, look.grey);
-    gluSphere(scene.quadric, comet.displayRadius, 8, 4);
+    const unsigned sphere = SmallBodySphereList();
+    if (sphere != 0) {
+        glScalef(comet.displayRadius, comet.displayRadius, comet.displayRadius);
+        glCallList(sphere);
+    }
     glPopMatrix();
     glEnable(GL_LIGHTING);
 }
