@@ -16,6 +16,8 @@
 #include "orbit/clocks.h"
 #include "orbit/moons.h"
 #include "orbit/orbit_points.h"
+#include "orbit/poles.h"
+#include "orbit/real_sky.h"
 #include "render/frame_counts.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
@@ -97,7 +99,7 @@ void DrawBody(int index) {
     Planet& body = solarSystem.bodies[index];
     glPushMatrix();
     glTranslatef(body.posX, body.posY, body.posZ);
-    glRotatef(body.tilt, 0, 0, 1);
+    RotateToPole(index);
 
     glPushMatrix();
     body.spinAngle = SpinAngle(body);
@@ -138,6 +140,12 @@ void DrawBody(int index) {
 }
 
 }  // namespace
+
+void RotateToPole(int index) {
+    double frame[16];
+    PoleFrame(index, CenturiesFromJ2000(clocks.orbitClock), frame);
+    glMultMatrixd(frame);
+}
 
 float SpinAngle(const Planet& body) {
     if (body.rotationPeriod == 0) return 0;
@@ -205,9 +213,7 @@ void DrawScene() {
     // stale buffer from an earlier solid frame would hide its lines.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    for (Planet& body : solarSystem.bodies) {
-        if (body.period > 0) UpdateBodyPosition(body, clocks.orbitClock);
-    }
+    UpdatePlanetPositions(settings.realtime, clocks.orbitClock);
     UpdateCamera();
 
     // The sky turns with the camera but does not move with it.
