@@ -13,7 +13,7 @@ void PointVertex(const OrbitBlock& record, int i) {
 }  // namespace
 
 void DrawOrbitTrail(Planet& body, float red, float green, float blue, int segments) {
-    if (!body.pointsX) ComputeOrbitPoints(body, kOrbitPointCount, &body, false);
+    if (!body.pointsX) ComputeOrbitPoints(body, kOrbitPointCount, &body, nullptr);
     if (!body.pointsX) return;
 
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
