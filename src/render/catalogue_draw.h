@@ -17,25 +17,33 @@ struct StarSizes {
 StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeight);
 
 void DrawStars(const SceneView& view);
-void DrawStar(const Star& star, const StarSizes& sizes);
-// The grid on a sphere of radius r.
-void DrawCelestialGrid(double r);
+// One star sphere and the grid, at the sizes of the view being drawn.
+void DrawStar(const Star& star);
+void DrawCelestialGrid();
 
 void DrawAsteroids();
-void DrawAsteroid(const Asteroid& asteroid, int index);
+// One asteroid at p (its place on the path this frame) as geometry.
+void DrawAsteroid(const Asteroid& asteroid, int index, const double p[3]);
+// The unit 8 x 4 sphere of asteroids and comet heads, compiled once per
+// context from the shared quadric (thousands of them would otherwise rebuild
+// it every frame); 0 without a quadric.
+unsigned SmallBodySphereList();
 
+// The comets as camera c sees them.
 void DrawComets(const CameraState& c);
-void DrawComet(const Comet& comet, const CameraState& c);
+struct ScreenScale;
+// One comet whose path is ready: tail and head, or, when the head is smaller
+// than a pixel on screen, the tail and a point added to this frame's batch.
+void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]);
 // Projects the sample geometry of a tail (side points, then the points -1..9
 // tenths along it) through the current matrices and viewport, turned to face
-// camera c, writing into `values` what GL_2D feedback mode would: pass-through
-// markers, and a point token with window x and y for each point inside the
-// view. Returns the number of values written, or -1 when `size` is too small.
-// The projection is done here rather than in feedback mode because Mesa leaks
-// memory on every switch of the render mode (about half a kilobyte per comet
-// and frame).
-int ProjectCometTail(const CameraState& c, const double head[3], const double tail[3], double tailLength,
-                     float* values, int size);
+// the camera being drawn, writing into `values` what GL_2D feedback mode would:
+// pass-through markers, and a point token with window x and y for each point
+// inside the view. Returns the number of values written, or -1 when `size` is
+// too small. The projection is done here rather than in feedback mode because
+// Mesa leaks memory on every switch of the render mode (about half a kilobyte
+// per comet and frame).
+int ProjectCometTail(const double head[3], const double tail[3], double tailLength, float* values, int size);
 
 // Gives back the display lists of the star and asteroid spheres; with the
 // rendering context current, before it is released.

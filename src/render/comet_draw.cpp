@@ -1,9 +1,11 @@
 // Comet heads and tails. The tail is a camera-facing quad whose on-screen
 // direction and length come from projecting sample points of the true tail.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 
+#include "bodies/asteroids.h"
 #include "bodies/comet_tail.h"
 #include "bodies/comets.h"
 #include "bodies/shown_count.h"
@@ -13,8 +15,11 @@
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "render/catalogue_draw.h"
-#include "render/orbit_drawing.h"
+#include "render/body_points.h"
+#include "render/frame_counts.h"
+#include "render/orbit_line_batch.h"
 #include "render/scene.h"
+#include "render/screen_scale.h"
 #include "settings/settings.h"
 
 namespace {
@@ -22,29 +27,52 @@ namespace {
 constexpr int kMars = 4;
 
 // Turns the current frame so its xy plane faces the viewer.
-void FaceViewer(const CameraState& c) {
-    glRotatef(-c.cameraYaw, 0, 1, 0);
-    glRotatef(-c.cameraPitch, 1, 0, 0);
+// The camera of the view being drawn; the primary one between comet passes.
+const CameraState* viewCamera = &camera;
+
+void FaceViewer() {
+    glRotatef(-viewCamera->cameraYaw, 0, 1, 0);
+    glRotatef(-viewCamera->cameraPitch, 1, 0, 0);
 }
 
-void DrawCometOrbit(const Comet& comet, const double position[3]) {
-    glColor4f(0.5f, 0.5f, 0.5f, settings.orbitbrightness / 200.0f);
-    DrawTranslucentOrbit(comet, position, settings.clockhands != 0);
+// Kept between frames so their storage is reused.
+BodyPointBatch pointBatch;
+OrbitLineBatch orbitBatch;
+
+// Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
+// clock hand when those are on.
+void DrawCometOrbits(Comet* list, int32_t shown, const ScreenScale& scale) {
+    orbitBatch.Begin(true);
+    const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(settings.orbitbrightness, 200u) / 200.0 * 255));
+    const uint8_t rgba[4] = {128, 128, 128, alpha};
+    Comet* comet = list;
+    for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
+        if (!comet->pointsReady.load(std::memory_order_acquire)) continue;
+        orbitBatch.AddOrbit(*comet, scale, rgba);
+        if (settings.clockhands) {
+            double p[3];
+            CometPosition(*comet, clocks.orbitClock, p[0], p[1], p[2]);
+            orbitBatch.AddClockHand(p, rgba);
+        }
+    }
+    orbitBatch.End();
+    frameCounts.orbitLines += orbitBatch.Orbits();
     glDepthMask(GL_TRUE);
 }
 
-void DrawCometTail(const CameraState& c, const Comet& comet, const double position[3], const double tail[3],
-                   double length, double grey) {
+void DrawCometTail(const Comet& comet, const double position[3], const double tail[3], double length,
+                   double grey) {
     float feedback[kTailFeedbackSize];
-    const int written = ProjectCometTail(c, position, tail, length, feedback, kTailFeedbackSize);
+    const int written = ProjectCometTail(position, tail, length, feedback, kTailFeedbackSize);
     glColor3d(grey, grey, grey);
     // A negative count means the buffer overflowed: nothing usable in it.
     const CometTailScreen screen = ScanCometTail(feedback, written > 0 ? written : 0, length);
     if (!(screen.length > 0)) return;
+    ++frameCounts.cometTails;
 
     glPushMatrix();
     glTranslated(position[0], position[1], position[2]);
-    FaceViewer(c);
+    FaceViewer();
     glBindTexture(GL_TEXTURE_2D, textureState.CometTailTexture);
     const double width = comet.displayRadius * 2.0 * 64.0 / 52.0;
     // A fresh factor between 0.8 and 1.2 each frame makes the tail flicker.
@@ -119,15 +147,14 @@ void PutMarker(FeedbackWriter& out, float marker) {
 
 }  // namespace
 
-int ProjectCometTail(const CameraState& c, const double head[3], const double tail[3], double length,
-                     float* values, int size) {
+int ProjectCometTail(const double head[3], const double tail[3], double length, float* values, int size) {
     Projection facing;
     Projection along;
     glPushMatrix();
     glTranslated(head[0], head[1], head[2]);
     glGetDoublev(GL_MODELVIEW_MATRIX, along.modelview);
     glPushMatrix();
-    FaceViewer(c);
+    FaceViewer();
     glGetDoublev(GL_MODELVIEW_MATRIX, facing.modelview);
     glPopMatrix();
     glPopMatrix();
@@ -149,13 +176,10 @@ int ProjectCometTail(const CameraState& c, const double head[3], const double ta
     return out.overflow ? -1 : out.count;
 }
 
-void DrawComet(const Comet& comet, const CameraState& c) {
-    if (!comet.pointsReady.load(std::memory_order_acquire)) return;
+void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]) {
     glColor3f(0.5f, 0.5f, 0.5f);
     double position[3];
     CometPosition(comet, clocks.orbitClock, position[0], position[1], position[2]);
-
-    if (settings.drawcometorbits && settings.orbitbrightness != 0) DrawCometOrbit(comet, position);
 
     const double sun[3] = {0, 0, 0};
     double azimuth, elevation, distance;
@@ -168,9 +192,17 @@ void DrawComet(const Comet& comet, const CameraState& c) {
     glDisable(GL_LIGHTING);
     glColor3d(look.grey, look.grey, look.grey);
     if (textureState.CometTailTexture != 0 && look.length > 0) {
-        DrawCometTail(c, comet, position, tail, look.length, look.grey);
+        DrawCometTail(comet, position, tail, look.length, look.grey);
     }
 
+    const double pixelRadius = PixelRadius(scale, position, comet.displayRadius);
+    if (2 * pixelRadius < pointBodyDiameter) {
+        const uint8_t grey = static_cast<uint8_t>(std::lround(std::min(std::max(look.grey, 0.0), 1.0) * 255));
+        pointBatch.Add(position, viewer, grey, grey, grey, pixelRadius);
+        glEnable(GL_LIGHTING);
+        return;
+    }
+    ++frameCounts.cometBodies;
     if (textureState.CometTexture != 0) {
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, textureState.CometTexture);
@@ -179,18 +211,23 @@ void DrawComet(const Comet& comet, const CameraState& c) {
     }
     glPushMatrix();
     glTranslated(position[0], position[1], position[2]);
-    FaceViewer(c);
+    FaceViewer();
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glColor3d(look.grey, look.grey, look.grey);
-    gluSphere(scene.quadric, comet.displayRadius, 8, 4);
+    const unsigned sphere = SmallBodySphereList();
+    if (sphere != 0) {
+        glScalef(comet.displayRadius, comet.displayRadius, comet.displayRadius);
+        glCallList(sphere);
+    }
     glPopMatrix();
     glEnable(GL_LIGHTING);
 }
 
 void DrawComets(const CameraState& c) {
+    viewCamera = &c;
     if (settings.solids) {
         glEnable(GL_LIGHTING);
         if (settings.textures) {
@@ -205,9 +242,26 @@ void DrawComets(const CameraState& c) {
     Comet* list = comets.list.load(std::memory_order_acquire);
     if (list != nullptr && settings.solids) {
         const int32_t shown = ShownCount(settings.cometcount, settings.cometmax, comets.header.count);
-        const Comet* comet = list;
-        for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) DrawComet(*comet, c);
+        const ScreenScale scale = CurrentScreenScale();
+        double viewer[3];
+        ViewerPosition(scale, viewer);
+        const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
+        if (settings.drawcometorbits && settings.orbitbrightness != 0) {
+            DrawCometOrbits(list, shown, scale);
+            if (textured) glEnable(GL_TEXTURE_2D);
+        }
+        pointBatch.Clear();
+        Comet* comet = list;
+        for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
+            if (comet->pointsReady.load(std::memory_order_acquire)) DrawComet(*comet, scale, viewer);
+        }
+        // The heads smaller than a pixel, unlit like the drawn ones.
+        glDisable(GL_LIGHTING);
+        frameCounts.cometPoints += pointBatch.Size();
+        pointBatch.Draw();
+        glEnable(GL_LIGHTING);
     }
     glPopMatrix();
     glDisable(GL_TEXTURE_2D);
+    viewCamera = &camera;
 }

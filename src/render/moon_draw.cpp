@@ -3,6 +3,7 @@
 #include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/body_table.h"
+#include "render/frame_counts.h"
 #include "render/orbit_drawing.h"
 #include "render/scene.h"
 #include "render/wire_shapes.h"
@@ -85,6 +86,8 @@ void DrawMoons(int bodyIndex) {
     const Planet& body = solarSystem.bodies[bodyIndex];
     for (int m = 0; m < body.satelliteCount; ++m) {
         const Satellite& moon = body.satellites[m];
-        if (moon.pointsX) DrawMoon(body, moon);
+        if (!moon.pointsX) continue;
+        DrawMoon(body, moon);
+        ++frameCounts.moons;
     }
 }

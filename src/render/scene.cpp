@@ -14,6 +14,7 @@
 #include "orbit/poles.h"
 #include "orbit/real_sky.h"
 #include "render/catalogue_draw.h"
+#include "render/frame_counts.h"
 #include "render/moon_draw.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
@@ -22,6 +23,7 @@
 #include "settings/run_flags.h"
 
 SceneState scene;
+FrameCounts frameCounts;
 
 namespace {
 
@@ -218,6 +220,7 @@ void RebuildScene() {
 }
 
 void StepFrame() {
+    frameCounts = FrameCounts{};
     LoadTexture();
     // The flag is taken here, by the frame that applies it: whoever raised it
     // (Apply, Cancel, OK) gets the lights of the record at the next frame.

@@ -2,24 +2,31 @@
 #include <cmath>
 
 #include "bodies/shown_count.h"
+#include "bodies/star_brightness.h"
 #include "bodies/stars.h"
 #include "gl.h"
 #include "orbit/body_table.h"
 #include "render/catalogue_draw.h"
+#include "render/frame_counts.h"
 #include "render/scene.h"
 #include "render/wire_shapes.h"
 #include "settings/settings.h"
 
 namespace {
 
-// Pixels per scene unit at distance 1 for the 45° vertical field of view.
-double FocalPixels(int viewportHeight) {
-    const double halfFieldTangent = 0.41421356237309503;  // tan(22.5°)
-    return (viewportHeight < 1 ? 1 : viewportHeight) / 2.0 / halfFieldTangent;
-}
+// The view being drawn: its camera's distance and its size set the stars'
+// sizes. Written once at the start of each view's star pass.
+struct StarView {
+    StarSizes sizes;
+    int width = 0, height = 0;
+} starView;
 
 // GL display list of the unit star sphere, 0 until built.
 unsigned starSphereList = 0;
+
+int SmallerViewportSide() {
+    return starView.width < starView.height ? starView.width : starView.height;
+}
 
 // The unit star sphere, compiled once per context from the shared quadric.
 unsigned StarSphereList() {
@@ -32,25 +39,48 @@ unsigned StarSphereList() {
     return starSphereList;
 }
 
+// Draws stars first..last-1 of one size class as points.
+void DrawPointRun(int sizeClass, int32_t first, int32_t last) {
+    const float diameter = StarPointDiameter(sizeClass, SmallerViewportSide());
+    glPointSize(diameter);
+    // One-pixel points stay square and sharp; the larger ones are round.
+    if (diameter > 1.0f) {
+        glEnable(GL_POINT_SMOOTH);
+    } else {
+        glDisable(GL_POINT_SMOOTH);
+    }
+    glDrawArrays(GL_POINTS, first, last - first);
+}
+
 // Stars beyond the sphere-drawn ones: points from the catalogue's own vertex
-// array, all of the size a star of mid brightness has on screen.
-void DrawStarPoints(const StarCatalogue& catalogue, int32_t first, int32_t last, const StarSizes& sizes,
-                    int viewportHeight) {
+// array in their point colours, one draw per run of records of the same size
+// (the catalogue is sorted by brightness, so there are only a few runs). The
+// light of overlapping points adds up, as it does in the dense Milky Way.
+void DrawStarPoints(const StarCatalogue& catalogue, int32_t first, int32_t last) {
     if (last <= first) return;
-    const float midSize = sizes.baseSize + 255.0f * sizes.sizeSlope;
-    const double diameter = 2.0 * midSize / sizes.sphereRadius * FocalPixels(viewportHeight);
-    glPointSize(static_cast<float>(diameter < 1 ? 1 : diameter));
     glPushMatrix();
-    glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
+    glScalef(starView.sizes.sphereRadius, starView.sizes.sphereRadius, starView.sizes.sphereRadius);
     const Star* stars = catalogue.stars.data();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(3, GL_FLOAT, sizeof(Star), stars[0].direction);
-    glColorPointer(3, GL_UNSIGNED_BYTE, sizeof(Star), stars[0].color);
-    glDrawArrays(GL_POINTS, first, last - first);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Star), stars[0].pointColor);
+    int32_t runStart = first;
+    for (int32_t i = first + 1; i <= last; ++i) {
+        if (i == last || stars[i].pointSize != stars[runStart].pointSize) {
+            DrawPointRun(stars[runStart].pointSize, runStart, i);
+            runStart = i;
+        }
+    }
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
+    glDisable(GL_POINT_SMOOTH);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
     glPopMatrix();
+    frameCounts.starPoints += last - first;
 }
 
 // The sky's equatorial frame: its pole (y before this turn) leans by Earth's
@@ -60,30 +90,23 @@ void RotateToCelestialFrame() { glRotatef(-solarSystem.bodies[kEarth].tilt, 1, 0
 
 }  // namespace
 
-StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeight) {
-    StarSizes sizes;
-    sizes.sphereRadius = StarSphereRadius(cameraDistance);
-    sizes.baseSize = StarBaseSize(viewportWidth, viewportHeight);
-    sizes.sizeSlope = StarSizeSlope(sizes.baseSize);
-    return sizes;
-}
-
-void DrawStar(const Star& star, const StarSizes& sizes) {
+void DrawStar(const Star& star) {
     glPushMatrix();
     glRotatef(star.rightAscension, 0, 1, 0);
     glRotatef(-star.declination, 1, 0, 0);
-    glTranslatef(0, 0, sizes.sphereRadius);
+    glTranslatef(0, 0, starView.sizes.sphereRadius);
     glColor3ub(star.color[0], star.color[1], star.color[2]);
-    const float radius = (star.color[0] + star.color[1] + star.color[2]) * sizes.sizeSlope + sizes.baseSize;
+    const float radius = (star.color[0] + star.color[1] + star.color[2]) * starView.sizes.sizeSlope + starView.sizes.baseSize;
     const unsigned list = StarSphereList();
     if (list != 0) {
         glScalef(radius, radius, radius);
         glCallList(list);
     }
     glPopMatrix();
+    ++frameCounts.starSpheres;
 }
 
-void DrawCelestialGrid(double r) {
+void DrawCelestialGrid() {
     glPushMatrix();
     RotateToCelestialFrame();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -92,6 +115,7 @@ void DrawCelestialGrid(double r) {
     glColor4f(0.5f, 0.5f, 1.0f, settings.orbitbrightness / 400.0f);
     glPushMatrix();
     glRotatef(90, 1, 0, 0);
+    const double r = starView.sizes.sphereRadius;
     DrawWireSphere(r, 12, 2);
     // The parallels at ±15° to ±75°.
     for (double b = 0.2617994; b < 1.4398966328953218; b += 0.2617993877991494) {
@@ -108,13 +132,23 @@ void DrawCelestialGrid(double r) {
     glPopMatrix();
 }
 
+StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeight) {
+    StarSizes sizes;
+    sizes.sphereRadius = StarSphereRadius(cameraDistance);
+    sizes.baseSize = StarBaseSize(viewportWidth, viewportHeight);
+    sizes.sizeSlope = StarSizeSlope(sizes.baseSize);
+    return sizes;
+}
+
 void DrawStars(const SceneView& view) {
-    const StarSizes sizes = StarSizesFor(view.camera->cameraDistance, view.rect.width, view.rect.height);
+    starView.width = view.rect.width;
+    starView.height = view.rect.height;
+    starView.sizes = StarSizesFor(view.camera->cameraDistance, view.rect.width, view.rect.height);
 
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    if (settings.celestialgrid) DrawCelestialGrid(sizes.sphereRadius);
+    if (settings.celestialgrid) DrawCelestialGrid();
 
     const StarCatalogue* catalogue = starField.catalogue.load(std::memory_order_acquire);
     if (catalogue != nullptr) {
@@ -123,8 +157,8 @@ void DrawStars(const SceneView& view) {
         const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
         glPushMatrix();
         RotateToCelestialFrame();
-        for (int32_t i = 0; i < spheres; ++i) DrawStar(catalogue->stars[i], sizes);
-        DrawStarPoints(*catalogue, spheres, shown, sizes, view.rect.height);
+        for (int32_t i = 0; i < spheres; ++i) DrawStar(catalogue->stars[i]);
+        DrawStarPoints(*catalogue, spheres, shown);
         glPopMatrix();
     }
     glEnable(GL_DEPTH_TEST);

@@ -73,11 +73,11 @@ TEST(CometTailProjection, MatchesFeedbackMode) {
         glRotatef(c.yaw, 0, 1, 0);
         const std::vector<float> expected = Feedback(c.head, c.tail, c.length);
         float values[kTailFeedbackSize];
-        const int count = ProjectCometTail(camera, c.head, c.tail, c.length, values, kTailFeedbackSize);
+        const int count = ProjectCometTail(c.head, c.tail, c.length, values, kTailFeedbackSize);
         ASSERT_EQ(count, static_cast<int>(expected.size())) << c.what;
         for (int i = 0; i < count; ++i) EXPECT_NEAR(values[i], expected[i], 0.01) << c.what << " value " << i;
     }
-    EXPECT_EQ(ProjectCometTail(camera, cases[0].head, cases[0].tail, cases[0].length, nullptr, 0), -1)
+    EXPECT_EQ(ProjectCometTail(cases[0].head, cases[0].tail, cases[0].length, nullptr, 0), -1)
         << "a buffer too small is reported, never overrun";
 }
 
