@@ -13,6 +13,7 @@
 #include "host/app_options.h"
 #include "host/frame_benchmark.h"
 #include "host/frame_loop.h"
+#include "host/frame_pacing_x11.h"
 #include "host/glx_window_x11.h"
 #include "host/key_map_x11.h"
 #include "host/keyboard.h"
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
     renderWindow.smallWindow = width < 200;
     StartScene();
     ResizeScene(width, height);
+    InitFramePacing(w);
 
     Exit exit = Exit::Running;
     long frame = 0;
@@ -186,6 +188,7 @@ int main(int argc, char** argv) {
             exit = HandleEvent(w, event);
         }
         if (exit != Exit::Running) break;
+        if (!WaitForFrame(w)) continue;
         ++frame;
         const bool last = options.frames > 0 && frame >= options.frames;
         DrawFrame([&] {
