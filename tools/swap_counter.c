@@ -2,9 +2,10 @@
  * are measured the same way whatever the program reports about itself.
  * Preloaded (LD_PRELOAD) into the program, it wraps glXSwapBuffers and
  * eglSwapBuffers and adds one to a 64-bit counter in the file named by
- * SWAP_COUNTER_FILE, shared by mmap so a reader sees it live. Wine looks the
- * GLX function up with dlsym on its own handle of libGL, so dlsym and
- * glXGetProcAddress hand out the wrapper too. Built by tools/measure-frame-rate. */
+ * SWAP_COUNTER_FILE, shared by mmap so a reader sees it live. Wine finds
+ * glXGetProcAddressARB with dlsym on its own handle of libGL and looks the
+ * swap up through it, so dlsym and glXGetProcAddress(ARB) hand out wrappers
+ * too. Built by tools/measure-frame-rate. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -25,6 +26,8 @@ static uint64_t *counter;
 static pthread_once_t counterOnce = PTHREAD_ONCE_INIT;
 static GlxSwap realGlxSwap;
 static EglSwap realEglSwap;
+static ProcLookup realGetProcAddress;
+static ProcLookup realGetProcAddressArb;
 
 static void MapCounter(void) {
     const char *path = getenv("SWAP_COUNTER_FILE");
@@ -67,6 +70,9 @@ unsigned eglSwapBuffers(void *display, void *surface) {
     return realEglSwap(display, surface);
 }
 
+void *glXGetProcAddress(const unsigned char *name);
+void *glXGetProcAddressARB(const unsigned char *name);
+
 /* The wrapper for a looked-up name, after noting what it wraps; else NULL. */
 static void *Wrapper(const char *name, void *real) {
     if (name == NULL || real == NULL) return NULL;
@@ -78,6 +84,14 @@ static void *Wrapper(const char *name, void *real) {
         if (real != (void *)eglSwapBuffers) realEglSwap = (EglSwap)real;
         return (void *)eglSwapBuffers;
     }
+    if (strcmp(name, "glXGetProcAddress") == 0) {
+        if (real != (void *)glXGetProcAddress) realGetProcAddress = (ProcLookup)real;
+        return (void *)glXGetProcAddress;
+    }
+    if (strcmp(name, "glXGetProcAddressARB") == 0) {
+        if (real != (void *)glXGetProcAddressARB) realGetProcAddressArb = (ProcLookup)real;
+        return (void *)glXGetProcAddressARB;
+    }
     return NULL;
 }
 
@@ -87,12 +101,16 @@ void *dlsym(void *handle, const char *name) {
     return wrapper != NULL ? wrapper : real;
 }
 
-static void *WrapProc(const char *lookupName, const unsigned char *name) {
-    ProcLookup real = (ProcLookup)RealDlsym(RTLD_NEXT, lookupName);
-    void *found = real != NULL ? real(name) : NULL;
+static void *WrapProc(ProcLookup *real, const char *lookupName, const unsigned char *name) {
+    if (*real == NULL) *real = (ProcLookup)RealDlsym(RTLD_NEXT, lookupName);
+    void *found = *real != NULL ? (*real)(name) : NULL;
     void *wrapper = Wrapper((const char *)name, found);
     return wrapper != NULL ? wrapper : found;
 }
 
-void *glXGetProcAddress(const unsigned char *name) { return WrapProc("glXGetProcAddress", name); }
-void *glXGetProcAddressARB(const unsigned char *name) { return WrapProc("glXGetProcAddressARB", name); }
+void *glXGetProcAddress(const unsigned char *name) {
+    return WrapProc(&realGetProcAddress, "glXGetProcAddress", name);
+}
+void *glXGetProcAddressARB(const unsigned char *name) {
+    return WrapProc(&realGetProcAddressArb, "glXGetProcAddressARB", name);
+}
