@@ -12,6 +12,17 @@
 
 namespace {
 
+// Serves what showing the window brought (under Wine, its X events), as the
+// message loop has done before any paint reaches the render window.
+void ServePendingMessages() {
+    const DWORD end = GetTickCount() + 300;
+    MSG message;
+    while (GetTickCount() < end) {
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        Sleep(10);
+    }
+}
+
 class FramePacingWin32 : public testing::Test {
 protected:
     void SetUp() override { saved_ = settings.framerate; }
@@ -26,11 +37,12 @@ protected:
 
 TEST_F(FramePacingWin32, OnlyMessagesOtherThanPaintAndTimerEndTheSleep) {
     ASSERT_NE(plain_.window(), nullptr);
+    ShowWindow(plain_.window(), SW_SHOWNA);  // a hidden window is never painted
+    ServePendingMessages();
     InitFramePacing(plain_.dc());
     settings.framerate = 30;
     EXPECT_TRUE(WaitForFrame()) << "the first frame starts at once";
 
-    ShowWindow(plain_.window(), SW_SHOWNA);  // a hidden window is never painted
     InvalidateRect(plain_.window(), nullptr, FALSE);
     SetTimer(plain_.window(), kTimer, 1, nullptr);
     EXPECT_TRUE(WaitForFrame()) << "slept through the pending paint and timer to the deadline";
