@@ -4,12 +4,13 @@ namespace {
 
 bool IsUncapped(int framerate) { return framerate >= kUncappedFramerate; }
 
-}  // namespace
-
+// Time between frames at a capped framerate; below 1 counts as 1.
 std::chrono::nanoseconds FramePeriod(int framerate) {
     if (framerate < 1) framerate = 1;
     return std::chrono::nanoseconds(1000000000LL / framerate);
 }
+
+}  // namespace
 
 PacingClock::time_point FramePacer::DeadlineFor(int framerate) const {
     if (IsUncapped(framerate)) return lastStart_;

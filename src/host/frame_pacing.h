@@ -34,9 +34,6 @@ private:
     PacingClock::time_point deadline_{};
 };
 
-// Time between frames at a capped framerate (below 1 counts as 1).
-std::chrono::nanoseconds FramePeriod(int framerate);
-
 // The swap interval to ask the driver for: 1 (wait for the display's
 // refresh, no tearing) when the cap is at or above a known refresh rate, so
 // vertical sync costs no frames the cap would allow; otherwise 0, and the
