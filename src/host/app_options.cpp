@@ -15,6 +15,8 @@ const char kAppUsage[] =
     "                      the XSCREENSAVER_WINDOW variable does the same)\n"
     "  -fps                show the frame rate in a screen-saver window\n"
     "  -xscreensaver-config  print the xscreensaver configuration file and exit\n"
+    "  -positions [UTC]    print each planet's and the Moon's drawn place at that instant\n"
+    "                      (YYYY-MM-DD[THH:MM[:SS]], default now) and exit\n"
     "  -help               show this text\n"
     "Every setting is also an option that overrides the stored value for this run:\n"
     "  -NAME VALUE for numbers and paths (-planetsize 12, -texturedir DIR),\n"
@@ -84,6 +86,12 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
             if (!needsValue("a file name")) return false;
             options.screenshot = value;
             ++i;
+        } else if (name == "positions") {
+            options.positions = true;
+            if (value != nullptr && value[0] != '-') {
+                options.positionsAt = value;
+                ++i;
+            }
         } else if (name == "window-id") {
             if (!needsValue("a window id")) return false;
             if (!ParseWindowId(value, options.windowId)) {

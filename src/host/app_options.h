@@ -16,6 +16,8 @@ struct AppOptions {
     bool root = false;        // draw on the root window
     unsigned long windowId = 0;  // draw into this existing window
     bool fps = false;         // show the status line in a saver window
+    bool positions = false;   // print where the bodies are drawn and exit
+    std::string positionsAt;  // UTC date-time for that; empty for now
     std::vector<SettingOverride> overrides;
 };
 

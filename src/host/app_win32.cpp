@@ -2,6 +2,9 @@
 // render window's procedure.
 #include "host/app_win32.h"
 
+#include <cstdlib>
+
+#include "host/positions_console_win32.h"
 #include "host/render_state.h"
 #include "host/render_window_win32.h"
 #include "host/resource.h"
@@ -76,6 +79,7 @@ void HandleMenuCommand(HWND window, WORD id) {
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    if (IsPositionsCommand(__argc, __argv)) return RunPositionsCommand(__argc, __argv);
     HWND window = CreateMainWindow(instance);
     if (window == nullptr) return 0;
     ShowWindow(window, SW_SHOW);

@@ -18,6 +18,7 @@
 #include "host/key_map_x11.h"
 #include "host/keyboard.h"
 #include "host/png_writer_posix.h"
+#include "host/positions_command.h"
 #include "host/render_state.h"
 #include "render/overlay.h"
 #include "settings/help_launcher.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
     // No CD-ROM start on Linux: the data folder is found beside the program.
     renderWindow.cdDrive = 0;
     ReadSettingsWithOverrides(options);
+    if (options.positions) return WritePositions(options.positionsAt, stdout, stderr);
     GlxWindow w;
     int width = 0;
     int height = 0;

@@ -5,6 +5,7 @@
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "orbit/orbit_points.h"
+#include "orbit/real_sky.h"
 #include "orbit/units.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
@@ -63,7 +64,7 @@ void SelectSurface(const Satellite& moon, Colour c) {
     glColor3f(c.red, c.green, c.blue);
 }
 
-void DrawMoon(const Planet& body, Satellite& moon) {
+void DrawMoon(int bodyIndex, const Planet& body, Satellite& moon) {
     glPushMatrix();
     glDisable(GL_LIGHTING);
     glDisable(GL_ALPHA_TEST);
@@ -73,7 +74,9 @@ void DrawMoon(const Planet& body, Satellite& moon) {
     // A moon with period 0 stays at its planet's centre; its sampled points
     // are not numbers, so it has no trail to draw.
     if (moon.period > 0) {
-        UpdateBodyPosition(moon, clocks.orbitClock);
+        if (!settings.realtime || !PlaceTrueMoon(bodyIndex, moon, clocks.orbitClock)) {
+            UpdateBodyPosition(moon, clocks.orbitClock);
+        }
         const float f = settings.orbitbrightness / 100.0f;
         const Colour trail = {c.red * f, c.green * f, c.blue * f};
         // 720 segments: the trail fades over two turns of the moon's orbit.
@@ -129,6 +132,6 @@ void DrawMoons(int bodyIndex) {
     const Planet& body = solarSystem.bodies[bodyIndex];
     for (int m = 0; m < body.satelliteCount; ++m) {
         Satellite& moon = body.satellites[m];
-        if (moon.pointsX) DrawMoon(body, moon);
+        if (moon.pointsX) DrawMoon(bodyIndex, body, moon);
     }
 }

@@ -27,11 +27,18 @@ void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, bool stopOn
     if (body) body->aphelion = body->orbitRadius / (1 - body->eccentricity);
     if (record.dailyMotion == 0) record.dailyMotion = static_cast<float>(kTwoPi / daysPerPeriod);
 
+    // The ring spans exactly one turn of mean anomaly over the period the clock
+    // wraps at, so its last point runs smoothly into its first. The elements'
+    // own daily motion may give a period a year or more away from the display
+    // period (Saturn 29.61 against 29.5 years), which would leave a jump of
+    // degrees where the clock wraps; the display period wins, and the body
+    // stands where the elements put it at the epoch and every period after.
+    const double ringMotion = daysPerPeriod > 0 ? kTwoPi / daysPerPeriod : record.dailyMotion;
     for (int k = 0; k < count; ++k) {
         const double day = static_cast<double>(k) / count * daysPerPeriod;
         double x, y, z;
         OrbitPosition(record.inclination, record.ascendingNode, record.perihelionLongitude,
-                      record.semiMajorAxis, record.dailyMotion, record.eccentricity,
+                      record.semiMajorAxis, ringMotion, record.eccentricity,
                       record.meanLongitude, day, x, y, z);
         // Ecliptic (X, Y, Z north) to scene (x, y up, z).
         record.pointsX[k] = static_cast<float>(x);

@@ -26,9 +26,10 @@ const MinorRing kMinorRings[] = {
 };
 
 // Into the body's equatorial plane: the ring's xy plane.
-void EnterEquatorialFrame(const Planet& body) {
+void EnterEquatorialFrame(int index) {
+    const Planet& body = solarSystem.bodies[index];
     glTranslatef(body.posX, body.posY, body.posZ);
-    glRotatef(body.tilt, 0, 0, 1);
+    RotateToPole(index);
     glRotatef(SpinAngle(body), 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
 }
@@ -49,7 +50,7 @@ void DrawMinorRings() {
         if (ring.body != framed) {
             if (framed >= 0) glPopMatrix();
             glPushMatrix();
-            EnterEquatorialFrame(body);
+            EnterEquatorialFrame(ring.body);
             EnableRingBlending();
             framed = ring.body;
         }
@@ -63,7 +64,7 @@ void DrawSaturnRing() {
     const Planet& saturn = solarSystem.bodies[kSaturn];
     const double scale = saturn.displayRadius / kSaturnRadiusKm;
     glPushMatrix();
-    EnterEquatorialFrame(saturn);
+    EnterEquatorialFrame(kSaturn);
     if (settings.solids) {
         const GLuint ring = textureState.RingTexture;
         if (settings.textures && ring != 0) {

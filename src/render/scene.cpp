@@ -16,6 +16,8 @@
 #include "orbit/clocks.h"
 #include "orbit/moons.h"
 #include "orbit/orbit_points.h"
+#include "orbit/poles.h"
+#include "orbit/real_sky.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
 #include "render/wire_shapes.h"
@@ -95,7 +97,7 @@ void DrawBody(int index) {
     Planet& body = solarSystem.bodies[index];
     glPushMatrix();
     glTranslatef(body.posX, body.posY, body.posZ);
-    glRotatef(body.tilt, 0, 0, 1);
+    RotateToPole(index);
 
     glPushMatrix();
     body.spinAngle = SpinAngle(body);
@@ -136,6 +138,12 @@ void DrawBody(int index) {
 }
 
 }  // namespace
+
+void RotateToPole(int index) {
+    double frame[16];
+    PoleFrame(index, CenturiesFromJ2000(clocks.orbitClock), frame);
+    glMultMatrixd(frame);
+}
 
 float SpinAngle(const Planet& body) {
     if (body.rotationPeriod == 0) return 0;
@@ -202,9 +210,7 @@ void DrawScene() {
     // stale buffer from an earlier solid frame would hide its lines.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    for (Planet& body : solarSystem.bodies) {
-        if (body.period > 0) UpdateBodyPosition(body, clocks.orbitClock);
-    }
+    UpdatePlanetPositions(settings.realtime, clocks.orbitClock);
     UpdateCamera();
 
     // The sky turns with the camera but does not move with it.

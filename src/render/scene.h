@@ -31,3 +31,7 @@ void ApplyLightSettings(const Settings& s);
 
 // Degrees a body has turned about its axis at the current rotation clock.
 float SpinAngle(const Planet& body);
+
+// Turns the matrix's y axis onto the pole of body `index` (0 to 9) at the
+// orbit clock's date: the body's equator becomes the xz plane.
+void RotateToPole(int index);

@@ -91,6 +91,7 @@ const SettingOption kSettingOptions[] = {
     Number("orbitspeed", "Orbit", "Orbit Speed", "Fast", "Normal"),
     Number("orbitbrightness", "Orbit", "Orbit Brightness", "Dim", "Bright"),
     Flag("clockhands", "Orbit", "&Clock Hands"),
+    Flag("realtime", "Orbit", "Real &Time (the true sky now)"),
     Flag("wireframe", "Rendering", "&Wireframe"),
     Flag("solids", "Rendering", "Soli&d"),
     Flag("textures", "Rendering", "&Texture Maps"),

@@ -183,7 +183,7 @@ TEST_F(SceneDrawTest, SaturnsRingIsADiskInSolidMode) {
     const double outer = 136200.0 / 60268 * saturn.displayRadius;
     const auto ringPlane = [&] {
         glTranslatef(saturn.posX, saturn.posY, saturn.posZ);
-        glRotatef(saturn.tilt, 0, 0, 1);
+        RotateToPole(kSaturn);
         glRotatef(saturn.spinAngle, 0, 1, 0);
         glRotatef(-90, 1, 0, 0);
     };

@@ -4,8 +4,14 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "orbit/ephemeris.h"
+#include "orbit/positions_report.h"
 
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -159,4 +165,67 @@ TEST(Application, ExitStoresEverySettingAndEndsWithZero) {
     ClearSettingsStore();
 }
 
+// Runs the application to completion with these arguments; its exit code.
+DWORD RunApp(const std::string& arguments) {
+    std::string command = "\"" + AppPath() + "\" " + arguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        return 9999;
+    }
+    DWORD exitCode = STILL_ACTIVE;
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &exitCode);
+    if (exitCode == STILL_ACTIVE) TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return exitCode;
+}
+
+// --positions in real time writes the true sky to a file, without a window.
+TEST(Application, PositionsWritesTheTrueSkyToAFile) {
+    // A first run's settings with the real-time clock on.
+    ClearSettingsStore();
+    Settings stored;
+    ReadSettings(stored);
+    stored.realtime = 1;
+    stored.texturedir[0] = '\0';  // the application finds its data from its own place
+    stored.helpfile[0] = '\0';
+    WriteSettings(stored);
+
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    const std::string file = std::string(folder) + "orvane-positions-test.txt";
+    std::remove(file.c_str());
+    EXPECT_EQ(RunApp("--positions 2026-12-14T12:00 \"" + file + "\""), 0u);
+    EXPECT_EQ(FindWindowA("Orvane", nullptr), nullptr);
+
+    std::ifstream in(file);
+    std::vector<std::string> names;
+    double saturnLongitude = -1;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name;
+        double longitude = 0;
+        fields >> name >> longitude;
+        names.push_back(name);
+        if (name == "Saturn") saturnLongitude = longitude;
+    }
+    in.close();
+    std::remove(file.c_str());
+    ASSERT_EQ(names.size(), 10u);
+    EXPECT_EQ(names.front(), "Mercury");
+    EXPECT_EQ(names.back(), "Moon");
+    double julianDate = 0;
+    ASSERT_TRUE(ParseUtcDateTime("2026-12-14T12:00", julianDate));
+    EclipticPlace saturn;
+    ASSERT_TRUE(HeliocentricPlace(6, TerrestrialTimeFromUtc(julianDate), saturn));
+    EXPECT_NEAR(saturnLongitude, saturn.longitude, 1e-3);
+
+    EXPECT_EQ(RunApp("--positions 2026-13-01"), 2u);
+    ClearSettingsStore();
+}
+
 }  // namespace
+

@@ -1,0 +1,9 @@
+#pragma once
+// `--positions [UTC]`: the body table laid out under the current settings and
+// the positions report written, without a window.
+#include <cstdio>
+#include <string>
+
+// Writes the report for `at` (empty: now) to out. Returns the exit status:
+// 0, or 2 with a message on err when `at` is not a date-time.
+int WritePositions(const std::string& at, std::FILE* out, std::FILE* err);
