@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "host/positions_console_win32.h"
-#include "host/render_state.h"
 #include "host/render_window_win32.h"
 #include "host/resource.h"
 #include "host/video_modes.h"
@@ -89,8 +88,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
-        // The settings sheet raises this on every notification it handles.
-        renderWindow.settingsChanged.store(false);
     }
     return static_cast<int>(message.wParam);
 }

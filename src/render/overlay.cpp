@@ -45,6 +45,7 @@ void BuildOverlayFonts(int32_t lineHeight) {
 }  // namespace
 
 void InitOverlay() {
+    overlay.fontsLegendSize = settings.legendsize;
     BuildOverlayFonts(static_cast<int32_t>(settings.legendsize));
     overlay.rateStart = overlay.now();
 }
@@ -52,11 +53,14 @@ void InitOverlay() {
 void ResizeOverlay(int32_t width, int32_t height) {
     overlay.overlayWidth = width;
     overlay.overlayHeight = height;
+    overlay.fontsLegendSize = settings.legendsize;
     BuildOverlayFonts(LegendHeightFor(settings.legendsize, height, renderWindow.maxHeight));
 }
 
 void DrawOverlay() {
     if (!overlay.legendFont || !overlay.titleFont) return;
+    // Fonts are baked only on a change, never per frame.
+    if (settings.legendsize != overlay.fontsLegendSize) ResizeOverlay(overlay.overlayWidth, overlay.overlayHeight);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);

@@ -19,6 +19,9 @@ constexpr int32_t kFramesPerMeasurement = 100;
 
 struct OverlayState {
     int32_t legendHeight = 0;  // L: legend font height, half the title's, line spacing
+    // The legendsize the fonts were baked for; a frame that finds another one
+    // (the settings sheet applied a new size) bakes them again.
+    uint32_t fontsLegendSize = 0;
     FontDescription legendLogFont;
     FontDescription titleLogFont;
     std::unique_ptr<GLTextFont> legendFont;
@@ -40,6 +43,7 @@ extern OverlayState overlay;
 // With the OpenGL context current.
 void InitOverlay();
 void ResizeOverlay(int32_t width, int32_t height);
+// Re-bakes the fonts first when legendsize changed since they were baked.
 void DrawOverlay();
 void ShutdownOverlay();
 void DrawLegend(int32_t bodyIndex);

@@ -204,7 +204,9 @@ void ReinitScene() {
 
 void DrawScene() {
     LoadTexture();
-    if (renderWindow.settingsChanged.load(std::memory_order_acquire)) ApplyLightSettings(settings);
+    // The flag is taken here, by the frame that applies it: whoever raised it
+    // (Apply, Cancel, OK) gets the lights of the record at the next frame.
+    if (renderWindow.settingsChanged.exchange(false, std::memory_order_acq_rel)) ApplyLightSettings(settings);
     SetFrameState();
     // Depth is cleared in both modes: a line-only frame tests depth too, and a
     // stale buffer from an earlier solid frame would hide its lines.

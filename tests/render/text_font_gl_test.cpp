@@ -153,6 +153,20 @@ TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
     EXPECT_EQ(Brightest(0, 0, kWidth, kHeight - 10), 0);
 }
 
+// The settings sheet applies a new legend size while the window keeps its
+// size: the next frame draws with fonts of that size, not the old ones. (The
+// window fits 24 lines of 10 pixels, so a smaller size is the one that shows.)
+TEST_F(OverlayGL, NewLegendSizeTakesEffectAtTheNextFrame) {
+    settings.legendsize = 6;
+    DrawOverlay();
+    EXPECT_EQ(overlay.legendHeight, 6);
+    EXPECT_EQ(overlay.legendLogFont.height, 6);
+    EXPECT_EQ(overlay.titleLogFont.height, 12);
+    // The status line now sits in the bottom 6 rows.
+    EXPECT_GT(Brightest(0, kHeight - 6, 80, kHeight), 0);
+    EXPECT_EQ(Brightest(0, 0, kWidth, kHeight - 6), 0);
+}
+
 TEST_F(OverlayGL, LegendFadesInNearTheTarget) {
     Planet earth;
     earth.name = "Earth";

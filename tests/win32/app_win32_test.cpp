@@ -1,8 +1,10 @@
-// The application program itself: its menu resource, and one run from start
-// to File > Exit, after which every setting is stored.
+// The application program itself: its menu resource, one run from start to
+// File > Exit, after which every setting is stored, and the settings sheet
+// seen from outside: what the scene shows after Apply and Cancel.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "settings/settings_store.h"
 #include "settings/settings_store_win32.h"
 #include "support/isolated_store.h"
+#include "support/screen_pixels_win32.h"
 
 namespace {
 
@@ -119,37 +122,68 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// One run of the application; ends it by force if a test leaves it running.
+class AppProcess {
+public:
+    explicit AppProcess(const std::string& arguments = "") {
+        std::string command = "\"" + AppPath() + "\" " + arguments;
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                  &process_) != FALSE;
+    }
+    ~AppProcess() {
+        if (!started_) return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    // The main window (class "Orvane"), or nullptr when none appeared in 30 s.
+    HWND WaitForWindow() const {
+        for (int attempt = 0; started_ && attempt < 300; ++attempt) {
+            if (WaitForSingleObject(process_.hProcess, 100) == WAIT_OBJECT_0) break;
+            if (HWND window = FindWindowA("Orvane", nullptr)) return window;
+        }
+        return nullptr;
+    }
+    // A visible top-level window of this process with the given title.
+    HWND WaitForTopLevel(const char* title, DWORD milliseconds) const {
+        for (DWORD waited = 0; waited < milliseconds; waited += 100) {
+            for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, title); w != nullptr;
+                 w = FindWindowExA(nullptr, w, nullptr, title)) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(w, &owner);
+                if (owner == process_.dwProcessId && IsWindowVisible(w)) return w;
+            }
+            Sleep(100);
+        }
+        return nullptr;
+    }
+    // The exit code, or STILL_ACTIVE when it has not ended in time.
+    DWORD WaitForExit(DWORD milliseconds) const {
+        DWORD code = STILL_ACTIVE;
+        if (WaitForSingleObject(process_.hProcess, milliseconds) == WAIT_OBJECT_0) {
+            GetExitCodeProcess(process_.hProcess, &code);
+        }
+        return code;
+    }
+
+private:
+    PROCESS_INFORMATION process_ = {};
+    bool started_ = false;
+};
+
 TEST(Application, ExitStoresEverySettingAndEndsWithZero) {
     ClearSettingsStore();
-    std::string command = "\"" + AppPath() + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &process))
-        << command;
-
-    HWND window = nullptr;
-    for (int attempt = 0; attempt < 300 && window == nullptr; ++attempt) {
-        if (WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) break;
-        window = FindWindowA("Orvane", nullptr);
-    }
-    DWORD exitCode = STILL_ACTIVE;
-    if (window != nullptr) {
-        char title[32] = "";
-        GetWindowTextA(window, title, sizeof title);
-        EXPECT_STREQ(title, "Orvane");
-        EXPECT_NE(GetMenu(window), nullptr);
-        PostMessageA(window, WM_COMMAND, MAKEWPARAM(40001, 0), 0);
-        if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) {
-            GetExitCodeProcess(process.hProcess, &exitCode);
-        }
-    }
-    if (exitCode == STILL_ACTIVE) TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    AppProcess app;
+    HWND window = app.WaitForWindow();
     ASSERT_NE(window, nullptr) << "no window of class Orvane appeared";
-    ASSERT_EQ(exitCode, 0u);
+    char title[32] = "";
+    GetWindowTextA(window, title, sizeof title);
+    EXPECT_STREQ(title, "Orvane");
+    EXPECT_NE(GetMenu(window), nullptr);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(40001, 0), 0);
+    ASSERT_EQ(app.WaitForExit(60000), 0u);
 
     for (int i = 0; i < kDwordSettingCount; ++i) {
         const DwordSetting& setting = kDwordSettings[i];
@@ -166,21 +200,7 @@ TEST(Application, ExitStoresEverySettingAndEndsWithZero) {
 }
 
 // Runs the application to completion with these arguments; its exit code.
-DWORD RunApp(const std::string& arguments) {
-    std::string command = "\"" + AppPath() + "\" " + arguments;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        return 9999;
-    }
-    DWORD exitCode = STILL_ACTIVE;
-    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &exitCode);
-    if (exitCode == STILL_ACTIVE) TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return exitCode;
-}
+DWORD RunApp(const std::string& arguments) { return AppProcess(arguments).WaitForExit(60000); }
 
 // --positions in real time writes the true sky to a file, without a window.
 TEST(Application, PositionsWritesTheTrueSkyToAFile) {
@@ -224,6 +244,55 @@ TEST(Application, PositionsWritesTheTrueSkyToAFile) {
     EXPECT_NEAR(saturnLongitude, saturn.longitude, 1e-3);
 
     EXPECT_EQ(RunApp("--positions 2026-13-01"), 2u);
+    ClearSettingsStore();
+}
+
+// Apply darkens the scene, Cancel brings back the settings the sheet opened
+// with: the next frames must show them, not the lights that were applied.
+TEST(Application, CancelAfterApplyShowsTheRestoredLights) {
+    ClearSettingsStore();
+    // Large, brightly lit bodies, so the lights decide what the window shows.
+    Settings stored{};
+    ReadSettings(stored);
+    stored.planetsize = 100;
+    stored.ambientlight = 100;
+    stored.diffuselight = 100;
+    WriteSettings(stored);
+    AppProcess app;
+    HWND window = app.WaitForWindow();
+    ASSERT_NE(window, nullptr) << "no window of class Orvane appeared";
+    // Paused, the view stands still, so frames before and after compare.
+    Sleep(5000);
+    PostMessageA(window, WM_KEYDOWN, VK_PAUSE, 0);
+    Sleep(1500);
+    const double before = MeanLevel(CaptureScreen(ClientRectOnScreen(window)));
+    ASSERT_GT(before, 1.0) << "nothing drawn to compare with";
+
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(40002, 0), 0);
+    HWND sheet = app.WaitForTopLevel("Orvane Settings...", 30000);
+    ASSERT_NE(sheet, nullptr) << "no settings sheet";
+    PropSheet_SetCurSel(sheet, nullptr, 5);  // Lighting
+    HWND lighting = PropSheet_GetCurrentPageHwnd(sheet);
+    ASSERT_NE(lighting, nullptr);
+    for (int bar : {1095, 1094}) {  // Ambient and Diffuse to 0
+        SendMessageA(lighting, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0),
+                     reinterpret_cast<LPARAM>(GetDlgItem(lighting, bar)));
+    }
+    PropSheet_PressButton(sheet, PSBTN_APPLYNOW);
+    Sleep(1500);  // frames drawn with the applied lights
+    PropSheet_PressButton(sheet, PSBTN_CANCEL);
+    for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
+    ASSERT_FALSE(IsWindow(sheet)) << "Cancel left the sheet open";
+    Sleep(1500);
+
+    const double after = MeanLevel(CaptureScreen(ClientRectOnScreen(window)));
+    EXPECT_GT(after, 0.8 * before) << "before " << before << ", after Cancel " << after;
+    // What Apply stored stays stored until the next store.
+    EXPECT_EQ(ReadSettingDword("ambientlight"), 0u);
+    EXPECT_EQ(ReadSettingDword("diffuselight"), 0u);
+
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    app.WaitForExit(30000);
     ClearSettingsStore();
 }
 

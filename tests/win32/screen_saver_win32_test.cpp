@@ -11,6 +11,7 @@
 
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
+#include "support/screen_pixels_win32.h"
 
 namespace {
 
@@ -96,34 +97,6 @@ int CountSaverWindows() {
     return count;
 }
 
-// Share of screen pixels inside rect that are not black.
-double LitShare(const RECT& rect) {
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    GdiFlush();
-    long lit = 0;
-    const DWORD* pixels = static_cast<const DWORD*>(bits);
-    for (long i = 0; i < static_cast<long>(width) * height; ++i) {
-        if ((pixels[i] & 0xFFFFFF) != 0) ++lit;
-    }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return static_cast<double>(lit) / (static_cast<double>(width) * height);
-}
-
 TEST(ScreenSaver, FullScreenDrawsAndOnlyAnUnhandledKeyEndsIt) {
     SaverProcess saver("/s");
     ASSERT_TRUE(saver.Started()) << SaverPath();
@@ -146,7 +119,7 @@ TEST(ScreenSaver, FullScreenDrawsAndOnlyAnUnhandledKeyEndsIt) {
               static_cast<ULONG_PTR>(CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW));
 
     // The scene shows up on the screen.
-    EXPECT_TRUE(PumpUntil([&] { return LitShare(rect) > 0.001; }, 20000)) << "the screen stays black";
+    EXPECT_TRUE(PumpUntil([&] { return LitShare(CaptureScreen(rect)) > 0.001; }, 20000)) << "the screen stays black";
 
     // A key the scene handles is consumed; the saver goes on.
     PostMessageA(window, WM_KEYDOWN, VK_PRIOR, 0);
@@ -231,6 +204,23 @@ TEST(ScreenSaver, ConfigureShowsOnlyTheSheet) {
     PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     EXPECT_EQ(saver.WaitForExit(30000), 0u);
     EXPECT_EQ(ReadSettingDword("lastupdatecheck"), 0u);
+}
+
+// The path every user takes from the Screen Saver Settings: configure, then OK.
+// OK applies the pages and re-initialises the scene; configure mode has none,
+// so nothing may start a loader thread that outlives the sheet.
+TEST(ScreenSaver, ConfigureOkStoresTheSettingsAndEndsWithZero) {
+    ClearSettingsStore();
+    SaverProcess saver("/c");
+    HWND sheet = saver.FindTopLevel(nullptr, "Orvane Settings...", 30000);
+    ASSERT_NE(sheet, nullptr) << "no settings sheet";
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(sheet) != FALSE; }, 30000));
+
+    PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    EXPECT_EQ(saver.WaitForExit(30000), 0u) << "OK did not end the configuration cleanly";
+    EXPECT_EQ(ReadSettingDword("legendsize"), 18u) << "OK stored no settings";
+    EXPECT_EQ(ReadSettingDword("lastupdatecheck"), 0u) << "configure mode ran the update check";
+    ClearSettingsStore();
 }
 
 TEST(ScreenSaver, RefusedArgumentsEndWithMinusOneAndShowNothing) {

@@ -6,9 +6,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/palette_win32.h"
 #include "host/render_window_win32.h"
+#include "host/video_modes.h"
 #include "settings/settings_sheet_pages.h"
 #include "support/plain_window_win32.h"
 
@@ -106,6 +108,100 @@ TEST(SettingsPages, ListsAndTheAboutPicture) {
     GetObjectA(picture, sizeof info, &info);
     EXPECT_GT(info.bmWidth, 0);
     DeleteObject(picture);
+}
+
+std::string TextOf(HWND window) {
+    char text[128] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// Width and height in pixels of text drawn in the control's own font, with
+// "&" mnemonics taken out as the control does.
+SIZE TextExtent(HWND control, const std::string& text) {
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    RECT box = {0, 0, 0, 0};
+    DrawTextA(dc, text.c_str(), -1, &box, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return {box.right, box.bottom};
+}
+
+// Fills the lists as the sheet does.
+void FillLists(HWND page) {
+    const auto add = [page](int id, const std::string& entry) {
+        SendDlgItemMessageA(page, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    };
+    for (const char* name : kBodyNames) add(control::kTargetPlanet, name);
+    for (const char* size : kLegendSizes) add(control::kLegendSize, size);
+    for (const VideoMode& mode : VideoModeTable) add(control::kVideoMode, VideoModeText(mode));
+}
+
+// Pixels a control needs beside its text: a check box's box and gap, a push
+// button's frame, a closed list's arrow button and frame, and for all of them
+// a little room to spare.
+int FrameAround(HWND control) {
+    const std::string kind = ClassOf(control);
+    if (kind == "ComboBox") return GetSystemMetrics(SM_CXVSCROLL) + 8;
+    if (kind == "Button") {
+        const LONG type = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) return 8;
+        return GetSystemMetrics(SM_CXMENUCHECK) + 6;
+    }
+    return 4;
+}
+
+// Every caption, check box, button and list entry fits its control in the
+// font the dialog really gets (under Wine and on scaled Windows it is wider
+// than MS Sans Serif), and no two controls that show text overlap.
+TEST(SettingsPages, EveryCaptionAndListEntryFits) {
+    for (const PageTemplate& t : kPages) {
+        SCOPED_TRACE(t.title);
+        HWND page = CreatePage(t.id);
+        ASSERT_NE(page, nullptr);
+        FillLists(page);
+        RECT pageRect;
+        GetClientRect(page, &pageRect);
+        std::vector<HWND> shown;
+        for (HWND control = GetWindow(page, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+            const std::string kind = ClassOf(control);
+            if (kind == "Static" && (GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP) continue;
+            if (kind != "Static" && kind != "Button" && kind != "ComboBox") continue;
+            std::vector<std::string> texts;
+            if (kind == "ComboBox") {
+                const int count = static_cast<int>(SendMessageA(control, CB_GETCOUNT, 0, 0));
+                for (int i = 0; i < count; ++i) {
+                    char entry[128] = "";
+                    SendMessageA(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry));
+                    texts.push_back(entry);
+                }
+            } else {
+                texts.push_back(TextOf(control));
+            }
+            RECT client;
+            GetClientRect(control, &client);
+            for (const std::string& text : texts) {
+                if (text.empty()) continue;
+                const SIZE extent = TextExtent(control, text);
+                EXPECT_LE(extent.cx + FrameAround(control), client.right)
+                    << "control " << GetDlgCtrlID(control) << " cuts off \"" << text << "\"";
+            }
+            RECT rect;
+            GetWindowRect(control, &rect);
+            MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&rect), 2);
+            EXPECT_LE(rect.right, pageRect.right) << "control " << GetDlgCtrlID(control) << " leaves the page";
+            for (HWND other : shown) {
+                RECT otherRect, overlap;
+                GetWindowRect(other, &otherRect);
+                MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&otherRect), 2);
+                EXPECT_FALSE(IntersectRect(&overlap, &rect, &otherRect))
+                    << "controls " << GetDlgCtrlID(control) << " and " << GetDlgCtrlID(other) << " overlap";
+            }
+            shown.push_back(control);
+        }
+        DestroyWindow(page);
+    }
 }
 
 TEST(Palette, TrueColourFormatsGetNone) {
