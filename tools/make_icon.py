@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Draws the program icon (a sun with one orbit and its planet) and writes it
-as a Windows .ico with 16x16, 32x32 and 48x48 images in 32-bit BGRA.
+as a Windows .ico with 16x16, 32x32 and 48x48 images in 32-bit BGRA, or as one
+PNG of a given size for the Linux desktop (the same drawing).
 
     tools/make_icon.py src/host/orvane.ico
+    tools/make_icon.py --png 128 orvane.png
 """
 import math
 import struct
 import sys
+import zlib
 
 SAMPLES = 4  # per axis, for antialiased edges
 
@@ -72,7 +75,28 @@ def icon_image(size):
     return header + b"".join(rows) + bytes(mask)
 
 
+def png_image(size):
+    """A PNG file of the icon: RGBA rows top-down, each with filter byte 0."""
+    raw = bytearray()
+    for line in reversed(render(size)):
+        raw.append(0)
+        for col in range(size):
+            b, g, r, a = line[col * 4:col * 4 + 4]
+            raw += bytes((r, g, b, a))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
+            chunk(b"IEND", b""))
+
+
 def main():
+    if sys.argv[1] == "--png":
+        with open(sys.argv[3], "wb") as f:
+            f.write(png_image(int(sys.argv[2])))
+        return
     sizes = (16, 32, 48)
     images = [icon_image(s) for s in sizes]
     out = struct.pack("<HHH", 0, 1, len(sizes))

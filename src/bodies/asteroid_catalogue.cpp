@@ -8,9 +8,7 @@
 #include "bodies/comets.h"
 #include "debug_log.h"
 #include "gl.h"
-#include "host/render_state.h"
 #include "orbit/body_table.h"
-#include "settings/settings.h"
 #include "settings/settings_store.h"
 
 AsteroidState asteroids;
@@ -82,7 +80,7 @@ double PlaceInBelt(const BeltLayout& layout, double blend, double f) {
     return (1 - blend) * linear + blend * logarithmic;
 }
 
-Asteroid* LoadAsteroidsFrom(const std::string& path, CatalogueHeader& header) {
+Asteroid* LoadAsteroidsFrom(const std::string& path, CatalogueHeader& header, const std::atomic<bool>& stop) {
     CatalogueRead read = ReadCatalogueFile(path, kAsteroidFormat, header);
     if (!read.accepted || header.count == 0) {
         header.count = 0;
@@ -101,7 +99,7 @@ Asteroid* LoadAsteroidsFrom(const std::string& path, CatalogueHeader& header) {
         ParseAsteroid(read.records.data() + static_cast<size_t>(i) * 108, list[i]);
         list[i].next = i + 1 < count ? &list[i + 1] : nullptr;
     }
-    if (renderWindow.loaderAbort.load()) {
+    if (stop.load()) {
         delete[] list;
         header.count = 0;
         return nullptr;
@@ -109,56 +107,50 @@ Asteroid* LoadAsteroidsFrom(const std::string& path, CatalogueHeader& header) {
     return list;
 }
 
-Asteroid* LoadAsteroids(CatalogueHeader& header) {
+Asteroid* LoadAsteroids(const std::string& textureDir, CatalogueHeader& header, const std::atomic<bool>& stop) {
     const std::string path =
-        CatalogueFilePath(settings.texturedir, "Asteroid.dat", "Asteroids/astorb.dat", PathSeparator());
+        CatalogueFilePath(textureDir.c_str(), "Asteroid.dat", "Asteroids/astorb.dat", PathSeparator());
     DebugLog("Asteroiddbfilename calloc=[%p]\n", static_cast<const void*>(path.c_str()));
-    return LoadAsteroidsFrom(path, header);
+    return LoadAsteroidsFrom(path, header, stop);
 }
 
-void InitAsteroids() {
+void PlaceAsteroids(Asteroid* list, int32_t count, const CatalogueInputs& inputs) {
+    const double q = AsteroidSizeFactor(list, count, inputs.distortplanets, inputs.planetsize);
+    for (int32_t i = 0; i < count; ++i) list[i].displayRadius = static_cast<float>(list[i].diameter / 2.0 * q);
+    const BeltLayout layout = MakeBeltLayout(inputs.displayRadius, inputs.distance);
+    const double blend = inputs.distortorbits / 100.0;
+    for (int32_t i = 0; i < count; ++i) {
+        list[i].semiMajorAxis = static_cast<float>(PlaceInBelt(layout, blend, list[i].meanDistance));
+    }
+}
+
+void InitAsteroids(const CatalogueInputs& inputs, const std::atomic<bool>& stop) {
     Asteroid* list = asteroids.list.load(std::memory_order_acquire);
     if (list == nullptr) {
         asteroids.pathsComplete.store(false);
-        list = LoadAsteroids(asteroids.header);
+        list = LoadAsteroids(inputs.textureDir, asteroids.header, stop);
         if (list == nullptr) {
             asteroids.pathsComplete.store(true);
             return;
         }
-        // Every record is sized, not only those shown now, so a larger
-        // asteroidscale chosen later shows properly sized bodies.
-        const int32_t count = asteroids.header.count;
-        const double q = AsteroidSizeFactor(list, count, settings.distortplanets, settings.planetsize);
-        for (int32_t i = 0; i < count; ++i) list[i].displayRadius = static_cast<float>(list[i].diameter / 2.0 * q);
-
-        float radii[kBodyCount];
-        float distances[kBodyCount];
-        for (int i = 0; i < kBodyCount; ++i) {
-            radii[i] = solarSystem.bodies[i].displayRadius;
-            distances[i] = solarSystem.bodies[i].distance;
-        }
-        const BeltLayout layout = MakeBeltLayout(radii, distances);
-        const double blend = settings.distortorbits / 100.0;
-        for (int32_t i = 0; i < count; ++i) {
-            list[i].semiMajorAxis = static_cast<float>(PlaceInBelt(layout, blend, list[i].meanDistance));
-        }
+        PlaceAsteroids(list, asteroids.header.count, inputs);
         asteroids.list.store(list, std::memory_order_release);
     }
     // A run stopped early by a settings change resumes where it stopped.
     for (int32_t i = 0; i < asteroids.header.count; ++i) {
-        if (renderWindow.loaderAbort.load()) return;
+        if (stop.load()) return;
         if (list[i].pointsReady.load()) continue;
         if ((i + 1) % 100 == 0) {
             DebugLog("asteroid[%d]=[%s] %ld segments\n", static_cast<int>(i), list[i].name,
                      static_cast<long>(kOrbitPointCount));
         }
-        SampleCataloguePath(list[i]);
+        SampleCataloguePath(list[i], stop);
     }
-    asteroids.pathsComplete.store(!renderWindow.loaderAbort.load());
+    asteroids.pathsComplete.store(!stop.load());
 }
 
 void ShutdownAsteroids() {
-    renderWindow.loaderAbort.store(true);
+    // The scene's teardown has raised the loader's stop flag and waited for it.
     DebugLog("%s", "ShutdownAsteroids() starting...\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     FreeCatalogueList(asteroids.list);

@@ -1,5 +1,6 @@
 #pragma once
-// The three catalogues together, as the scene's teardown sees them.
+// The three catalogues together, as the scene's teardown and re-layout see them.
+#include "bodies/catalogue_inputs.h"
 
 // Frees the stars, asteroids and comets, in that order. Call only after the
 // loader thread has said it is done (loaderDone): nothing it can still touch
@@ -9,3 +10,9 @@ void ShutdownCatalogues();
 // True once every catalogue is loaded (or known to be missing) and every
 // comet and asteroid path is sampled.
 bool CatalogueOrbitsReady();
+
+// After the planets' sizes or spacing changed: gives the loaded comets their
+// new head size and moves the asteroids with the planets. The asteroids' paths
+// are cleared (the renderer stops drawing them), so the next loader pass
+// samples them again on the new orbits. Only while no loader thread runs.
+void RelayCatalogues(const CatalogueInputs& inputs);

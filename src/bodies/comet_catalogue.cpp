@@ -6,10 +6,8 @@
 #include "bodies/comets.h"
 #include "bodies/shown_count.h"
 #include "debug_log.h"
-#include "host/render_state.h"
 #include "orbit/body_table.h"
 #include "orbit/orbit_points.h"
-#include "settings/settings.h"
 #include "settings/settings_store.h"
 
 CometState comets;
@@ -33,9 +31,12 @@ void ParseOrbitBlock(const uint8_t* p, OrbitBlock& orbit) {
 
 }  // namespace
 
-void SampleCataloguePath(OrbitBlock& record) {
+void SampleCataloguePath(OrbitBlock& record, const std::atomic<bool>& stop) {
     if (!(record.period > 0) || !std::isfinite(record.period)) return;
-    ComputeOrbitPoints(record, kOrbitPointCount, nullptr, true);
+    // Not a closed orbit: the points would be meaningless, and the Kepler
+    // solver would spend its whole step budget on each of them.
+    if (!(record.eccentricity >= 0 && record.eccentricity < 1)) return;
+    ComputeOrbitPoints(record, kOrbitPointCount, nullptr, &stop);
 }
 
 Comet* LoadCometsFrom(const std::string& path, CatalogueHeader& header) {
@@ -60,39 +61,40 @@ Comet* LoadCometsFrom(const std::string& path, CatalogueHeader& header) {
     return list;
 }
 
-Comet* LoadComets(CatalogueHeader& header) {
+Comet* LoadComets(const std::string& textureDir, CatalogueHeader& header) {
     const std::string path =
-        CatalogueFilePath(settings.texturedir, "Comet.dat", "Comets/comet.dat", PathSeparator());
+        CatalogueFilePath(textureDir.c_str(), "Comet.dat", "Comets/comet.dat", PathSeparator());
     DebugLog("CometDBfilename calloc=[%p].\n", static_cast<const void*>(path.c_str()));
     return LoadCometsFrom(path, header);
 }
 
-void InitComets() {
+void SizeComets(Comet* list, int32_t count, const CatalogueInputs& inputs) {
+    const float radius = static_cast<float>(DisplayRadius(kCometRadiusKm, inputs.distortplanets, inputs.planetsize));
+    for (int32_t i = 0; i < count; ++i) list[i].displayRadius = radius;
+}
+
+void InitComets(const CatalogueInputs& inputs, const std::atomic<bool>& stop) {
     Comet* list = comets.list.load(std::memory_order_acquire);
     if (list == nullptr) {
         comets.pathsComplete.store(false);
-        list = LoadComets(comets.header);
+        list = LoadComets(inputs.textureDir, comets.header);
         if (list == nullptr) {
             comets.pathsComplete.store(true);
             return;
         }
-        // Every record gets the size, not only those shown now, so a larger
-        // cometscale chosen later shows properly sized heads.
-        const float radius =
-            static_cast<float>(DisplayRadius(kCometRadiusKm, settings.distortplanets, settings.planetsize));
-        for (int32_t i = 0; i < comets.header.count; ++i) list[i].displayRadius = radius;
+        SizeComets(list, comets.header.count, inputs);
         comets.list.store(list, std::memory_order_release);
     }
     // A run stopped early by a settings change resumes where it stopped.
     for (int32_t i = 0; i < comets.header.count; ++i) {
-        if (renderWindow.loaderAbort.load()) return;
-        if (!list[i].pointsReady.load()) SampleCataloguePath(list[i]);
+        if (stop.load()) return;
+        if (!list[i].pointsReady.load()) SampleCataloguePath(list[i], stop);
     }
-    comets.pathsComplete.store(!renderWindow.loaderAbort.load());
+    comets.pathsComplete.store(!stop.load());
 }
 
 void ShutdownComets() {
-    renderWindow.loaderAbort.store(true);
+    // The scene's teardown has raised the loader's stop flag and waited for it.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     FreeCatalogueList(comets.list);
     comets.pathsComplete.store(false);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bodies/catalogue_file.h"
+#include "bodies/catalogue_inputs.h"
 #include "orbit/orbit_block.h"
 
 struct Comet : OrbitBlock {
@@ -23,11 +24,15 @@ struct CometState {
 
 extern CometState comets;
 
-Comet* LoadComets(CatalogueHeader& header);
+Comet* LoadComets(const std::string& textureDir, CatalogueHeader& header);
 Comet* LoadCometsFrom(const std::string& path, CatalogueHeader& header);
 // Loader thread: loads the list when there is none, sizes it, publishes it and
-// samples every path, stopping early on loaderAbort.
-void InitComets();
+// samples every path not yet sampled, stopping early once `stop` is raised.
+void InitComets(const CatalogueInputs& inputs, const std::atomic<bool>& stop);
+// Gives every record, not only those shown now, the head size of the inputs,
+// so a larger cometscale chosen later shows properly sized heads. On a
+// published list only while no loader runs.
+void SizeComets(Comet* list, int32_t count, const CatalogueInputs& inputs);
 // Frees the paths and the list; only once the loader thread is done.
 void ShutdownComets();
 
@@ -55,8 +60,9 @@ int ProjectCometTail(const double head[3], const double tail[3], double tailLeng
 
 // Samples one catalogue record's path on the loader thread. Records without a
 // usable period (zero-filled by a short read) are left without a path: they
-// would sit inside the Sun and their sampling divides by zero.
-void SampleCataloguePath(OrbitBlock& record);
+// would sit inside the Sun and their sampling divides by zero. So are damaged
+// records whose eccentricity is not that of an ellipse (0 to below 1).
+void SampleCataloguePath(OrbitBlock& record, const std::atomic<bool>& stop);
 
 // Frees every record's paths and the array of a linked catalogue.
 template <typename Record>

@@ -5,7 +5,6 @@
 #include "bodies/stars.h"
 #include "debug_log.h"
 #include "gl.h"
-#include "settings/settings.h"
 #include "settings/settings_store.h"
 
 StarFieldState starField;
@@ -57,8 +56,8 @@ StarCatalogue* LoadStarsFrom(const std::string& path, CatalogueHeader& header) {
     return catalogue;
 }
 
-StarCatalogue* LoadStars(CatalogueHeader& header) {
-    const std::string path = CatalogueFilePath(settings.texturedir, "star.dat", "C:\\star.dat", PathSeparator());
+StarCatalogue* LoadStars(const std::string& textureDir, CatalogueHeader& header) {
+    const std::string path = CatalogueFilePath(textureDir.c_str(), "star.dat", "C:\\star.dat", PathSeparator());
     DebugLog("stardbfilename calloc=[%p]\n", static_cast<const void*>(path.c_str()));
     StarCatalogue* catalogue = LoadStarsFrom(path, header);
     DebugLog("stardbfilename free( %p )\n", static_cast<const void*>(path.c_str()));
@@ -76,9 +75,9 @@ float StarBaseSize(int viewportWidth, int viewportHeight) {
     return 102.4f / static_cast<float>(smaller) + 0.15f;
 }
 
-void LoadStarCatalogue() {
+void LoadStarCatalogue(const std::string& textureDir) {
     if (starField.catalogue.load(std::memory_order_acquire) != nullptr) return;
-    StarCatalogue* catalogue = LoadStars(starField.header);
+    StarCatalogue* catalogue = LoadStars(textureDir, starField.header);
     if (catalogue != nullptr) starField.catalogue.store(catalogue, std::memory_order_release);
 }
 

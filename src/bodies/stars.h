@@ -33,7 +33,7 @@ struct StarFieldState {
 extern StarFieldState starField;
 
 // Reads star.dat beside the texture directory; nullptr when missing or damaged.
-StarCatalogue* LoadStars(CatalogueHeader& header);
+StarCatalogue* LoadStars(const std::string& textureDir, CatalogueHeader& header);
 StarCatalogue* LoadStarsFrom(const std::string& path, CatalogueHeader& header);
 // Frees the catalogue (and the display list); only once the loader has ended.
 void ShutdownStars();
@@ -54,4 +54,4 @@ void DrawStar(const Star& star);
 void DrawCelestialGrid();
 
 // Loader thread: loads and publishes the catalogue when there is none.
-void LoadStarCatalogue();
+void LoadStarCatalogue(const std::string& textureDir);

@@ -4,24 +4,32 @@
 #include <cstdlib>
 #include <cstring>
 
-const char kAppUsage[] =
-    "Usage: orvane [options]\n"
-    "  -frames N           exit after N frames (as the window's close button)\n"
-    "  -screenshot FILE    write the last frame to FILE as PNG before exiting\n"
-    "  -benchmark N        print start-up times and the frame rate over N frames once\n"
-    "                      the catalogue orbits are ready, then exit (scripts/bench)\n"
-    "  -root               draw on the root window (xscreensaver)\n"
-    "  -window-id ID       draw into an existing window, decimal or 0x hex (xscreensaver;\n"
-    "                      the XSCREENSAVER_WINDOW variable does the same)\n"
-    "  -fps                show the frame rate in a screen-saver window\n"
-    "  -xscreensaver-config  print the xscreensaver configuration file and exit\n"
-    "  -positions [UTC]    print each planet's and the Moon's drawn place at that instant\n"
-    "                      (YYYY-MM-DD[THH:MM[:SS]], default now) and exit\n"
-    "  -help               show this text\n"
-    "Every setting is also an option that overrides the stored value for this run:\n"
-    "  -NAME VALUE for numbers and paths (-planetsize 12, -texturedir DIR),\n"
-    "  -NAME / -no-NAME for switches (-solids, -no-solids).\n"
-    "Options may also start with two dashes.\n";
+const ProgramOption kProgramOptions[] = {
+    {"-frames N", "exit after N frames (as the window's close button)"},
+    {"-screenshot FILE", "write the last frame to FILE as PNG before exiting"},
+    {"-benchmark N", "print start-up times and the frame rate over N frames once the catalogue orbits are "
+                     "ready, then exit"},
+    {"-root", "draw on the root window (xscreensaver)"},
+    {"-window-id ID", "draw into an existing window, decimal or 0x hex (xscreensaver; the XSCREENSAVER_WINDOW "
+                      "variable does the same)"},
+    {"-fps", "show the frame rate in a screen-saver window"},
+    {"-add-to-xscreensaver", "add Orvane to the program list in ~/.xscreensaver (once; the old file is kept as "
+                             "~/.xscreensaver.orvane-backup)"},
+    {"-xscreensaver-config", "print the xscreensaver configuration file and exit"},
+    {"-positions [UTC]", "print each planet's and the Moon's drawn place at that instant (YYYY-MM-DD[THH:MM[:SS]], "
+                         "default now) and exit"},
+    {"-man-page", "print the manual page (troff) and exit"},
+    {"-help", "show this text"},
+};
+const int kProgramOptionCount = sizeof kProgramOptions / sizeof kProgramOptions[0];
+
+std::string AppUsage() {
+    std::string text = "Usage: orvane [options]\n";
+    for (const ProgramOption& option : kProgramOptions) text += HelpEntry(option.synopsis, option.description);
+    text += "Every setting is also an option that overrides the stored value for this run\n"
+            "(options may start with one dash or two):\n";
+    return text + SettingOptionsHelp();
+}
 
 bool ParseWindowId(const std::string& text, unsigned long& id) {
     if (text.empty()) return false;
@@ -64,6 +72,10 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
             options.help = true;
         } else if (name == "xscreensaver-config") {
             options.printConfig = true;
+        } else if (name == "man-page") {
+            options.printManualPage = true;
+        } else if (name == "add-to-xscreensaver") {
+            options.addToXscreensaver = true;
         } else if (name == "root") {
             options.root = true;
         } else if (name == "fps") {

@@ -13,6 +13,8 @@ struct AppOptions {
     long benchmark = 0;       // frames to time once the catalogues are ready, then exit
     bool help = false;
     bool printConfig = false; // print the xscreensaver configuration and exit
+    bool printManualPage = false;    // print the manual page (troff) and exit
+    bool addToXscreensaver = false;  // add the hack to ~/.xscreensaver and exit
     bool root = false;        // draw on the root window
     unsigned long windowId = 0;  // draw into this existing window
     bool fps = false;         // show the status line in a saver window
@@ -21,7 +23,16 @@ struct AppOptions {
     std::vector<SettingOverride> overrides;
 };
 
-extern const char kAppUsage[];
+// The program's own options (not settings), for the help text and the manual page.
+struct ProgramOption {
+    const char* synopsis;
+    const char* description;
+};
+extern const ProgramOption kProgramOptions[];
+extern const int kProgramOptionCount;
+
+// --help: every program option, then every setting option with its values and default.
+std::string AppUsage();
 
 // Options may start with one dash or two. False with a message in error when
 // an option is unknown or its value malformed. XSCREENSAVER_WINDOW is read by

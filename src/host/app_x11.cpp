@@ -17,9 +17,11 @@
 #include "host/glx_window_x11.h"
 #include "host/key_map_x11.h"
 #include "host/keyboard.h"
+#include "host/manual_page.h"
 #include "host/png_writer_posix.h"
 #include "host/positions_command.h"
 #include "host/render_state.h"
+#include "host/xscreensaver_programs_posix.h"
 #include "render/overlay.h"
 #include "settings/help_launcher.h"
 #include "settings/settings.h"
@@ -104,27 +106,16 @@ Exit HandleEvent(GlxWindow& w, XEvent& event) {
 }
 
 bool OpenWindow(GlxWindow& w, const AppOptions& options, int& width, int& height) {
+    if (!OpenGlxDisplay(w)) return false;
     if (options.root || options.windowId != 0) {
-        Display* display = XOpenDisplay(nullptr);
-        if (display == nullptr) {
-            std::fprintf(stderr, "orvane: cannot open the X display (is DISPLAY set?)\n");
-            return false;
-        }
-        const Window target = options.windowId != 0 ? options.windowId : DefaultRootWindow(display);
-        XCloseDisplay(display);
+        const Window target = options.windowId != 0 ? options.windowId : DefaultRootWindow(w.display);
         if (!AttachGlxWindow(w, target, width, height)) return false;
         renderWindow.maxWidth = width;
         renderWindow.maxHeight = height;
         return true;
     }
-    Display* probe = XOpenDisplay(nullptr);
-    if (probe == nullptr) {
-        std::fprintf(stderr, "orvane: cannot open the X display (is DISPLAY set?)\n");
-        return false;
-    }
-    renderWindow.maxWidth = DisplayWidth(probe, DefaultScreen(probe));
-    renderWindow.maxHeight = DisplayHeight(probe, DefaultScreen(probe));
-    XCloseDisplay(probe);
+    renderWindow.maxWidth = DisplayWidth(w.display, DefaultScreen(w.display));
+    renderWindow.maxHeight = DisplayHeight(w.display, DefaultScreen(w.display));
     // Desktop settings open a small window; otherwise it fills the screen, as
     // the maximised Windows application does.
     width = renderWindow.maxWidth;
@@ -142,20 +133,27 @@ int main(int argc, char** argv) {
     AppOptions options;
     std::string error;
     if (!ParseAppOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "orvane: %s\n%s", error.c_str(), kAppUsage);
+        std::fprintf(stderr, "orvane: %s\n%s", error.c_str(), AppUsage().c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(kAppUsage, stdout);
+        std::fputs(AppUsage().c_str(), stdout);
         return 0;
     }
     if (options.printConfig) {
         std::fputs(XscreensaverConfig().c_str(), stdout);
         return 0;
     }
+    if (options.printManualPage) {
+        std::fputs(ManualPage().c_str(), stdout);
+        return 0;
+    }
+    if (options.addToXscreensaver) return AddToXscreensaver() ? 0 : 1;
+    // xscreensaver runs a hack with -root and names the window that covers the
+    // screen (its virtual root) in XSCREENSAVER_WINDOW: drawing on the real
+    // root would stay hidden under it.
     const char* saverWindow = std::getenv("XSCREENSAVER_WINDOW");
-    if (options.windowId == 0 && !options.root && saverWindow != nullptr &&
-        !ParseWindowId(saverWindow, options.windowId)) {
+    if (options.windowId == 0 && saverWindow != nullptr && !ParseWindowId(saverWindow, options.windowId)) {
         std::fprintf(stderr, "orvane: XSCREENSAVER_WINDOW is not a window id: %s\n", saverWindow);
         return 2;
     }
@@ -169,7 +167,10 @@ int main(int argc, char** argv) {
     GlxWindow w;
     int width = 0;
     int height = 0;
-    if (!OpenWindow(w, options, width, height)) return 1;
+    if (!OpenWindow(w, options, width, height)) {
+        CloseGlxWindow(w);
+        return 1;
+    }
     ReadSettingsWithOverrides(options);
 
     renderWindow.clientWidth = width;

@@ -1,26 +1,17 @@
 #include "host/frame_loop.h"
 
 #include <chrono>
-#include <system_error>
 #include <thread>
 
-#include "bodies/asteroids.h"
-#include "bodies/comets.h"
-#include "bodies/stars.h"
-#include "debug_log.h"
 #include "gl.h"
 #include "host/keyboard.h"
+#include "host/loader_thread.h"
 #include "host/render_state.h"
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "settings/settings.h"
-#include "update/update_check.h"
 
 RenderWindowState renderWindow;
-
-namespace {
-std::thread loaderThread;
-}
 
 void StartScene() {
     InitScene();
@@ -53,32 +44,4 @@ bool ShouldThrottle() {
 
 void ThrottleFrame() {
     if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-}
-
-void StartLoaderThread() {
-    // Whoever restarts the loader has raised loaderAbort, so the old one ends soon.
-    WaitForLoaderThread();
-    renderWindow.loaderAbort.store(false);
-    renderWindow.loaderDone.store(false);
-    try {
-        loaderThread = std::thread(LoaderThreadProc);
-    } catch (const std::system_error& error) {
-        DebugLog("Loader thread could not start: %s\n", error.what());
-        renderWindow.loaderDone.store(true);
-    }
-}
-
-void WaitForLoaderThread() {
-    if (loaderThread.joinable()) loaderThread.join();
-}
-
-void LoaderThreadProc() {
-    LoadStarCatalogue();
-    DebugLog("Finished Initing Stars.\n");
-    InitComets();
-    DebugLog("Finished Initing Comets.\n");
-    InitAsteroids();
-    DebugLog("Finished Initing Asteroids.\n");
-    if (renderWindow.cdDrive == 0) CheckForUpdate();
-    renderWindow.loaderDone.store(true);
 }

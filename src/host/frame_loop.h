@@ -1,6 +1,7 @@
 #pragma once
 // The portable part of the render window: start/stop order of the scene, one
-// frame, resizing, the throttle, and the catalogue loader thread.
+// frame, resizing and the throttle. The scene owns the catalogue loader thread
+// (host/loader_thread.h): it starts it and stops and joins it on teardown.
 #include <functional>
 
 void StartScene();
@@ -14,7 +15,3 @@ void ResizeScene(int width, int height);
 bool ShouldThrottle();
 // Sleeps 300 ms when ShouldThrottle().
 void ThrottleFrame();
-
-void StartLoaderThread();
-void WaitForLoaderThread();
-void LoaderThreadProc();

@@ -2,22 +2,37 @@
 
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
-bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title) {
-    w.display = XOpenDisplay(nullptr);
+#include "debug_log.h"
+
+bool OpenGlxDisplay(GlxWindow& w) {
+    // A server whose last client has just left resets itself (Xvfb does, with
+    // no desktop session around it) and refuses connections for a moment:
+    // try again for half a second before giving up.
+    for (int attempt = 0; attempt < 25 && w.display == nullptr; ++attempt) {
+        if (attempt > 0) {
+            DebugLog("XOpenDisplay failed; trying again\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        w.display = XOpenDisplay(nullptr);
+    }
     if (w.display == nullptr) {
-        std::fprintf(stderr, "orvane: cannot open the X display\n");
+        std::fprintf(stderr, "orvane: cannot open the X display (is DISPLAY set?)\n");
         return false;
     }
+    return true;
+}
+
+bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title) {
     int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1,
                         GLX_BLUE_SIZE, 1, GLX_DEPTH_SIZE, 16, None};
     const int screen = DefaultScreen(w.display);
     XVisualInfo* visual = glXChooseVisual(w.display, screen, attributes);
     if (visual == nullptr) {
         std::fprintf(stderr, "orvane: no double-buffered RGBA visual with a depth buffer\n");
-        XCloseDisplay(w.display);
-        w.display = nullptr;
         return false;
     }
     const Window root = RootWindow(w.display, screen);
@@ -47,11 +62,6 @@ bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title) {
 }
 
 bool AttachGlxWindow(GlxWindow& w, Window existing, int& width, int& height) {
-    w.display = XOpenDisplay(nullptr);
-    if (w.display == nullptr) {
-        std::fprintf(stderr, "orvane: cannot open the X display\n");
-        return false;
-    }
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(w.display, existing, &attributes)) {
         std::fprintf(stderr, "orvane: no window 0x%lx\n", existing);

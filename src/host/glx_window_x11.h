@@ -11,11 +11,17 @@ struct GlxWindow {
     bool ownsWindow = false;
 };
 
-// Opens the display, creates a top-level window of the given size and makes
+// Opens the X display for the program's whole run. The connection is kept:
+// a server left without clients resets, and an open right after a close then
+// fails. Returns false (with a message on stderr) on failure.
+bool OpenGlxDisplay(GlxWindow& w);
+// On the open display: creates a top-level window of the given size and makes
 // its context current. Returns false (with a message on stderr) on failure.
 bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title);
-// Draws into a window someone else made (xscreensaver's, or the root window):
-// its own visual, no input selected. Returns false on failure.
+// On the open display: draws into a window someone else made (xscreensaver's,
+// or the root window), with its own visual and no input selected. Returns
+// false on failure.
 bool AttachGlxWindow(GlxWindow& w, Window existing, int& width, int& height);
 void SwapGlxWindow(GlxWindow& w);
+// Destroys what was made and closes the display.
 void CloseGlxWindow(GlxWindow& w);

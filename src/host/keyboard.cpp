@@ -1,5 +1,6 @@
 #include "host/keyboard.h"
 
+#include "host/loader_thread.h"
 #include "orbit/body_table.h"
 #include "orbit/orbit_layout.h"
 #include "settings/settings.h"
@@ -22,13 +23,24 @@ void StepRate(float& rate, int direction) {
     }
 }
 
-// value + delta, kept within [low, high].
+// value + delta, kept within [low, high]; true when the value changed.
 template <typename T>
-void StepSetting(T& value, int delta, T low, T high) {
+bool StepSetting(T& value, int delta, T low, T high) {
     long long next = static_cast<long long>(value) + delta;
     if (next < static_cast<long long>(low)) next = low;
     if (next > static_cast<long long>(high)) next = high;
+    const bool changed = next != static_cast<long long>(value);
     value = static_cast<T>(next);
+    return changed;
+}
+
+// A step of a setting that shapes the planets' layout, then applyLayout; the
+// comets and asteroids follow the planets when the value changed.
+template <typename T>
+void StepLayoutSetting(T& value, int delta, T low, T high, void (*applyLayout)()) {
+    const bool changed = StepSetting(value, delta, low, high);
+    applyLayout();
+    if (changed) RelayCatalogueOrbits();
 }
 
 }  // namespace
@@ -40,12 +52,10 @@ bool HandleKeyDown(int virtualKey) {
             keyboard = KeyboardState{};
             return true;
         case kVkPrior:
-            StepSetting<uint32_t>(settings.distortorbits, +1, 0, 100);
-            LayOutOrbits();
+            StepLayoutSetting<uint32_t>(settings.distortorbits, +1, 0, 100, LayOutOrbits);
             return true;
         case kVkNext:
-            StepSetting<uint32_t>(settings.distortorbits, -1, 0, 100);
-            LayOutOrbits();
+            StepLayoutSetting<uint32_t>(settings.distortorbits, -1, 0, 100, LayOutOrbits);
             return true;
         case kVkEnd:
             StepRate(keyboard.cameraAdvanceRate, -1);
@@ -66,20 +76,16 @@ bool HandleKeyDown(int virtualKey) {
             StepRate(keyboard.cameraPitchRate, -1);
             return true;
         case kVkMultiply:
-            StepSetting<uint32_t>(settings.distortplanets, +1, 1, 100);
-            UpdateDisplayRadii();
+            StepLayoutSetting<uint32_t>(settings.distortplanets, +1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkAdd:
-            StepSetting<int32_t>(settings.planetsize, +1, 1, 100);
-            UpdateDisplayRadii();
+            StepLayoutSetting<int32_t>(settings.planetsize, +1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkSubtract:
-            StepSetting<int32_t>(settings.planetsize, -1, 1, 100);
-            UpdateDisplayRadii();
+            StepLayoutSetting<int32_t>(settings.planetsize, -1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkDivide:
-            StepSetting<uint32_t>(settings.distortplanets, -1, 1, 100);
-            UpdateDisplayRadii();
+            StepLayoutSetting<uint32_t>(settings.distortplanets, -1, 1, 100, UpdateDisplayRadii);
             return true;
         default:
             return false;

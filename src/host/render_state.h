@@ -1,6 +1,5 @@
 #pragma once
-// State of the one render window that other subsystems read, and the flags
-// shared with the loader thread.
+// State of the one render window that other subsystems read.
 #include <atomic>
 
 struct RenderWindowState {
@@ -12,8 +11,6 @@ struct RenderWindowState {
     int hwAccelerated = 0;
     bool iconic = false;
     char cdDrive = 0;  // drive letter when running from a CD-ROM drive
-    std::atomic<bool> loaderAbort{false};
-    std::atomic<bool> loaderDone{false};
     std::atomic<bool> settingsChanged{false};
 };
 

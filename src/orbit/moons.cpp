@@ -123,7 +123,7 @@ void LayOutMoons() {
                 static_cast<float>(large * (magnification * trueDistance + clearance) + normal * clearance);
             moon.orbitRadius = radius;
             moon.semiMajorAxis = radius;
-            ComputeOrbitPoints(moon, kOrbitPointCount, &moon, false);
+            ComputeOrbitPoints(moon, kOrbitPointCount, &moon, nullptr);
         }
     }
 }

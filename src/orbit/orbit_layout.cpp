@@ -37,7 +37,7 @@ void LayOutOrbits() {
         const float radius = static_cast<float>((1 - equalized) * linear + equalized * logarithmic);
         body.orbitRadius = radius;
         body.semiMajorAxis = radius;
-        ComputeOrbitPoints(body, kOrbitPointCount, &body, false);
+        ComputeOrbitPoints(body, kOrbitPointCount, &body, nullptr);
     }
     LayOutMoons();
 }

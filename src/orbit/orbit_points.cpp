@@ -3,7 +3,6 @@
 #include <cmath>
 #include <new>
 
-#include "host/render_state.h"
 #include "orbit/kepler.h"
 #include "orbit/units.h"
 
@@ -16,7 +15,7 @@ void AllocateIfAbsent(std::unique_ptr<float[]>& points) {
 
 }  // namespace
 
-void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, bool stopOnAbort) {
+void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, const std::atomic<bool>* stop) {
     if (count < 1 || count > kOrbitPointCount) return;
     AllocateIfAbsent(record.pointsX);
     AllocateIfAbsent(record.pointsY);
@@ -44,7 +43,7 @@ void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, bool stopOn
         record.pointsX[k] = static_cast<float>(x);
         record.pointsY[k] = static_cast<float>(z);
         record.pointsZ[k] = static_cast<float>(-y);
-        if (stopOnAbort && renderWindow.loaderAbort.load(std::memory_order_acquire)) return;
+        if (stop != nullptr && stop->load(std::memory_order_acquire)) return;
     }
     record.pointsReady.store(1, std::memory_order_release);
 }

@@ -13,7 +13,7 @@ void PointVertex(const OrbitBlock& record, int i) {
 }  // namespace
 
 void DrawOrbitTrail(Planet& body, float red, float green, float blue, int segments) {
-    if (!body.pointsX) ComputeOrbitPoints(body, kOrbitPointCount, &body, false);
+    if (!body.pointsX) ComputeOrbitPoints(body, kOrbitPointCount, &body, nullptr);
     if (!body.pointsX) return;
 
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -42,7 +42,7 @@ void DrawOrbitTrail(Planet& body, float red, float green, float blue, int segmen
 }
 
 void DrawOrbitLine(OrbitBlock& record) {
-    if (!record.pointsX) ComputeOrbitPoints(record, kOrbitPointCount, nullptr, false);
+    if (!record.pointsX) ComputeOrbitPoints(record, kOrbitPointCount, nullptr, nullptr);
     if (!record.pointsX) return;
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i < kOrbitPointCount; ++i) PointVertex(record, i);

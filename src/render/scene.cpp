@@ -10,7 +10,7 @@
 #include "camera/camera.h"
 #include "data/texture_table.h"
 #include "debug_log.h"
-#include "host/frame_loop.h"
+#include "host/loader_thread.h"
 #include "host/render_state.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
@@ -191,11 +191,11 @@ void InitScene() {
 }
 
 void ReinitScene() {
-    // The loader reads the body table and the settings while it samples the
-    // catalogue orbits: stop it before the table is rebuilt, not only after.
-    renderWindow.loaderAbort.store(true);
-    WaitForLoaderThread();
+    // Stopped before the table is rebuilt: the loaded comets and asteroids are
+    // then moved to the new layout while no loader touches them.
+    StopLoaderThread();
     InitSolarSystem();
+    RelayCatalogues(CurrentCatalogueInputs());
     camera.retargetInit = true;
     InitCamera();
     UpdateCamera();
@@ -258,9 +258,9 @@ void SetViewport(int width, int height) {
 void Shutdown3D() {
     DebugLog("Starting to Shutdown3D().\n");
     // Nothing the loader thread can touch is freed before it says it is done.
-    renderWindow.loaderAbort.store(true);
+    catalogueLoader.loaderAbort.store(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    while (!renderWindow.loaderDone.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!catalogueLoader.loaderDone.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     FreeTextureTable();
     for (Planet& body : solarSystem.bodies) {
         body.pointsX.reset();

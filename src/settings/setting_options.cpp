@@ -173,6 +173,84 @@ std::string OptionValue(Settings& s, const SettingOption& option) {
     return std::to_string(static_cast<int32_t>(FindDword(option.name)->field(s)));
 }
 
+OptionHelp DescribeOption(const SettingOption& option) {
+    OptionHelp help;
+    std::string label;
+    for (const char* c = option.label; *c; ++c) {
+        if (*c != '&') label += *c;
+    }
+    if (!label.empty() && label.back() == ':') label.pop_back();
+    help.description = std::string(option.page) + ": " + label;
+    const std::string dash = std::string("-") + option.name;
+    const int defaultValue = DefaultOptionValue(option);
+    switch (option.kind) {
+        case OptionKind::Flag:
+            help.synopsis = dash + ", -no-" + option.name;
+            help.values = "on or off";
+            help.defaultValue = defaultValue != 0 ? "on" : "off";
+            break;
+        case OptionKind::Number:
+            help.synopsis = dash + " N";
+            help.values = std::to_string(OptionMinimum(option)) + " (" + option.lowLabel + ") to " +
+                          std::to_string(OptionMaximum(option)) + " (" + option.highLabel + ")";
+            help.defaultValue = std::to_string(defaultValue);
+            break;
+        case OptionKind::Choice:
+            help.synopsis = dash + " N";
+            for (int i = 0; i < option.choiceCount; ++i) {
+                help.values += std::string(i == 0 ? "" : ", ") + std::to_string(option.choices[i].value);
+                // Sizes are their own labels.
+                if (std::to_string(option.choices[i].value) != option.choices[i].label) {
+                    help.values += std::string(" ") + option.choices[i].label;
+                }
+            }
+            help.defaultValue = std::to_string(defaultValue);
+            break;
+        case OptionKind::Path:
+            help.synopsis = dash + " DIR";
+            help.values = "a folder of texture maps, up to " + std::to_string(kSettingsPathSize - 1) + " characters";
+            help.defaultValue = "the data/bmp folder of the installation";
+            break;
+    }
+    return help;
+}
+
+std::string HelpEntry(const std::string& synopsis, const std::string& text) {
+    constexpr size_t kColumn = 28;
+    constexpr size_t kWidth = 79;
+    std::string entry;
+    std::string line = "  " + synopsis;
+    if (line.size() + 2 > kColumn) {  // the text starts on a line of its own
+        entry = line + "\n";
+        line.clear();
+    }
+    line.resize(kColumn, ' ');
+    bool lineHasWord = false;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (lineHasWord && line.size() + 1 + word.size() > kWidth) {
+            entry += line + "\n";
+            line.assign(kColumn, ' ');
+            lineHasWord = false;
+        }
+        line += (lineHasWord ? " " : "") + word;
+        lineHasWord = true;
+        start = end + 1;
+    }
+    return entry + line + "\n";
+}
+
+std::string SettingOptionsHelp() {
+    std::string text;
+    for (const SettingOption& option : kSettingOptions) {
+        const OptionHelp help = DescribeOption(option);
+        text += HelpEntry(help.synopsis, help.description + ". " + help.values + "; default " + help.defaultValue + ".");
+    }
+    return text;
+}
+
 namespace {
 
 // A run of exclusive flags as one menu: each entry sets its flag and clears the

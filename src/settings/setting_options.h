@@ -48,5 +48,18 @@ void ApplyOverride(Settings& s, const SettingOverride& change);
 // The current value of an option's field, as the command line writes it.
 std::string OptionValue(Settings& s, const SettingOption& option);
 
+// An option as the help text and the manual page describe it.
+struct OptionHelp {
+    std::string synopsis;      // "-planetsize N", "-solids, -no-solids"
+    std::string description;   // "Planet: Size"
+    std::string values;        // "0 to 100", "0 Sol, 1 Mercury, ...", "on or off", "a folder"
+    std::string defaultValue;  // "4", "on", "the data/bmp folder of the installation"
+};
+OptionHelp DescribeOption(const SettingOption& option);
+// One entry of --help: the synopsis, then the text wrapped in a column of its own.
+std::string HelpEntry(const std::string& synopsis, const std::string& text);
+// Every setting option with its values and default, for --help.
+std::string SettingOptionsHelp();
+
 // The xscreensaver hack configuration (orvane.xml).
 std::string XscreensaverConfig();

@@ -1,8 +1,10 @@
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "debug_log.h"
 #include "host/render_state.h"
@@ -83,43 +85,51 @@ const BodyCountRule kBodyCountRules[] = {
     {1.091, &Settings::asteroidscale, &Settings::asteroidcount, &Settings::asteroidmax},
 };
 
-bool IsScaleField(const char* name) {
-    return std::strcmp(name, "cometscale") == 0 || std::strcmp(name, "asteroidscale") == 0 ||
-           std::strcmp(name, "starscale") == 0;
-}
+// The scales' range: pow(base, scale) beyond it would not fit a count.
+constexpr uint32_t kMaximumScale = 100;
 
 void SetPath(char (&field)[kSettingsPathSize], const std::string& value) {
     // Cut to 255 characters, as a fixed 256-byte field holds.
     std::snprintf(field, kSettingsPathSize, "%s", value.c_str());
 }
 
+// Holds one numeric field to its range, logging a change.
+void ClampSetting(const DwordSetting& setting, Settings& s) {
+    uint32_t& field = setting.field(s);
+    if (!setting.hasRange || (field == 0 && std::strcmp(setting.name, "legendsize") == 0)) return;
+    const int64_t value = setting.isSigned ? static_cast<int64_t>(static_cast<int32_t>(field)) : field;
+    int64_t held = value;
+    if (held < setting.minimum) held = setting.minimum;
+    if (held > setting.maximum) held = setting.maximum;
+    if (held == value) return;
+    DebugLog("Setting %s=%lld is outside %lld to %lld; using %lld.\n", setting.name, static_cast<long long>(value),
+             static_cast<long long>(setting.minimum), static_cast<long long>(setting.maximum),
+             static_cast<long long>(held));
+    field = static_cast<uint32_t>(held);
+}
+
+// The record's stored values in store order: the two paths, then the numbers.
+std::vector<StoredValue> StoredValuesOf(Settings& s) {
+    std::vector<StoredValue> values;
+    values.push_back({"helpfile", true, 0, s.helpfile});
+    values.push_back({"texturedir", true, 0, s.texturedir});
+    for (int i = 0; i < kDwordSettingCount; ++i) {
+        values.push_back({kDwordSettings[i].name, false, kDwordSettings[i].field(s), std::string()});
+    }
+    return values;
+}
+
 }  // namespace
 
 void DeriveBodyCounts(Settings& s) {
     for (const BodyCountRule& rule : kBodyCountRules) {
-        const uint32_t scale = s.*rule.scale;
-        s.*rule.max = static_cast<uint32_t>(std::pow(rule.base, 100.0));
+        // Held here too: a count is derived from whatever the record holds.
+        const uint32_t scale = std::min(s.*rule.scale, kMaximumScale);
+        s.*rule.max = static_cast<uint32_t>(std::pow(rule.base, static_cast<double>(kMaximumScale)));
         uint32_t count = static_cast<uint32_t>(std::pow(rule.base, static_cast<double>(scale)));
         if (count < scale) count = scale;
         if (scale == 0) count = 0;
         s.*rule.count = count;
-    }
-}
-
-void ClampSettings(Settings& s) {
-    for (int i = 0; i < kDwordSettingCount; ++i) {
-        const DwordSetting& setting = kDwordSettings[i];
-        uint32_t& field = setting.field(s);
-        if (!setting.hasRange || (field == 0 && std::strcmp(setting.name, "legendsize") == 0)) continue;
-        const int64_t value = setting.isSigned ? static_cast<int64_t>(static_cast<int32_t>(field)) : field;
-        int64_t held = value;
-        if (held < setting.minimum) held = setting.minimum;
-        if (held > setting.maximum) held = setting.maximum;
-        if (held == value) continue;
-        DebugLog("Setting %s=%lld is outside %lld to %lld; using %lld.\n", setting.name,
-                 static_cast<long long>(value), static_cast<long long>(setting.minimum),
-                 static_cast<long long>(setting.maximum), static_cast<long long>(held));
-        field = static_cast<uint32_t>(held);
     }
 }
 
@@ -143,15 +153,24 @@ void ReadSettings(Settings& s) {
         skipSettingsReload = false;
         return;
     }
-    ReadSettingString("helpfile", s.helpfile, sizeof s.helpfile);
-    ReadSettingString("texturedir", s.texturedir, sizeof s.texturedir);
+    // A value missing from the settings file reads as its built-in default
+    // (the registry reads it as 0); a missing path stays as it was.
+    Settings defaults = s;
     for (int i = 0; i < kDwordSettingCount; ++i) {
         const DwordSetting& setting = kDwordSettings[i];
-        setting.field(s) = ReadSettingDword(setting.name);
-        if (IsScaleField(setting.name)) DeriveBodyCounts(s);
+        setting.field(defaults) = setting.hasDefault ? setting.defaultValue : 0;
     }
-    // A hand-edited or damaged store must not reach the scene out of range.
-    ClampSettings(s);
+    std::vector<StoredValue> values = StoredValuesOf(defaults);
+    ReadStoredValues(values);
+    // A path too long for its field is not taken.
+    if (values[0].text.size() < kSettingsPathSize) SetPath(s.helpfile, values[0].text);
+    if (values[1].text.size() < kSettingsPathSize) SetPath(s.texturedir, values[1].text);
+    // Each value is held to its range as it is read: a hand-edited or damaged
+    // store must not reach any arithmetic out of range.
+    for (int i = 0; i < kDwordSettingCount; ++i) {
+        kDwordSettings[i].field(s) = values[2 + i].number;
+        ClampSetting(kDwordSettings[i], s);
+    }
     DeriveBodyCounts(s);
 
     std::string installDir = InstallDirectory();
@@ -171,10 +190,7 @@ void ReadSettings(Settings& s) {
 
 void WriteSettings(const Settings& s) {
     if (renderWindow.cdDrive != 0) return;
-    WriteSettingString("helpfile", s.helpfile);
-    WriteSettingString("texturedir", s.texturedir);
+    const auto storeLock = LockSettingsStore();  // the update check's writes wait for the whole save
     Settings copy = s;  // the field accessors take a mutable record
-    for (int i = 0; i < kDwordSettingCount; ++i) {
-        WriteSettingDword(kDwordSettings[i].name, kDwordSettings[i].field(copy));
-    }
+    WriteStoredValues(StoredValuesOf(copy));
 }

@@ -82,9 +82,6 @@ extern const int kDwordSettingCount;
 void ReadSettings(Settings& s);
 void WriteSettings(const Settings& s);
 void DeriveBodyCounts(Settings& s);
-// Holds every numeric field to its range, logging each value it changes. A
-// legendsize of 0 is the "never stored" marker and is left alone.
-void ClampSettings(Settings& s);
 
 // Step 6 of the read: fill empty paths from the CD drive or the installation
 // directory. separator is '\\' on Windows and '/' on Linux.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "host/loader_thread.h"
 #include "host/render_state.h"
 #include "render/scene.h"
 #include "settings/help_launcher.h"
@@ -185,10 +186,10 @@ INT_PTR HandleNotify(HWND page, const NMHDR& header, LPARAM lParam) {
             ReadSettingsPage(page, settings);
             if (reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam) {
                 // OK: stop the catalogue loader before the scene it feeds is rebuilt.
-                renderWindow.loaderAbort.store(true);
+                catalogueLoader.loaderAbort.store(true);
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 settingsSheet.reinitScene();
-                renderWindow.loaderAbort.store(false);
+                catalogueLoader.loaderAbort.store(false);
             }
             return FALSE;
         case PSN_KILLACTIVE:

@@ -1,9 +1,15 @@
 // Settings store on Linux: $XDG_CONFIG_HOME/orvane/settings.ini (default
-// ~/.config/orvane/), one "name=value" per line, numbers in decimal. Every write
-// rewrites the file through a temporary file and rename(), so a crash never
-// leaves it half written; unknown values and comment lines are kept.
+// ~/.config/orvane/), one "name=value" per line, numbers in decimal.
+// A save replaces the whole file at once: a temporary file is written and
+// synced, renamed over the old one, and the folder is synced, so a crash at any
+// point leaves either the complete old file or the complete new one. Lines the
+// program does not know (comments, values of other versions, damaged lines)
+// are kept as they are.
 #include "settings/settings_store.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,17 +19,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "debug_log.h"
+#include "settings/atomic_file_posix.h"
 
 namespace {
 
+const char kFileName[] = "settings.ini";
+
 struct Line {
-    std::string name;  // empty for a comment or blank line kept as it is
-    std::string text;  // the value, or the whole line for comments
+    std::string name;  // empty for a line kept as it is (comment, blank, damaged)
+    std::string text;  // the value, or the whole line
 };
 
 std::string ConfigDirectory() {
@@ -39,29 +49,34 @@ std::string ConfigDirectory() {
     return base + "/orvane";
 }
 
-std::string SettingsFilePath() {
-    const std::string dir = ConfigDirectory();
-    return dir.empty() ? dir : dir + "/settings.ini";
+// The file is read for every look-up (a start reads it a few times, the loader
+// thread too): each complaint about it is logged once in a run.
+void LogOnce(const std::string& message) {
+    static std::mutex guard;
+    static std::set<std::string> reported;
+    const std::lock_guard<std::mutex> hold(guard);
+    if (reported.insert(message).second) DebugLog("%s\n", message.c_str());
 }
 
-std::vector<Line> ReadLines() {
+std::vector<Line> ReadLines(const std::string& dir) {
     std::vector<Line> lines;
-    std::ifstream in(SettingsFilePath());
+    if (dir.empty()) return lines;
+    std::ifstream in(dir + "/" + kFileName);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        if (raw.empty() || raw[0] == '#' || raw[0] == ';') {
-            lines.push_back({std::string(), raw});
-            continue;
-        }
         const size_t eq = raw.find('=');
-        if (eq == std::string::npos || eq == 0) {
-            DebugLog("settings.ini line %d skipped: not name=value\n", number);
-            continue;
+        const bool keptAsIs = raw.empty() || raw[0] == '#' || raw[0] == ';';
+        if (!keptAsIs && (eq == std::string::npos || eq == 0)) {
+            LogOnce("settings.ini line " + std::to_string(number) + " is not name=value; kept as it is: " + raw);
         }
-        lines.push_back({raw.substr(0, eq), raw.substr(eq + 1)});
+        if (keptAsIs || eq == std::string::npos || eq == 0) {
+            lines.push_back({std::string(), raw});
+        } else {
+            lines.push_back({raw.substr(0, eq), raw.substr(eq + 1)});
+        }
     }
     return lines;
 }
@@ -71,6 +86,28 @@ const Line* FindValue(const std::vector<Line>& lines, const char* name) {
         if (!line.name.empty() && line.name == name) return &line;
     }
     return nullptr;
+}
+
+// False (with a log line) when the text is not a 32-bit decimal number.
+bool ParseNumber(const char* name, const std::string& text, uint32_t& number) {
+    const bool digits = !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string::npos;
+    const unsigned long long value = digits ? std::strtoull(text.c_str(), nullptr, 10) : 0;
+    if (!digits || value > UINT32_MAX) {
+        LogOnce(std::string("settings.ini: ") + name + "=" + text + " is not a 32-bit number");
+        return false;
+    }
+    number = static_cast<uint32_t>(value);
+    return true;
+}
+
+std::string TextOf(const StoredValue& value) {
+    if (!value.isText) return std::to_string(value.number);
+    // A newline would split the value into a second, bogus line.
+    std::string text = value.text;
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
 }
 
 bool MakeDirectories(const std::string& path) {
@@ -83,84 +120,93 @@ bool MakeDirectories(const std::string& path) {
     return true;
 }
 
-long WriteValue(const char* name, const std::string& value) {
-    const std::string dir = ConfigDirectory();
-    if (dir.empty() || !MakeDirectories(dir)) return -1;
-    std::vector<Line> lines = ReadLines();
-    bool replaced = false;
-    for (Line& line : lines) {
-        if (line.name == name) {
-            line.text = value;
-            replaced = true;
+// Temporary files of a save that never reached its rename (the program was
+// killed). Called with the folder locked, so no save is writing one now.
+void RemoveStrayTempFiles(const std::string& dir) {
+    DIR* folder = opendir(dir.c_str());
+    if (folder == nullptr) return;
+    while (const dirent* entry = readdir(folder)) {
+        const size_t length = std::strlen(entry->d_name);
+        if (length == sizeof kFileName - 1 + kTempFileSuffixLength &&
+            std::strncmp(entry->d_name, kFileName, sizeof kFileName - 1) == 0 &&
+            entry->d_name[sizeof kFileName - 1] == '.') {
+            DebugLog("settings.ini: removing %s left by an interrupted save\n", entry->d_name);
+            unlinkat(dirfd(folder), entry->d_name, 0);
         }
     }
-    if (!replaced) lines.push_back({name, value});
+    closedir(folder);
+}
 
-    const std::string path = SettingsFilePath();
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(&temp[0]);
-    if (fd < 0) return -1;
+// Replaces the file with its lines, the given values set. One save at a time:
+// the store's lock between this process's threads, a lock on the folder
+// between processes.
+long ReplaceFile(const std::vector<StoredValue>& values) {
+    const auto storeLock = LockSettingsStore();
+    const std::string dir = ConfigDirectory();
+    if (dir.empty() || !MakeDirectories(dir)) return -1;
+    const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return -1;
+    while (flock(dirFd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    RemoveStrayTempFiles(dir);
+
+    std::vector<Line> lines = ReadLines(dir);
+    for (const StoredValue& value : values) {
+        bool replaced = false;
+        for (Line& line : lines) {
+            if (line.name == value.name) {
+                line.text = TextOf(value);
+                replaced = true;
+            }
+        }
+        if (!replaced) lines.push_back({value.name, TextOf(value)});
+    }
     std::string content;
     for (const Line& line : lines) {
         content += line.name.empty() ? line.text : line.name + "=" + line.text;
         content += '\n';
     }
-    bool ok = true;
-    for (size_t done = 0; ok && done < content.size();) {
-        const ssize_t n = write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        DebugLog("settings.ini: writing %s failed: %s\n", name, std::strerror(errno));
-        unlink(temp.c_str());
-        return -1;
-    }
-    return 0;
+
+    const bool ok = ReplaceFileAtomically(dirFd, dir, kFileName, content, 0600);
+    if (!ok) DebugLog("settings.ini: saving failed: %s\n", std::strerror(errno));
+    close(dirFd);  // also releases the lock
+    return ok ? 0 : -1;
 }
 
 }  // namespace
 
+void ReadStoredValues(std::vector<StoredValue>& values) {
+    const std::vector<Line> lines = ReadLines(ConfigDirectory());
+    for (StoredValue& value : values) {
+        const Line* line = FindValue(lines, value.name);
+        if (line == nullptr) continue;
+        if (value.isText) {
+            value.text = line->text;
+        } else {
+            ParseNumber(value.name, line->text, value.number);
+        }
+    }
+}
+
+long WriteStoredValues(const std::vector<StoredValue>& values) { return ReplaceFile(values); }
+
 uint32_t ReadSettingDword(const char* name) {
-    const std::vector<Line> lines = ReadLines();
-    const Line* line = FindValue(lines, name);
-    if (line == nullptr) return 0;
-    const std::string& text = line->text;
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) {
-        DebugLog("settings.ini: %s=%s is not a 32-bit number; read as 0\n", name, text.c_str());
-        return 0;
-    }
-    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
-    if (value > UINT32_MAX) {
-        DebugLog("settings.ini: %s=%s is out of range; read as 0\n", name, text.c_str());
-        return 0;
-    }
-    return static_cast<uint32_t>(value);
+    std::vector<StoredValue> values = {{name, false, 0, std::string()}};
+    ReadStoredValues(values);
+    return values[0].number;
 }
 
 bool ReadSettingString(const char* name, char* buffer, size_t size) {
-    const std::vector<Line> lines = ReadLines();
+    const std::vector<Line> lines = ReadLines(ConfigDirectory());
     const Line* line = FindValue(lines, name);
     if (line == nullptr || line->text.size() + 1 > size) return false;
     std::memcpy(buffer, line->text.c_str(), line->text.size() + 1);
     return true;
 }
 
-long WriteSettingDword(const char* name, uint32_t value) {
-    return WriteValue(name, std::to_string(value));
-}
+long WriteSettingDword(const char* name, uint32_t value) { return ReplaceFile({{name, false, value, std::string()}}); }
 
-long WriteSettingString(const char* name, const char* text) {
-    // A newline would split the value into a second, bogus line.
-    std::string value(text);
-    for (char& c : value) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
-    return WriteValue(name, value);
-}
+long WriteSettingString(const char* name, const char* text) { return ReplaceFile({{name, true, 0, text}}); }
 
 char PathSeparator() { return '/'; }
 

@@ -34,6 +34,7 @@ std::string TextOf(const std::vector<char>& data) {
 }
 
 long SetValue(const char* name, DWORD type, const void* data, DWORD size) {
+    const auto storeLock = LockSettingsStore();
     HKEY key;
     LONG status = RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKeyPath, 0, nullptr, 0, KEY_SET_VALUE,
                                   nullptr, &key, nullptr);
@@ -71,6 +72,27 @@ long WriteSettingDword(const char* name, uint32_t value) {
 
 long WriteSettingString(const char* name, const char* text) {
     return SetValue(name, REG_SZ, text, static_cast<DWORD>(std::strlen(text) + 1));
+}
+
+void ReadStoredValues(std::vector<StoredValue>& values) {
+    for (StoredValue& value : values) {
+        if (!value.isText) {
+            value.number = ReadSettingDword(value.name);
+            continue;
+        }
+        std::vector<char> data;
+        if (QueryValue(HKEY_CURRENT_USER, kSettingsKeyPath, value.name, REG_SZ, data)) value.text = TextOf(data);
+    }
+}
+
+long WriteStoredValues(const std::vector<StoredValue>& values) {
+    long status = 0;
+    for (const StoredValue& value : values) {
+        const long one = value.isText ? WriteSettingString(value.name, value.text.c_str())
+                                      : WriteSettingDword(value.name, value.number);
+        if (status == 0) status = one;
+    }
+    return status;
 }
 
 std::string ReadInstallString(HKEY root, const char* keyPath, const char* valueName) {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "debug_log.h"
-#include "host/render_state.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
@@ -15,18 +14,22 @@ std::string UpdaterPath() {
     return DefaultUpdaterPath();
 }
 
-void CheckForUpdate() {
+void CheckForUpdate(const std::atomic<bool>& stop) {
     if (!updateCheck.isOnline()) return;
     const std::time_t checked = updateCheck.now();
-    WriteSettingDword("lastupdatecheck", static_cast<uint32_t>(checked));
-    WriteSettingDword("MajorVersion", kMajorVersion);
-    WriteSettingDword("MinorVersion", kMinorVersion);
+    {
+        // The three values go in together, never between the values of a save.
+        const auto storeLock = LockSettingsStore();
+        WriteSettingDword("lastupdatecheck", static_cast<uint32_t>(checked));
+        WriteSettingDword("MajorVersion", kMajorVersion);
+        WriteSettingDword("MinorVersion", kMinorVersion);
+    }
 
     const std::string updater = UpdaterPath();
     if (updater.empty()) return;  // updates come from elsewhere (a package manager)
     std::string response;
     try {
-        response = RunAndCapture(updater, renderWindow.loaderAbort);
+        response = RunAndCapture(updater, stop);
     } catch (const std::runtime_error& error) {
         DebugLog("%s (%s)\n", error.what(), updater.c_str());
         return;

@@ -17,7 +17,8 @@ struct UpdateCheckState {
 };
 extern UpdateCheckState updateCheck;
 
-void CheckForUpdate();
+// Runs on the loader thread; `stop` (the loader's stop flag) ends the updater early.
+void CheckForUpdate(const std::atomic<bool>& stop);
 
 // The updater to run: the stored "updaterpath", else the platform default
 // (empty when there is none).

@@ -8,9 +8,10 @@
 #include "bodies/comets.h"
 #include "bodies/stars.h"
 #include "catalogue_files.h"
-#include "host/render_state.h"
 
 namespace {
+
+const std::atomic<bool> kNoStop{false};
 
 struct Format {
     const char* name;
@@ -41,7 +42,7 @@ const Format kFormats[] = {
     {"comet", "CMT0", 8, 100,
      [](const std::string& path, CatalogueHeader& h) { return CountAndFree(LoadCometsFrom(path, h)); }},
     {"asteroid", "AST4", 8, 108,
-     [](const std::string& path, CatalogueHeader& h) { return CountAndFree(LoadAsteroidsFrom(path, h)); }},
+     [](const std::string& path, CatalogueHeader& h) { return CountAndFree(LoadAsteroidsFrom(path, h, kNoStop)); }},
 };
 
 struct Damage {
@@ -107,7 +108,6 @@ class DamagedCatalogue : public testing::TestWithParam<std::tuple<int, int>> {};
 TEST_P(DamagedCatalogue, FallsBackWithoutCrashing) {
     const Format& format = kFormats[std::get<0>(GetParam())];
     const Damage& damage = kDamages[std::get<1>(GetParam())];
-    renderWindow.loaderAbort.store(false);
     const ScratchDir dir;
     const std::string path = WriteTestFile(dir, std::string("damaged_") + format.name + ".dat", damage.build(format));
     CatalogueHeader header;
@@ -257,7 +257,7 @@ TEST(CatalogueReader, AsteroidsRoundTripWithPeriodFromTheAxis) {
     b.PutU8(r0 + 101, 100);
     b.PutU8(r0 + 102, 50);
     CatalogueHeader header;
-    Asteroid* list = LoadAsteroidsFrom(WriteTestFile(dir, "asteroids.dat", b.bytes), header);
+    Asteroid* list = LoadAsteroidsFrom(WriteTestFile(dir, "asteroids.dat", b.bytes), header, kNoStop);
     ASSERT_NE(list, nullptr);
     const Asteroid& a = list[0];
     EXPECT_STREQ(a.name, "Ceres");
@@ -279,11 +279,10 @@ TEST(CatalogueReader, AsteroidLoadStoppedByAbortIsDiscarded) {
     const ScratchDir dir;
     CatalogueBytes b = CatalogueHeaderBytes("AST4", 8, 108, 2);
     b.Zeros(216);
-    renderWindow.loaderAbort.store(true);
+    const std::atomic<bool> stop{true};
     CatalogueHeader header;
-    EXPECT_EQ(LoadAsteroidsFrom(WriteTestFile(dir, "aborted.dat", b.bytes), header), nullptr);
+    EXPECT_EQ(LoadAsteroidsFrom(WriteTestFile(dir, "aborted.dat", b.bytes), header, stop), nullptr);
     EXPECT_EQ(header.count, 0);
-    renderWindow.loaderAbort.store(false);
 }
 
 TEST(CatalogueReader, FileSitsBesideTheTextureFolder) {

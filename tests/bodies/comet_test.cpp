@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "bodies/comet_tail.h"
@@ -139,6 +141,28 @@ TEST(CometPosition, InterpolatesAlongTheClosedPath) {
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
     EXPECT_EQ(z, 0);
+}
+
+TEST(CataloguePath, OnlyUsableEllipticRecordsGetAPath) {
+    const std::atomic<bool> noStop{false};
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float period, eccentricity;
+        bool sampled;
+    };
+    const Case cases[] = {
+        {5, 0.5f, true},  {5, 0, true},    {0, 0.5f, false},  {-1, 0.5f, false}, {inf, 0.5f, false},
+        {nan, 0.5f, false}, {5, 1, false}, {5, 1e30f, false}, {5, -0.1f, false}, {5, nan, false},
+    };
+    for (const Case& c : cases) {
+        Comet record;
+        record.period = c.period;
+        record.eccentricity = c.eccentricity;
+        record.semiMajorAxis = 3;
+        SampleCataloguePath(record, noStop);
+        EXPECT_EQ(record.pointsReady.load(), c.sampled ? 1 : 0) << c.period << " " << c.eccentricity;
+    }
 }
 
 TEST(Spherical, RoundTripsAndPointsAway) {

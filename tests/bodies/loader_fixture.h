@@ -14,7 +14,7 @@
 #include "bodies/comets.h"
 #include "bodies/stars.h"
 #include "catalogue_files.h"
-#include "host/frame_loop.h"
+#include "host/loader_thread.h"
 #include "host/render_state.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -59,10 +59,9 @@ protected:
     }
 
     void TearDown() override {
-        renderWindow.loaderAbort.store(true);
-        WaitForLoaderThread();
+        StopLoaderThread();
         ShutdownCatalogues();
-        renderWindow.loaderAbort.store(false);
+        catalogueLoader.loaderAbort.store(false);
         renderWindow.cdDrive = 0;
     }
 

@@ -13,8 +13,8 @@ namespace {
 TEST_F(LoaderThread, TeardownMidLoadStopsItEarlyAndFreesOnce) {
     StartLoaderThread();
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
-    renderWindow.loaderAbort.store(true);
-    ASSERT_TRUE(WaitFor([] { return renderWindow.loaderDone.load(); }));
+    catalogueLoader.loaderAbort.store(true);
+    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
     EXPECT_LT(ReadyAsteroids(), kAsteroids);
     EXPECT_FALSE(CatalogueOrbitsReady());
     EXPECT_NE(starField.catalogue.load(), nullptr);
@@ -45,17 +45,17 @@ TEST_F(LoaderThread, RestartWaitsForTheRunningLoader) {
     StartLoaderThread();
     EXPECT_TRUE(CatalogueOrbitsReady());
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
-    ASSERT_TRUE(WaitFor([] { return renderWindow.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
     EXPECT_EQ(asteroids.list.load(), first);
 }
 
 TEST_F(LoaderThread, RestartAfterAStopFinishesThePaths) {
     StartLoaderThread();
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
-    renderWindow.loaderAbort.store(true);
+    catalogueLoader.loaderAbort.store(true);
     const Asteroid* first = asteroids.list.load();
     StartLoaderThread();
-    ASSERT_TRUE(WaitFor([] { return renderWindow.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
     EXPECT_EQ(asteroids.list.load(), first);
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
     EXPECT_TRUE(CatalogueOrbitsReady());

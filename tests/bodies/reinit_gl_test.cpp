@@ -16,10 +16,10 @@ TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
     StartLoaderThread();
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
 
-    renderWindow.loaderAbort.store(true);  // as the settings sheet does before re-initialising
+    catalogueLoader.loaderAbort.store(true);  // as the settings sheet does before re-initialising
     ReinitScene();
-    renderWindow.loaderAbort.store(false);
-    ASSERT_TRUE(WaitFor([] { return renderWindow.loaderDone.load(); }));
+    catalogueLoader.loaderAbort.store(false);
+    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
     EXPECT_TRUE(CatalogueOrbitsReady());
 

@@ -90,4 +90,57 @@ TEST(AppOptions, ToolAndSaverOptions) {
     EXPECT_EQ(id, 44040199ul);
 }
 
+// --help names every setting with its values and default, and every program
+// option; the help entry of each option is one block starting "  -name".
+TEST(AppOptions, HelpListsEveryOptionWithValuesAndDefault) {
+    const std::string usage = AppUsage();
+    auto entryOf = [&](const std::string& synopsis) {
+        const size_t start = usage.find("\n  " + synopsis);
+        if (start == std::string::npos) return std::string();
+        const size_t end = usage.find("\n  -", start + 1);
+        std::string entry = usage.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        for (size_t at; (at = entry.find("\n ")) != std::string::npos;) {
+            const size_t words = entry.find_first_not_of(' ', at + 1);
+            entry.replace(at, words - at, " ");  // the text as one line
+        }
+        return entry;
+    };
+    for (int i = 0; i < kSettingOptionCount; ++i) {
+        const SettingOption& option = kSettingOptions[i];
+        SCOPED_TRACE(option.name);
+        const std::string entry = entryOf(DescribeOption(option).synopsis);
+        ASSERT_FALSE(entry.empty()) << usage;
+        switch (option.kind) {
+            case OptionKind::Number:
+                EXPECT_NE(entry.find(std::to_string(OptionMinimum(option)) + " (" + option.lowLabel + ") to " +
+                                     std::to_string(OptionMaximum(option)) + " (" + option.highLabel + ")"),
+                          std::string::npos) << entry;
+                EXPECT_NE(entry.find("default " + std::to_string(DefaultOptionValue(option)) + "."), std::string::npos)
+                    << entry;
+                break;
+            case OptionKind::Choice:
+                for (int c = 0; c < option.choiceCount; ++c) {
+                    EXPECT_NE(entry.find(std::to_string(option.choices[c].value)), std::string::npos) << entry;
+                }
+                EXPECT_NE(entry.find("default " + std::to_string(DefaultOptionValue(option)) + "."), std::string::npos)
+                    << entry;
+                break;
+            case OptionKind::Flag:
+                EXPECT_NE(entry.find(DefaultOptionValue(option) ? "default on." : "default off."), std::string::npos)
+                    << entry;
+                break;
+            case OptionKind::Path:
+                EXPECT_NE(entry.find("default "), std::string::npos) << entry;
+                break;
+        }
+    }
+    for (int i = 0; i < kProgramOptionCount; ++i) {
+        EXPECT_FALSE(entryOf(kProgramOptions[i].synopsis).empty()) << kProgramOptions[i].synopsis;
+    }
+    // Lines fit a terminal.
+    for (size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
+        EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,10 +58,29 @@ protected:
         XDestroyWindow(display, window);
         XCloseDisplay(display);
     }
+    // Pixels of the window that are not black.
+    int LitPixels() {
+        XImage* image = XGetImage(display, window, 0, 0, 320, 240, AllPlanes, ZPixmap);
+        if (image == nullptr) return 0;
+        int lit = 0;
+        for (int row = 0; row < 240; ++row) {
+            for (int col = 0; col < 320; ++col) lit += (XGetPixel(image, col, row) & 0xffffff) != 0;
+        }
+        XDestroyImage(image);
+        return lit;
+    }
     Display* display = nullptr;
     Window window = 0;
     int x = 0;
     int y = 0;
+};
+
+class SaverVirtualRootTest : public SaverWindowTest {
+protected:
+    void SetUp() override {
+        y = 400;
+        SaverWindowTest::SetUp();
+    }
 };
 
 class SaverWindowTerminateTest : public SaverWindowTest {
@@ -76,14 +96,18 @@ TEST_F(SaverWindowTest, DrawsIntoTheGivenWindow) {
     const pid_t pid = Start({"-window-id", std::to_string(window), "-frames", "40"});
     ASSERT_NE(pid, 0);
     ASSERT_EQ(WaitExit(pid, std::chrono::seconds(60)), 0);
-    XImage* image = XGetImage(display, window, 0, 0, 320, 240, AllPlanes, ZPixmap);
-    ASSERT_NE(image, nullptr);
-    int lit = 0;
-    for (int y = 0; y < 240; ++y) {
-        for (int x = 0; x < 320; ++x) lit += (XGetPixel(image, x, y) & 0xffffff) != 0;
-    }
-    XDestroyImage(image);
-    EXPECT_GT(lit, 50) << "the scene was drawn into the window";
+    EXPECT_GT(LitPixels(), 50) << "the scene was drawn into the window";
+}
+
+// xscreensaver starts a hack with -root and names its own window, which covers
+// the real root, in XSCREENSAVER_WINDOW.
+TEST_F(SaverVirtualRootTest, RootMeansTheWindowXscreensaverNames) {
+    setenv("XSCREENSAVER_WINDOW", std::to_string(window).c_str(), 1);
+    const pid_t pid = Start({"-root", "-frames", "40"});
+    unsetenv("XSCREENSAVER_WINDOW");
+    ASSERT_NE(pid, 0);
+    ASSERT_EQ(WaitExit(pid, std::chrono::seconds(60)), 0);
+    EXPECT_GT(LitPixels(), 50) << "the scene was drawn into xscreensaver's window";
 }
 
 TEST_F(SaverWindowTerminateTest, EndsCleanlyOnSigterm) {

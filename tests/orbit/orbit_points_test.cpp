@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "host/render_state.h"
 #include "orbit/orbit_layout.h"
 #include "orbit/orbit_points.h"
 #include "orbit/units.h"
@@ -86,7 +85,7 @@ TEST(ComputeOrbitPoints, DerivesDailyMotionFromThePeriod) {
     moon.period = 0.5;
     moon.semiMajorAxis = 2;
     moon.orbitRadius = 2;
-    ComputeOrbitPoints(moon, kOrbitPointCount, &moon, false);
+    ComputeOrbitPoints(moon, kOrbitPointCount, &moon, nullptr);
     EXPECT_FLOAT_EQ(moon.dailyMotion, static_cast<float>(kTwoPi / (0.5 * 365.25)));
     EXPECT_EQ(moon.pointsReady.load(), 1);
     EXPECT_FLOAT_EQ(moon.aphelion, 2);
@@ -100,12 +99,11 @@ TEST(ComputeOrbitPoints, StopsOnAbortOnlyWhenAsked) {
     OrbitBlock comet;
     comet.period = 5;
     comet.semiMajorAxis = 3;
-    renderWindow.loaderAbort.store(true);
-    ComputeOrbitPoints(comet, kOrbitPointCount, nullptr, true);
+    const std::atomic<bool> stop{true};
+    ComputeOrbitPoints(comet, kOrbitPointCount, nullptr, &stop);
     EXPECT_EQ(comet.pointsReady.load(), 0);
-    ComputeOrbitPoints(comet, kOrbitPointCount, nullptr, false);
+    ComputeOrbitPoints(comet, kOrbitPointCount, nullptr, nullptr);
     EXPECT_EQ(comet.pointsReady.load(), 1);
-    renderWindow.loaderAbort.store(false);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // first as between any two neighbours, for planets, moons, comets and asteroids.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -115,16 +116,17 @@ TEST_F(RingClosureTest, CometsAndAsteroidsClose) {
         // Mean anomaly is read back badly at eccentricities near 1; the ring's
         // closure does not depend on the eccentricity.
         if (!(comet.period > 0) || comet.eccentricity > 0.97f) continue;
-        ComputeOrbitPoints(comet, kOrbitPointCount, nullptr, false);
+        ComputeOrbitPoints(comet, kOrbitPointCount, nullptr, nullptr);
         EXPECT_LT(WorstStepError(comet), 0.01) << "comet " << i;
         ++sampled;
     }
     EXPECT_GT(sampled, 10);
 
-    std::unique_ptr<Asteroid[]> asteroids(LoadAsteroidsFrom(SourceFile("data/Asteroid.dat"), header));
+    const std::atomic<bool> noStop{false};
+    std::unique_ptr<Asteroid[]> asteroids(LoadAsteroidsFrom(SourceFile("data/Asteroid.dat"), header, noStop));
     ASSERT_TRUE(asteroids);
     for (int32_t i = 0; i < header.count && i < 500; ++i) {
-        ComputeOrbitPoints(asteroids[i], kOrbitPointCount, nullptr, false);
+        ComputeOrbitPoints(asteroids[i], kOrbitPointCount, nullptr, nullptr);
         EXPECT_LT(WorstStepError(asteroids[i]), 0.01) << "asteroid " << asteroids[i].name;
     }
 }

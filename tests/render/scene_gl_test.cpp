@@ -8,7 +8,7 @@
 #include "camera/camera.h"
 #include "gl.h"
 #include "host/keyboard.h"
-#include "host/render_state.h"
+#include "host/loader_thread.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "render/scene.h"
@@ -38,7 +38,7 @@ protected:
         settings.orbitbrightness = 100;
         settings.celestialgrid = 0;  // grid lines would cross the bodies' places
         keyboard = KeyboardState{};
-        renderWindow.loaderDone.store(true);
+        catalogueLoader.loaderDone.store(true);
         clocks = SimulationClocks{};
     }
 

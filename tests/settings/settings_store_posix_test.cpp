@@ -1,13 +1,17 @@
-// The Linux file store: damaged lines, unknown values, atomic replacement.
+// The Linux file store: damaged lines, unknown values, atomic replacement, and
+// a file that holds only some values.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "host/render_state.h"
+#include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
 
@@ -52,6 +56,64 @@ TEST(SettingsFileStore, RewriteKeepsUnknownValuesAndComments) {
     int entries = 0;
     for (const char* name : {"settings.ini"}) entries += stat((dir + "/" + name).c_str(), &info) == 0;
     EXPECT_EQ(entries, 1);
+}
+
+uint32_t FieldNamed(Settings& s, const char* name) {
+    for (int i = 0; i < kDwordSettingCount; ++i) {
+        if (std::strcmp(kDwordSettings[i].name, name) == 0) return kDwordSettings[i].field(s);
+    }
+    ADD_FAILURE() << "no setting " << name;
+    return 0;
+}
+
+int CountLines(const std::string& text, const std::string& line) {
+    std::istringstream in(text);
+    int count = 0;
+    for (std::string each; std::getline(in, each);) count += each == line;
+    return count;
+}
+
+// A hand-written file, or one an older version wrote, holds only some values.
+TEST(SettingsFile, PartialFilesAndLinesOrvaneDoesNotKnow) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* field;
+        uint32_t expected;
+        const char* keptLine;  // must be in the file, once, after a save
+    };
+    const Case cases[] = {
+        {"missing facets take the default", "planetsize=12\n", "polysides", 32, nullptr},
+        {"missing frame rate takes the default", "planetsize=12\n", "framerate", 30, nullptr},
+        {"missing camera speed takes the default", "planetsize=12\n", "camerarotation", 24, nullptr},
+        {"missing lights take the default", "planetsize=12\n", "diffuselight", 60, nullptr},
+        {"missing legend size resets nothing", "planetsize=12\n", "planetsize", 12, "planetsize=12"},
+        {"unknown value survives", "futuresetting=7\nplanetsize=12\n", "planetsize", 12, "futuresetting=7"},
+        {"comment survives", "# my own note\npolysides=40\n", "polysides", 40, "# my own note"},
+        {"damaged line is kept", "this is not a setting\nframerate=20\n", "framerate", 20, "this is not a setting"},
+        {"line without a name is kept", "=5\nframerate=20\n", "framerate", 20, "=5"},
+        {"value that is not a number takes the default", "polysides=many\n", "polysides", 32, nullptr},
+        {"empty value takes the default", "polysides=\n", "polysides", 32, nullptr},
+        {"flag off is read as off", "solids=0\n", "solids", 0, "solids=0"},
+    };
+    renderWindow.cdDrive = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearSettingsStore();
+        WriteRaw(c.file);
+        Settings read{};
+        ReadSettings(read);
+        EXPECT_EQ(FieldNamed(read, c.field), c.expected);
+        // Saved twice: kept lines neither vanish nor multiply.
+        WriteSettings(read);
+        WriteSettings(read);
+        if (c.keptLine != nullptr) {
+            EXPECT_EQ(CountLines(ReadRaw(), c.keptLine), 1) << ReadRaw();
+        }
+        Settings again{};
+        ReadSettings(again);
+        EXPECT_EQ(FieldNamed(again, c.field), c.expected);
+    }
 }
 
 TEST(SettingsFileStore, MissingFileReadsZero) {

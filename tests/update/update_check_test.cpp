@@ -9,7 +9,6 @@
 #include <string>
 #include <thread>
 
-#include "host/render_state.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
 #include "support/scratch_dir.h"
@@ -33,9 +32,9 @@ void SetMarker(const std::string& path) { SetEnvironment("ORVANE_STANDIN_MARKER"
 
 class UpdateCheckTest : public testing::Test {
 protected:
+    const std::atomic<bool> noStop{false};
     void SetUp() override {
         ClearSettingsStore();
-        renderWindow.loaderAbort = false;
         saved = updateCheck;
         updateCheck.now = [] { return static_cast<std::time_t>(1765670400); };
     }
@@ -50,14 +49,14 @@ TEST_F(UpdateCheckTest, OfflineWritesAndStartsNothing) {
     SetMode("mark");
     WriteSettingString("updaterpath", kStandin.c_str());
     updateCheck.isOnline = [] { return false; };
-    CheckForUpdate();
+    CheckForUpdate(noStop);
     for (const char* name : {"lastupdatecheck", "MajorVersion", "MinorVersion"}) {
         EXPECT_EQ(ReadSettingDword(name), 0u) << name;
     }
     EXPECT_EQ(std::fopen(marker.c_str(), "r"), nullptr) << "the updater was started";
 
     updateCheck.isOnline = [] { return true; };
-    CheckForUpdate();
+    CheckForUpdate(noStop);
     FILE* started = std::fopen(marker.c_str(), "r");
     EXPECT_NE(started, nullptr) << "online, the updater runs";
     if (started) std::fclose(started);
@@ -66,7 +65,7 @@ TEST_F(UpdateCheckTest, OfflineWritesAndStartsNothing) {
 TEST_F(UpdateCheckTest, MissingUpdaterStillRecordsTheCheck) {
     WriteSettingString("updaterpath", (testing::TempDir() + "no-such-updater").c_str());
     updateCheck.isOnline = [] { return true; };
-    CheckForUpdate();
+    CheckForUpdate(noStop);
     EXPECT_EQ(ReadSettingDword("lastupdatecheck"), 1765670400u);
     EXPECT_EQ(ReadSettingDword("MajorVersion"), 1u);
     EXPECT_EQ(ReadSettingDword("MinorVersion"), 1026u);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/loader_thread.h"
 #include "host/render_state.h"
 #include "render/scene.h"
 #include "settings/settings.h"
@@ -38,7 +39,7 @@ void CountingStore(const Settings& record) {
 
 void CountingReinit() {
     ++run->reinits;
-    run->loaderAbortDuringReinit = renderWindow.loaderAbort.load();
+    run->loaderAbortDuringReinit = catalogueLoader.loaderAbort.load();
 }
 
 HWND FindSheet() {
@@ -123,7 +124,7 @@ TEST_F(SettingsSheet, OkAfterOnlyTheCameraPageStoresOnceAndReinitialisesOnce) {
     EXPECT_EQ(run_.stores, 1);
     EXPECT_EQ(run_.reinits, 1);
     EXPECT_TRUE(run_.loaderAbortDuringReinit);
-    EXPECT_FALSE(renderWindow.loaderAbort.load());
+    EXPECT_FALSE(catalogueLoader.loaderAbort.load());
     EXPECT_EQ(settings.cameraadvance, 42u);
     EXPECT_EQ(settings.planetsize, 77);
     EXPECT_EQ(ReadSettingDword("cameraadvance"), 42u);

@@ -1,0 +1,60 @@
+#include "fuzz_input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+struct ScratchFolder {
+    std::string path;
+    ScratchFolder() {
+        struct stat info;
+        std::string base = stat("/dev/shm", &info) == 0 ? "/dev/shm" : "/tmp";
+        std::string pattern = base + "/orvane-fuzz-XXXXXX";
+        if (mkdtemp(&pattern[0]) == nullptr) {
+            std::perror("orvane fuzz: no scratch folder");
+            std::abort();
+        }
+        path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+ScratchFolder& Folder() {
+    static ScratchFolder folder;
+    return folder;
+}
+
+}  // namespace
+
+const std::string& FuzzFolder() { return Folder().path; }
+
+const std::string& WriteFuzzInput(const uint8_t* data, size_t size, const char* name) {
+    static std::map<std::string, std::string> paths;
+    std::string& path = paths[name];
+    if (path.empty()) path = FuzzFolder() + "/" + name;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) {
+        std::perror("orvane fuzz: cannot write the input");
+        std::abort();
+    }
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = write(fd, data + done, size - done);
+        if (n <= 0) {
+            std::perror("orvane fuzz: cannot write the input");
+            std::abort();
+        }
+        done += static_cast<size_t>(n);
+    }
+    close(fd);
+    return path;
+}

@@ -1,0 +1,17 @@
+#include "bodies/catalogue_inputs.h"
+
+#include "orbit/body_table.h"
+#include "settings/settings.h"
+
+CatalogueInputs CurrentCatalogueInputs() {
+    CatalogueInputs inputs;
+    inputs.textureDir = settings.texturedir;
+    inputs.distortplanets = settings.distortplanets;
+    inputs.planetsize = settings.planetsize;
+    inputs.distortorbits = settings.distortorbits;
+    for (int i = 0; i < kBodyCount; ++i) {
+        inputs.displayRadius[i] = solarSystem.bodies[i].displayRadius;
+        inputs.distance[i] = solarSystem.bodies[i].distance;
+    }
+    return inputs;
+}

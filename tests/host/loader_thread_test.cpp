@@ -1,0 +1,112 @@
+// The loader thread against the keys and against the ways a program ends. Run
+// in a ThreadSanitizer build (ORVANE_SANITIZE=thread), the key test also shows
+// that the keys and the loader share nothing unsynchronised.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+
+#include "bodies/loader_fixture.h"
+#include "host/keyboard.h"
+#include "host/loader_thread.h"
+#include "orbit/body_table.h"
+#include "update/update_check.h"
+
+namespace {
+
+std::atomic<int> updateChecks{0};
+
+class LoaderAndKeys : public LoaderThread {
+protected:
+    void SetUp() override {
+        LoaderThread::SetUp();
+        InitSolarSystem();
+        savedUpdateCheck_ = updateCheck;
+        updateChecks = 0;
+        // Counts the checks; offline, so nothing is written or started.
+        updateCheck.isOnline = [] {
+            ++updateChecks;
+            return false;
+        };
+    }
+    void TearDown() override {
+        LoaderThread::TearDown();
+        updateCheck = savedUpdateCheck_;
+    }
+
+    // Every key that changes the planets' sizes or spacing, each way.
+    static void PressEveryLayoutKey() {
+        for (int key : {kVkPrior, kVkAdd, kVkMultiply, kVkPrior, kVkSubtract, kVkDivide, kVkNext, kVkAdd}) {
+            HandleKeyDown(key);
+        }
+    }
+
+    UpdateCheckState savedUpdateCheck_{};
+};
+
+TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLayout) {
+    StartLoaderThread();
+    // Keys before the lists exist, while they are sampled, and after the loader is done.
+    PressEveryLayoutKey();
+    ASSERT_TRUE(WaitFor(FirstAsteroidReady));
+    PressEveryLayoutKey();
+    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    PressEveryLayoutKey();
+    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    ASSERT_EQ(ReadyAsteroids(), kAsteroids);
+    EXPECT_TRUE(CatalogueOrbitsReady());
+
+    // The keys moved the planets: 50 + 3 spacing steps, size 4 + 3, distortion 50.
+    ASSERT_EQ(settings.distortorbits, 53u);
+    ASSERT_EQ(settings.planetsize, 7);
+    const CatalogueInputs now = CurrentCatalogueInputs();
+    const double place = PlaceInBelt(MakeBeltLayout(now.displayRadius, now.distance), 0.53, 2.5);
+    const Asteroid* list = asteroids.list.load();
+    for (int i = 0; i < kAsteroids; ++i) {
+        const Asteroid& a = list[i];
+        ASSERT_FLOAT_EQ(a.semiMajorAxis, static_cast<float>(place)) << "asteroid " << i;
+        // The path was sampled on that orbit: its first point lies between
+        // perihelion and aphelion of it.
+        const double r = std::hypot(a.pointsX[0], a.pointsY[0], a.pointsZ[0]);
+        ASSERT_GE(r, place * (1 - a.eccentricity) * 0.999) << "asteroid " << i;
+        ASSERT_LE(r, place * (1 + a.eccentricity) * 1.001) << "asteroid " << i;
+    }
+    const float head = static_cast<float>(DisplayRadius(8, settings.distortplanets, settings.planetsize));
+    for (const Comet* c = comets.list.load(); c != nullptr; c = c->next) EXPECT_FLOAT_EQ(c->displayRadius, head);
+}
+
+TEST_F(LoaderAndKeys, RestartsForKeysRunTheUpdateCheckOnlyOnce) {
+    renderWindow.cdDrive = 0;
+    StartLoaderThread();
+    PressEveryLayoutKey();
+    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    PressEveryLayoutKey();
+    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    EXPECT_EQ(updateChecks.load(), 1);
+}
+
+TEST_F(LoaderAndKeys, KeysBeforeTheSceneStartsOrAfterItsTeardownStartNoLoader) {
+    PressEveryLayoutKey();
+    EXPECT_FALSE(catalogueLoader.thread.joinable());
+    StartLoaderThread();
+    StopLoaderThread();
+    ShutdownCatalogues();
+    PressEveryLayoutKey();
+    EXPECT_FALSE(catalogueLoader.thread.joinable());
+}
+
+// A program that ends without the scene's teardown (Xlib calls exit() when the
+// display goes away; an entry point may return early) must not die in
+// std::terminate on a joinable loader thread.
+TEST_F(LoaderAndKeys, ExitWhileTheLoaderRunsEndsNormally) {
+    EXPECT_EXIT(
+        {
+            StartLoaderThread();
+            WaitFor(FirstAsteroidReady);
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
+}
+
+}  // namespace
