@@ -16,6 +16,8 @@
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
 #include "bodies/stars.h"
+#include "bodies/catalogue_inputs.h"
+#include "host/loader_thread.h"
 #include "host/render_state.h"
 #include "render/overlay.h"
 #include "render/scene.h"
@@ -84,12 +86,13 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         InitOverlay();
         ResizeOverlay(gl.width(), gl.height());
         // The loader's steps, here on this thread.
-        renderWindow.loaderAbort.store(false);
-        renderWindow.loaderDone.store(false);
-        LoadStarCatalogue();
-        InitComets();
-        InitAsteroids();
-        renderWindow.loaderDone.store(true);
+        catalogueLoader.loaderAbort.store(false);
+        catalogueLoader.loaderDone.store(false);
+        const CatalogueInputs inputs = CurrentCatalogueInputs();
+        LoadStarCatalogue(inputs.textureDir);
+        InitComets(inputs, catalogueLoader.loaderAbort);
+        InitAsteroids(inputs, catalogueLoader.loaderAbort);
+        catalogueLoader.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
             DrawScene();
             DrawOverlay();
