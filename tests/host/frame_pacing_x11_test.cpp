@@ -10,7 +10,8 @@ namespace {
 
 TEST(FramePacingX11, AnEventEndsTheSleep) {
     GlxWindow w;
-    if (!OpenGlxWindow(w, 32, 32, "pacing")) GTEST_SKIP() << "no X display";
+    if (!OpenGlxDisplay(w)) GTEST_SKIP() << "no X display";
+    ASSERT_TRUE(OpenGlxWindow(w, 32, 32, "pacing"));
     const uint32_t saved = settings.framerate;
     settings.framerate = 1;
     InitFramePacing(w);
