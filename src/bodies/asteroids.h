@@ -25,7 +25,7 @@ struct AsteroidState {
     std::atomic<Asteroid*> list{nullptr};
     // Raised once every record's path is sampled (or skipped as unusable).
     std::atomic<bool> pathsComplete{false};
-    unsigned sphereList = 0;  // GL display list of the unit asteroid sphere, 0 until built
+    unsigned sphereList = 0;  // GL display list of SmallBodySphereList, 0 until built
 };
 
 extern AsteroidState asteroids;
@@ -67,4 +67,9 @@ BeltLayout MakeBeltLayout(const float displayRadius[10], const float distance[10
 double PlaceInBelt(const BeltLayout& layout, double blend, double meanDistance);
 
 void DrawAsteroids();
-void DrawAsteroid(Asteroid& asteroid, int index);
+// One asteroid at p (its place on the path this frame) as geometry.
+void DrawAsteroid(const Asteroid& asteroid, int index, const double p[3]);
+// The unit 8 x 4 sphere of asteroids and comet heads, compiled once per
+// context from the shared quadric (thousands of them would otherwise rebuild
+// it every frame); 0 without a quadric.
+unsigned SmallBodySphereList();

@@ -1,9 +1,11 @@
 // Comet heads and tails. The tail is a camera-facing quad whose on-screen
 // direction and length come from projecting sample points of the true tail.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 
+#include "bodies/asteroids.h"
 #include "bodies/comet_tail.h"
 #include "bodies/comets.h"
 #include "bodies/shown_count.h"
@@ -12,8 +14,11 @@
 #include "gl.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
-#include "render/orbit_drawing.h"
+#include "render/body_points.h"
+#include "render/frame_counts.h"
+#include "render/orbit_line_batch.h"
 #include "render/scene.h"
+#include "render/screen_scale.h"
 #include "settings/settings.h"
 
 namespace {
@@ -26,9 +31,28 @@ void FaceViewer() {
     glRotatef(-camera.cameraPitch, 1, 0, 0);
 }
 
-void DrawCometOrbit(Comet& comet, const double position[3]) {
-    glColor4f(0.5f, 0.5f, 0.5f, settings.orbitbrightness / 200.0f);
-    DrawTranslucentOrbit(comet, position, settings.clockhands != 0);
+// Kept between frames so their storage is reused.
+BodyPointBatch pointBatch;
+OrbitLineBatch orbitBatch;
+
+// Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
+// clock hand when those are on.
+void DrawCometOrbits(Comet* list, int32_t shown, const ScreenScale& scale) {
+    orbitBatch.Begin(true);
+    const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(settings.orbitbrightness, 200u) / 200.0 * 255));
+    const uint8_t rgba[4] = {128, 128, 128, alpha};
+    Comet* comet = list;
+    for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
+        if (!comet->pointsReady.load(std::memory_order_acquire)) continue;
+        orbitBatch.AddOrbit(*comet, scale, rgba);
+        if (settings.clockhands) {
+            double p[3];
+            CometPosition(*comet, clocks.orbitClock, p[0], p[1], p[2]);
+            orbitBatch.AddClockHand(p, rgba);
+        }
+    }
+    orbitBatch.End();
+    frameCounts.orbitLines += orbitBatch.Orbits();
     glDepthMask(GL_TRUE);
 }
 
@@ -40,6 +64,7 @@ void DrawCometTail(const Comet& comet, const double position[3], const double ta
     // A negative count means the buffer overflowed: nothing usable in it.
     const CometTailScreen screen = ScanCometTail(feedback, written > 0 ? written : 0, length);
     if (!(screen.length > 0)) return;
+    ++frameCounts.cometTails;
 
     glPushMatrix();
     glTranslated(position[0], position[1], position[2]);
@@ -147,13 +172,10 @@ int ProjectCometTail(const double head[3], const double tail[3], double length, 
     return out.overflow ? -1 : out.count;
 }
 
-void DrawComet(Comet& comet) {
-    if (!comet.pointsReady.load(std::memory_order_acquire)) return;
+void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]) {
     glColor3f(0.5f, 0.5f, 0.5f);
     double position[3];
     CometPosition(comet, clocks.orbitClock, position[0], position[1], position[2]);
-
-    if (settings.drawcometorbits && settings.orbitbrightness != 0) DrawCometOrbit(comet, position);
 
     const double sun[3] = {0, 0, 0};
     double azimuth, elevation, distance;
@@ -169,6 +191,14 @@ void DrawComet(Comet& comet) {
         DrawCometTail(comet, position, tail, look.length, look.grey);
     }
 
+    const double pixelRadius = PixelRadius(scale, position, comet.displayRadius);
+    if (2 * pixelRadius < pointBodyDiameter) {
+        const uint8_t grey = static_cast<uint8_t>(std::lround(std::min(std::max(look.grey, 0.0), 1.0) * 255));
+        pointBatch.Add(position, viewer, grey, grey, grey, pixelRadius);
+        glEnable(GL_LIGHTING);
+        return;
+    }
+    ++frameCounts.cometBodies;
     if (textureState.CometTexture != 0) {
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, textureState.CometTexture);
@@ -183,7 +213,11 @@ void DrawComet(Comet& comet) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glColor3d(look.grey, look.grey, look.grey);
-    gluSphere(scene.quadric, comet.displayRadius, 8, 4);
+    const unsigned sphere = SmallBodySphereList();
+    if (sphere != 0) {
+        glScalef(comet.displayRadius, comet.displayRadius, comet.displayRadius);
+        glCallList(sphere);
+    }
     glPopMatrix();
     glEnable(GL_LIGHTING);
 }
@@ -203,8 +237,24 @@ void DrawComets() {
     Comet* list = comets.list.load(std::memory_order_acquire);
     if (list != nullptr && settings.solids) {
         const int32_t shown = ShownCount(settings.cometcount, settings.cometmax, comets.header.count);
+        const ScreenScale scale = CurrentScreenScale();
+        double viewer[3];
+        ViewerPosition(scale, viewer);
+        const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
+        if (settings.drawcometorbits && settings.orbitbrightness != 0) {
+            DrawCometOrbits(list, shown, scale);
+            if (textured) glEnable(GL_TEXTURE_2D);
+        }
+        pointBatch.Clear();
         Comet* comet = list;
-        for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) DrawComet(*comet);
+        for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
+            if (comet->pointsReady.load(std::memory_order_acquire)) DrawComet(*comet, scale, viewer);
+        }
+        // The heads smaller than a pixel, unlit like the drawn ones.
+        glDisable(GL_LIGHTING);
+        frameCounts.cometPoints += pointBatch.Size();
+        pointBatch.Draw();
+        glEnable(GL_LIGHTING);
     }
     glPopMatrix();
     glDisable(GL_TEXTURE_2D);

@@ -48,7 +48,10 @@ void FromSpherical(double azimuth, double elevation, double distance, const doub
                    double out[3]);
 
 void DrawComets();
-void DrawComet(Comet& comet);
+struct ScreenScale;
+// One comet whose path is ready: tail and head, or, when the head is smaller
+// than a pixel on screen, the tail and a point added to this frame's batch.
+void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]);
 // Projects the sample geometry of a tail (side points, then the points -1..9
 // tenths along it) through the current matrices and viewport, writing into
 // `values` what GL_2D feedback mode would: pass-through markers, and a point

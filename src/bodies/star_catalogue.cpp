@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <new>
 
+#include "bodies/star_brightness.h"
 #include "bodies/stars.h"
 #include "debug_log.h"
 #include "gl.h"
@@ -21,6 +23,9 @@ Star ParseStar(const uint8_t* p) {
     star.color[0] = p[8];
     star.color[1] = p[9];
     star.color[2] = p[10];
+    const StarPointLook look = PointLookFor(star.color);
+    std::copy(look.color, look.color + 4, star.pointColor);
+    star.pointSize = look.sizeClass;
     // Rotate (0, 0, 1) by minus the declination about x, then by the right
     // ascension about y: the place DrawStar translates to.
     const double ra = star.rightAscension * kRadiansPerDegree;

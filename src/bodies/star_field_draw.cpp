@@ -2,21 +2,22 @@
 #include <cmath>
 
 #include "bodies/shown_count.h"
+#include "bodies/star_brightness.h"
 #include "bodies/stars.h"
 #include "camera/camera.h"
 #include "gl.h"
 #include "host/render_state.h"
 #include "orbit/body_table.h"
+#include "render/frame_counts.h"
 #include "render/scene.h"
 #include "render/wire_shapes.h"
 #include "settings/settings.h"
 
 namespace {
 
-// Pixels per scene unit at distance 1 for the 45° vertical field of view.
-double FocalPixels(int viewportHeight) {
-    const double halfFieldTangent = 0.41421356237309503;  // tan(22.5°)
-    return (viewportHeight < 1 ? 1 : viewportHeight) / 2.0 / halfFieldTangent;
+int SmallerViewportSide() {
+    return renderWindow.clientWidth < renderWindow.clientHeight ? renderWindow.clientWidth
+                                                                 : renderWindow.clientHeight;
 }
 
 // The unit star sphere, compiled once per context from the shared quadric.
@@ -30,24 +31,48 @@ unsigned StarSphereList() {
     return starField.sphereList;
 }
 
+// Draws stars first..last-1 of one size class as points.
+void DrawPointRun(int sizeClass, int32_t first, int32_t last) {
+    const float diameter = StarPointDiameter(sizeClass, SmallerViewportSide());
+    glPointSize(diameter);
+    // One-pixel points stay square and sharp; the larger ones are round.
+    if (diameter > 1.0f) {
+        glEnable(GL_POINT_SMOOTH);
+    } else {
+        glDisable(GL_POINT_SMOOTH);
+    }
+    glDrawArrays(GL_POINTS, first, last - first);
+}
+
 // Stars beyond the sphere-drawn ones: points from the catalogue's own vertex
-// array, all of the size a star of mid brightness has on screen.
+// array in their point colours, one draw per run of records of the same size
+// (the catalogue is sorted by brightness, so there are only a few runs). The
+// light of overlapping points adds up, as it does in the dense Milky Way.
 void DrawStarPoints(const StarCatalogue& catalogue, int32_t first, int32_t last) {
     if (last <= first) return;
-    const float midSize = starField.baseSize + 255.0f * starField.sizeSlope;
-    const double diameter = 2.0 * midSize / starField.sphereRadius * FocalPixels(renderWindow.clientHeight);
-    glPointSize(static_cast<float>(diameter < 1 ? 1 : diameter));
     glPushMatrix();
     glScalef(starField.sphereRadius, starField.sphereRadius, starField.sphereRadius);
     const Star* stars = catalogue.stars.data();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(3, GL_FLOAT, sizeof(Star), stars[0].direction);
-    glColorPointer(3, GL_UNSIGNED_BYTE, sizeof(Star), stars[0].color);
-    glDrawArrays(GL_POINTS, first, last - first);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Star), stars[0].pointColor);
+    int32_t runStart = first;
+    for (int32_t i = first + 1; i <= last; ++i) {
+        if (i == last || stars[i].pointSize != stars[runStart].pointSize) {
+            DrawPointRun(stars[runStart].pointSize, runStart, i);
+            runStart = i;
+        }
+    }
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
+    glDisable(GL_POINT_SMOOTH);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
     glPopMatrix();
+    frameCounts.starPoints += last - first;
 }
 
 // The sky's equatorial frame: its pole (y before this turn) leans by Earth's
@@ -70,6 +95,7 @@ void DrawStar(const Star& star) {
         glCallList(list);
     }
     glPopMatrix();
+    ++frameCounts.starSpheres;
 }
 
 void DrawCelestialGrid() {

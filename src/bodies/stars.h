@@ -14,6 +14,9 @@ struct Star {
     // that draws the faint stars as points.
     float direction[3] = {0, 0, 0};
     uint8_t color[4] = {0, 0, 0, 255};  // red, green, blue; the sum sets the size
+    // Colour and size class when drawn as a point (bodies/star_brightness.h).
+    uint8_t pointColor[4] = {0, 0, 0, 255};
+    uint8_t pointSize = 0;
 };
 
 struct StarCatalogue {
@@ -45,8 +48,9 @@ float StarSphereRadius(float cameraDistance);
 float StarBaseSize(int viewportWidth, int viewportHeight);
 inline float StarSizeSlope(float baseSize) { return baseSize * 0.3f / 765.0f; }
 
-// Stars drawn as quadric spheres; the rest of the shown stars are points of
-// the same size on screen, which keeps a full-scale sky affordable.
+// Stars drawn as quadric spheres; the rest of the shown stars are points
+// whose size and brightness follow their magnitude, which keeps a full-scale
+// sky affordable and makes it look like a night sky.
 constexpr int32_t kSphereStarCount = 1000;
 
 void DrawStars();

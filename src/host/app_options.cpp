@@ -9,6 +9,8 @@ const ProgramOption kProgramOptions[] = {
     {"-screenshot FILE", "write the last frame to FILE as PNG before exiting"},
     {"-benchmark N", "print start-up times and the frame rate over N frames once the catalogue orbits are "
                      "ready, then exit"},
+    {"-geometry-screenshot FILE", "with -screenshot: also redraw the last frame's instant with every body as "
+                                  "geometry, however small, and write it to FILE"},
     {"-root", "draw on the root window (xscreensaver)"},
     {"-window-id ID", "draw into an existing window, decimal or 0x hex (xscreensaver; the XSCREENSAVER_WINDOW "
                       "variable does the same)"},
@@ -80,6 +82,7 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
             options.root = true;
         } else if (name == "fps") {
             options.fps = true;
+
         } else if (name == "frames") {
             if (!needsValue("a number")) return false;
             if (!ParseFrames(value, options.frames)) {
@@ -94,9 +97,9 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
                 return false;
             }
             ++i;
-        } else if (name == "screenshot") {
+        } else if (name == "screenshot" || name == "geometry-screenshot") {
             if (!needsValue("a file name")) return false;
-            options.screenshot = value;
+            (name == "screenshot" ? options.screenshot : options.geometryScreenshot) = value;
             ++i;
         } else if (name == "positions") {
             options.positions = true;

@@ -10,6 +10,9 @@
 struct AppOptions {
     long frames = 0;          // stop after this many frames; 0 runs until closed
     std::string screenshot;   // PNG of the last frame, written before exit
+    // PNG of the same instant with no body drawn as a point: the two show
+    // what drawing sub-pixel bodies as points changes.
+    std::string geometryScreenshot;
     long benchmark = 0;       // frames to time once the catalogues are ready, then exit
     bool help = false;
     bool printConfig = false; // print the xscreensaver configuration and exit

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "camera/camera.h"
 #include "debug_log.h"
 #include "host/app_options.h"
 #include "host/frame_benchmark.h"
@@ -22,7 +23,10 @@
 #include "host/positions_command.h"
 #include "host/render_state.h"
 #include "host/xscreensaver_programs_posix.h"
+#include "orbit/clocks.h"
+#include "render/body_points.h"
 #include "render/overlay.h"
+#include "render/scene.h"
 #include "settings/help_launcher.h"
 #include "settings/settings.h"
 
@@ -103,6 +107,27 @@ Exit HandleEvent(GlxWindow& w, XEvent& event) {
             break;
     }
     return Exit::Running;
+}
+
+// Draws the coming frame's instant with every body as geometry, saves it, and
+// puts the camera, the clocks and the random tail flicker back, so that the
+// frame drawn next shows the same instant with its points.
+void WriteGeometryScreenshot(const std::string& path) {
+    const CameraState cameraBefore = camera;
+    const SimulationClocks clocksBefore = clocks;
+    std::srand(1);
+    pointBodyDiameter = 0;
+    DrawScene();
+    DrawOverlay();
+    glFinish();
+    glReadBuffer(GL_BACK);
+    if (WriteFramebufferPng(path, renderWindow.clientWidth, renderWindow.clientHeight)) {
+        std::printf("orvane: screenshot with every body as geometry written to %s\n", path.c_str());
+    }
+    pointBodyDiameter = 1;
+    camera = cameraBefore;
+    clocks = clocksBefore;
+    std::srand(1);
 }
 
 bool OpenWindow(GlxWindow& w, const AppOptions& options, int& width, int& height) {
@@ -194,6 +219,7 @@ int main(int argc, char** argv) {
         if (!WaitForFrame(w)) continue;
         ++frame;
         const bool last = options.frames > 0 && frame >= options.frames;
+        if (last && !options.geometryScreenshot.empty()) WriteGeometryScreenshot(options.geometryScreenshot);
         DrawFrame([&] {
             if (last && !options.screenshot.empty()) {
                 glReadBuffer(GL_BACK);

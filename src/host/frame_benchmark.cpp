@@ -1,18 +1,43 @@
 #include "host/frame_benchmark.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "bodies/catalogues.h"
+#include "render/frame_counts.h"
 
 namespace {
 long long WallMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
+
+void PrintDrawnCounts() {
+    const FrameCounts& c = frameCounts;
+    std::printf(
+        "benchmark drawn star-spheres %d star-points %d asteroid-bodies %d asteroid-points %d "
+        "comet-bodies %d comet-points %d comet-tails %d moons %d orbit-lines %d\n",
+        c.starSpheres, c.starPoints, c.asteroidBodies, c.asteroidPoints, c.cometBodies, c.cometPoints,
+        c.cometTails, c.moons, c.orbitLines);
+}
 }  // namespace
+
+double SlowFrameMilliseconds(std::vector<double> times, double share) {
+    if (times.empty()) return 0;
+    share = std::min(std::max(share, 0.0), 1.0);
+    // The fastest of the slowest ceil(share x n) frames: rank n - that + 1,
+    // counted 1-based from the fastest (the tiny allowance keeps 0.05 x 100 at 5).
+    const size_t slowest = static_cast<size_t>(std::ceil(share * times.size() - 1e-9));
+    size_t rank = times.size() + 1 - std::min(slowest, times.size());
+    rank = std::min(std::max<size_t>(rank, 1), times.size());
+    std::nth_element(times.begin(), times.begin() + (rank - 1), times.end());
+    return times[rank - 1];
+}
 
 bool BenchmarkFramePresented(FrameBenchmark& b) {
     if (b.frames <= 0) return false;
+    const auto now = std::chrono::steady_clock::now();
     if (!b.firstShown) {
         b.firstShown = true;
         std::printf("benchmark first-frame-ms %lld\n", WallMilliseconds());
@@ -23,13 +48,21 @@ bool BenchmarkFramePresented(FrameBenchmark& b) {
         std::printf("benchmark orbits-ready-ms %lld\n", WallMilliseconds());
         std::fflush(stdout);
         b.timed = 0;
-        b.timingStart = std::chrono::steady_clock::now();
+        b.timingStart = now;
+        b.cpuStart = std::clock();
+        b.lastPresent = now;
+        b.frameMilliseconds.reserve(static_cast<size_t>(b.frames));
         return false;
     }
+    b.frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(now - b.lastPresent).count());
+    b.lastPresent = now;
     if (++b.timed < b.frames) return false;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - b.timingStart).count();
+    const double seconds = std::chrono::duration<double>(now - b.timingStart).count();
     std::printf("benchmark fps %.1f over %ld frames\n", seconds > 0 ? b.timed / seconds : 0.0, b.timed);
+    const double cpuSeconds = static_cast<double>(std::clock() - b.cpuStart) / CLOCKS_PER_SEC;
+    std::printf("benchmark cpu-ms-per-frame %.2f\n", cpuSeconds * 1000 / b.timed);
+    std::printf("benchmark slowest-5%%-frame-ms %.2f\n", SlowFrameMilliseconds(b.frameMilliseconds, 0.05));
+    PrintDrawnCounts();
     std::fflush(stdout);
     return true;
 }

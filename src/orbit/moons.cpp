@@ -7,6 +7,7 @@
 #include "orbit/orbit_points.h"
 #include "orbit/real_sky.h"
 #include "orbit/units.h"
+#include "render/frame_counts.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
 #include "render/scene.h"
@@ -132,6 +133,8 @@ void DrawMoons(int bodyIndex) {
     const Planet& body = solarSystem.bodies[bodyIndex];
     for (int m = 0; m < body.satelliteCount; ++m) {
         Satellite& moon = body.satellites[m];
-        if (moon.pointsX) DrawMoon(bodyIndex, body, moon);
+        if (!moon.pointsX) continue;
+        DrawMoon(bodyIndex, body, moon);
+        ++frameCounts.moons;
     }
 }

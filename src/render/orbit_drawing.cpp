@@ -40,32 +40,3 @@ void DrawOrbitTrail(Planet& body, float red, float green, float blue, int segmen
     }
     glEnd();
 }
-
-void DrawOrbitLine(OrbitBlock& record) {
-    if (!record.pointsX) ComputeOrbitPoints(record, kOrbitPointCount, nullptr, nullptr);
-    if (!record.pointsX) return;
-    glBegin(GL_LINE_STRIP);
-    for (int i = 0; i < kOrbitPointCount; ++i) PointVertex(record, i);
-    PointVertex(record, 0);
-    glEnd();
-}
-
-void DrawTranslucentOrbit(OrbitBlock& record, const double position[3], bool clockHand) {
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glEnable(GL_ALPHA_TEST);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawOrbitLine(record);
-    if (clockHand) {
-        glBegin(GL_LINE_STRIP);
-        glVertex3d(0, 0, 0);
-        glVertex3dv(position);
-        glEnd();
-    }
-    glDisable(GL_BLEND);
-    glDisable(GL_ALPHA_TEST);
-    glEnable(GL_LIGHTING);
-}

@@ -18,11 +18,13 @@
 #include "orbit/orbit_points.h"
 #include "orbit/poles.h"
 #include "orbit/real_sky.h"
+#include "render/frame_counts.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
 #include "render/wire_shapes.h"
 
 SceneState scene;
+FrameCounts frameCounts;
 
 namespace {
 
@@ -203,6 +205,7 @@ void ReinitScene() {
 }
 
 void DrawScene() {
+    frameCounts = FrameCounts{};
     LoadTexture();
     // The flag is taken here, by the frame that applies it: whoever raised it
     // (Apply, Cancel, OK) gets the lights of the record at the next frame.

@@ -77,13 +77,15 @@ TEST(AppOptions, RejectsBadInput) {
 TEST(AppOptions, ToolAndSaverOptions) {
     AppOptions options;
     std::string error;
-    ASSERT_TRUE(Parse({"--frames", "60", "--screenshot", "x.png", "-fps", "-window-id", "0x2a00007", "-root"},
+    ASSERT_TRUE(Parse({"--frames", "60", "--screenshot", "x.png", "-fps", "-window-id", "0x2a00007", "-root",
+                       "-geometry-screenshot", "g.png"},
                       options, error))
         << error;
     EXPECT_EQ(options.frames, 60);
     EXPECT_EQ(options.screenshot, "x.png");
     EXPECT_TRUE(options.fps);
     EXPECT_TRUE(options.root);
+    EXPECT_EQ(options.geometryScreenshot, "g.png");
     EXPECT_EQ(options.windowId, 0x2a00007ul);
     unsigned long id = 0;
     EXPECT_TRUE(ParseWindowId("44040199", id));

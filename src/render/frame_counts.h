@@ -1,0 +1,20 @@
+#pragma once
+// What the last frame drew, counted by the drawing code itself: the benchmark
+// prints these so a frame rate is never reported for a scene that did not
+// draw what was asked for.
+#include <cstdint>
+
+struct FrameCounts {
+    int32_t starSpheres = 0;
+    int32_t starPoints = 0;
+    int32_t asteroidBodies = 0;  // drawn as geometry
+    int32_t asteroidPoints = 0;  // smaller than a pixel on screen: drawn as points
+    int32_t cometBodies = 0;     // heads drawn as geometry
+    int32_t cometPoints = 0;     // heads smaller than a pixel
+    int32_t cometTails = 0;
+    int32_t moons = 0;
+    int32_t orbitLines = 0;  // whole catalogue orbits (asteroids and comets)
+};
+
+// Reset by the frame renderer before each frame.
+extern FrameCounts frameCounts;

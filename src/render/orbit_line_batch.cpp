@@ -1,0 +1,124 @@
+#include "render/orbit_line_batch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gl.h"
+
+namespace {
+constexpr double kTwoPi = 6.283185307179586;
+// Largest distance (pixels) between a chord of the thinned line and the orbit.
+constexpr double kLargestStray = 0.4;
+// Divisors of the arc length, largest first.
+constexpr int kSampleSteps[] = {10, 6, 5, 3, 2, 1};
+// Samples per arc: a divisor of the 360 samples.
+constexpr int kArcSamples = 30;
+constexpr double kArcBoundMargin = 1.25;
+// Vertices handed to GL at a time (an even number: whole lines).
+constexpr size_t kChunkVertices = 16384;
+}  // namespace
+
+int OrbitSampleStep(double pixelRadius, double eccentricity) {
+    if (!(pixelRadius > 0) || !std::isfinite(pixelRadius)) return pixelRadius > 0 ? 1 : kSampleSteps[0];
+    if (!(eccentricity >= 0) || eccentricity >= 0.95) return 1;
+    // A chord spanning angle t on a circle of radius r strays r t^2 / 8 from it.
+    const double widestAngle = std::sqrt(8 * kLargestStray / pixelRadius);
+    // Angle swept per sample at perihelion relative to the mean motion.
+    const double e = eccentricity;
+    const double perihelionRate = (1 + e) * (1 + e) / std::pow(1 - e * e, 1.5);
+    const double anglePerSample = kTwoPi / kOrbitPointCount * perihelionRate;
+    for (int step : kSampleSteps) {
+        if (step * anglePerSample <= widestAngle) return step;
+    }
+    return 1;
+}
+
+void OrbitLineBatch::Put(float x, float y, float z, const uint8_t rgba[4]) {
+    OrbitLineVertex v{{x, y, z}, {rgba[0], rgba[1], rgba[2], rgba[3]}};
+    vertices_.push_back(v);
+    if (vertices_.size() % 2 == 0) ++lines_;
+    if (drawing_ && vertices_.size() >= kChunkVertices) Flush();
+}
+
+void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale, const uint8_t rgba[4]) {
+    const float* x = record.pointsX.get();
+    const float* y = record.pointsY.get();
+    const float* z = record.pointsZ.get();
+    if (!x || !y || !z) return;
+    // The curve's radius on screen is taken as the orbit's reach from the Sun:
+    // never less than it really is along the path.
+    const double reach = std::fabs(record.semiMajorAxis) * (1 + std::fabs(record.eccentricity));
+    auto point = [&](int i, double out[3]) {
+        out[0] = x[i % kOrbitPointCount];
+        out[1] = y[i % kOrbitPointCount];
+        out[2] = z[i % kOrbitPointCount];
+    };
+    // Arcs of kArcSamples samples: skipped when wholly out of view, thinned
+    // by their own distance from the viewer.
+    for (int first = 0; first < kOrbitPointCount; first += kArcSamples) {
+        double start[3], middle[3], end[3];
+        point(first, start);
+        point(first + kArcSamples / 2, middle);
+        point(first + kArcSamples, end);
+        // A short arc lies within the ball around its middle sample through
+        // its farther end; the margin allows for the samples' uneven spacing.
+        double bound = 0;
+        for (const double* p : {start, end}) {
+            const double d = std::sqrt((p[0] - middle[0]) * (p[0] - middle[0]) + (p[1] - middle[1]) * (p[1] - middle[1]) +
+                                       (p[2] - middle[2]) * (p[2] - middle[2]));
+            bound = std::max(bound, d * kArcBoundMargin);
+        }
+        if (SphereOutsideView(scale, middle, bound)) continue;
+        const double nearest = EyeDepth(scale, middle) - bound;
+        const double pixelRadius = nearest > 0 ? reach * scale.focalPixels / nearest : HUGE_VAL;
+        const int step = OrbitSampleStep(pixelRadius, record.eccentricity);
+        for (int i = first; i < first + kArcSamples; i += step) {
+            const int j = std::min(i + step, first + kArcSamples) % kOrbitPointCount;
+            Put(x[i], y[i], z[i], rgba);
+            Put(x[j], y[j], z[j], rgba);
+        }
+    }
+    ++orbits_;
+}
+
+void OrbitLineBatch::AddClockHand(const double p[3], const uint8_t rgba[4]) {
+    Put(0, 0, 0, rgba);
+    Put(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), rgba);
+}
+
+void OrbitLineBatch::Begin(bool draw) {
+    vertices_.clear();
+    orbits_ = 0;
+    lines_ = 0;
+    drawing_ = draw;
+    if (!drawing_) return;
+    vertices_.reserve(kChunkVertices);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glEnable(GL_ALPHA_TEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+}
+
+void OrbitLineBatch::Flush() {
+    if (vertices_.empty()) return;
+    glVertexPointer(3, GL_FLOAT, sizeof(OrbitLineVertex), vertices_[0].position);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(OrbitLineVertex), vertices_[0].color);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+}
+
+void OrbitLineBatch::End() {
+    if (!drawing_) return;
+    Flush();
+    drawing_ = false;
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glEnable(GL_LIGHTING);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Catalogue orbit lines gathered over a frame and drawn in one call: thousands
+// of asteroid orbits one glBegin/glEnd each cost far more in state changes and
+// vertices than the picture needs. An orbit small on screen keeps every n-th
+// sample, n chosen so that the thinned line strays from the full one by less
+// than half a pixel.
+#include <cstdint>
+#include <vector>
+
+#include "orbit/orbit_block.h"
+#include "render/screen_scale.h"
+
+struct OrbitLineVertex {
+    float position[3];
+    uint8_t color[4];
+};
+
+// Sample step (1 to 10, a divisor of the 30-sample arcs the orbit is drawn in) for an orbit reaching
+// `pixelRadius` pixels from its focus on screen. Points are spaced evenly in
+// time, so an eccentric orbit's samples lie furthest apart at perihelion; the
+// step allows for that and is 1 for near-parabolic orbits.
+int OrbitSampleStep(double pixelRadius, double eccentricity);
+
+class OrbitLineBatch {
+public:
+    // Starts a frame's lines. When drawing, the GL state is set here and the
+    // lines go to GL in chunks as they are added, so neither this batch nor
+    // the copies GL makes of client arrays grow with the number of orbits
+    // (whole-frame arrays of a million vertices cost tens of megabytes).
+    // Without drawing the lines are only kept and counted.
+    void Begin(bool draw);
+    // The record's closed path, thinned for its size on screen. The record
+    // must have its points ready.
+    void AddOrbit(const OrbitBlock& record, const ScreenScale& scale, const uint8_t rgba[4]);
+    // A line from the Sun (the origin) to p.
+    void AddClockHand(const double p[3], const uint8_t rgba[4]);
+    int32_t Orbits() const { return orbits_; }
+    int32_t Lines() const { return lines_; }
+    // Draws what is left. The lines are translucent, depth-tested without
+    // depth writes, with no lighting or texture; afterwards lighting is on,
+    // blending and alpha test off, depth writes off.
+    void End();
+
+private:
+    void Put(float x, float y, float z, const uint8_t rgba[4]);
+    void Flush();
+    std::vector<OrbitLineVertex> vertices_;  // pairs: GL_LINES
+    bool drawing_ = false;
+    int32_t orbits_ = 0;
+    int32_t lines_ = 0;
+};

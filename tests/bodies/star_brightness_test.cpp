@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bodies/star_brightness.h"
+
+namespace {
+
+// The colour the catalogue builder stores for a star of magnitude m and a
+// (relative) hue whose brightest channel is 1.
+void StoredColour(double m, const double hue[3], uint8_t out[3]) {
+    const double k = std::min(1.0, std::pow(10.0, -0.06 * (m + 1.44)));
+    for (int i = 0; i < 3; ++i) out[i] = static_cast<uint8_t>(std::max(1.0, std::round(255 * hue[i] * k)));
+}
+
+TEST(StarBrightness, MagnitudeComesBackFromTheStoredColour) {
+    const double white[3] = {1, 1, 1};
+    const double red[3] = {1, 0.6, 0.3};
+    for (double m : {-1.44, 0.03, 4.5, 6.0, 9.0, 12.0}) {
+        uint8_t c[3];
+        StoredColour(m, white, c);
+        EXPECT_NEAR(StarMagnitude(c), m, 0.2) << m;
+        StoredColour(m, red, c);
+        EXPECT_NEAR(StarMagnitude(c), m, 0.2) << m;
+    }
+    const uint8_t black[3] = {0, 0, 0};
+    EXPECT_TRUE(std::isfinite(StarMagnitude(black)));
+}
+
+TEST(StarBrightness, FainterStarsAreDimmerAndSmallerWithTheirHueKept) {
+    const double hue[3] = {1, 0.8, 0.6};
+    int lastBrightest = 256;
+    int lastSize = 3;
+    for (double m = 4.5; m <= 14; m += 0.25) {
+        uint8_t c[3];
+        StoredColour(m, hue, c);
+        const StarPointLook look = PointLookFor(c);
+        const int brightest = std::max({look.color[0], look.color[1], look.color[2]});
+        EXPECT_LE(brightest, lastBrightest) << m;
+        EXPECT_LE(look.sizeClass, lastSize) << m;
+        EXPECT_GE(brightest, 15) << m;  // a single pixel still shows
+        EXPECT_EQ(look.color[3], 255);
+        // The hue survives: channels keep their order.
+        EXPECT_GE(look.color[0], look.color[1]);
+        EXPECT_GE(look.color[1], look.color[2]);
+        lastBrightest = brightest;
+        lastSize = look.sizeClass;
+    }
+    // Where the sphere stars end the points keep the stored brightness; a
+    // 6th-magnitude star is visibly brighter than the faintest ones.
+    uint8_t boundary[3], sixth[3], faint[3];
+    StoredColour(4.5, hue, boundary);
+    StoredColour(6.0, hue, sixth);
+    StoredColour(11.0, hue, faint);
+    EXPECT_NEAR(PointLookFor(boundary).color[0], boundary[0], 1);
+    EXPECT_GT(PointLookFor(sixth).color[0], 2 * PointLookFor(faint).color[0]);
+    EXPECT_GT(PointLookFor(sixth).sizeClass, PointLookFor(faint).sizeClass);
+}
+
+TEST(StarBrightness, PointDiametersGrowWithClassAndLargeViewports) {
+    EXPECT_FLOAT_EQ(StarPointDiameter(0, 768), 1.0f);
+    EXPECT_LT(StarPointDiameter(0, 768), StarPointDiameter(1, 768));
+    EXPECT_LT(StarPointDiameter(1, 768), StarPointDiameter(2, 768));
+    EXPECT_FLOAT_EQ(StarPointDiameter(0, 400), 1.0f);  // never below a pixel
+    EXPECT_FLOAT_EQ(StarPointDiameter(2, 1536), 2 * StarPointDiameter(2, 768));
+    EXPECT_FLOAT_EQ(StarPointDiameter(9, 768), StarPointDiameter(kStarPointSizes - 1, 768));
+}
+
+}  // namespace
