@@ -14,6 +14,7 @@
 #include "host/app_options.h"
 #include "host/frame_benchmark.h"
 #include "host/frame_loop.h"
+#include "host/frame_pacing_x11.h"
 #include "host/glx_window_x11.h"
 #include "host/key_map_x11.h"
 #include "host/manual_page.h"
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
     if (options.root) OnMonitorsChanged(XineramaMonitors(w.display), 0, 0);
     StartScene();
     ResizeScene(width, height);
+    InitFramePacing(w);
 
     Exit exit = Exit::Running;
     long frame = 0;
@@ -213,6 +215,7 @@ int main(int argc, char** argv) {
             exit = HandleEvent(w, event);
         }
         if (exit != Exit::Running) break;
+        if (!WaitForFrame(w)) continue;
         ++frame;
         const bool last = options.frames > 0 && frame >= options.frames;
         if (last && !options.geometryScreenshot.empty()) WriteGeometryScreenshot(options.geometryScreenshot);

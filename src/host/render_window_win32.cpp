@@ -6,6 +6,7 @@
 
 #include "debug_log.h"
 #include "host/frame_loop.h"
+#include "host/frame_pacing_win32.h"
 #include "host/monitors_win32.h"
 #include "host/palette_win32.h"
 #include "host/render_state.h"
@@ -56,6 +57,7 @@ void WMCreate(HWND window) {
         DebugLog("WMCreate: no OpenGL rendering context (error %lu)\n", GetLastError());
     }
     StartScene();
+    InitFramePacing(renderWindowHandles.glDC);
 #if ORVANE_SAVER
     SetTimer(window, kRepaintTimer, 1, nullptr);
 #endif
@@ -82,6 +84,10 @@ void WMDestroy(HWND window) {
 void WMSize(int width, int height) { OnWindowResized(width, height); }
 
 void PresentFrame() {
+    // A message came before the frame was due: it goes first, and the next
+    // paint asks again (the application's window stays invalid; the saver's
+    // timer invalidates it every millisecond).
+    if (!WaitForFrame()) return;
     DrawFrame([] { SwapBuffers(renderWindowHandles.glDC); });
     ThrottleFrame();
 }
@@ -94,7 +100,7 @@ void WMPaint(HWND window) {
     EndPaint(window, &paint);
 #else
     // The update region is never validated, so Windows sends WM_PAINT again
-    // whenever the queue is empty: the application draws as fast as it can.
+    // whenever the queue is empty; the frame pacing sets the rate.
     (void)window;
     PresentFrame();
 #endif

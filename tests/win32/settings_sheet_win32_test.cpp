@@ -113,7 +113,7 @@ Step Press(int button) {
     return [button](HWND sheet) { PropSheet_PressButton(sheet, button); };
 }
 
-constexpr int kCameraPage = 0, kPlanetPage = 1;
+constexpr int kCameraPage = 0, kPlanetPage = 1, kMiscellaneousPage = 4;
 
 TEST_F(SettingsSheet, OkAfterOnlyTheCameraPageStoresOnceAndReinitialisesOnce) {
     settings.planetsize = 77;  // on a page never shown: stays as in memory
@@ -290,6 +290,49 @@ TEST_F(SettingsSheet, ZoomOnPlanetsEnablesTheTourChoices) {
     EXPECT_EQ(settings.randomorder, 1u);
     EXPECT_EQ(settings.sequential, 0u);
     EXPECT_EQ(settings.planetspecific, 0u);
+}
+
+// The frame-rate bar (1 "FreezeFrame" to 64 "Full Motion") is live like
+// the others: Apply stores it without rebuilding the scene, so the frame loop
+// paces to it from its next frame; OK stores it as well.
+TEST_F(SettingsSheet, FrameRateBarIsEnabledAndStoredByApplyAndOk) {
+    constexpr int kBar = 1067, kLowCaption = 1065, kHighCaption = 1066;
+    bool barEnabled = false, lowEnabled = false, highEnabled = false;
+    int minimum = -1, maximum = -1, shown = -1;
+    uint32_t afterApply = 0, storedAfterApply = 0;
+    int reinitsAfterApply = -1;
+    Show({
+        SelectPage(kMiscellaneousPage),
+        [&](HWND sheet) {
+            HWND page = CurrentPage(sheet);
+            barEnabled = Enabled(page, kBar);
+            lowEnabled = Enabled(page, kLowCaption);
+            highEnabled = Enabled(page, kHighCaption);
+            GetScrollRange(GetDlgItem(page, kBar), SB_CTL, &minimum, &maximum);
+            shown = Position(page, kBar);
+            Scroll(page, kBar, SB_THUMBPOSITION, 10);
+        },
+        Press(PSBTN_APPLYNOW),
+        [&](HWND sheet) {
+            afterApply = settings.framerate;
+            storedAfterApply = ReadSettingDword("framerate");
+            reinitsAfterApply = run->reinits;
+            HWND page = CurrentPage(sheet);
+            for (int i = 0; i < 6; ++i) Scroll(page, kBar, SB_PAGERIGHT);  // held at 64
+        },
+        Press(PSBTN_OK),
+    });
+    EXPECT_TRUE(barEnabled);
+    EXPECT_TRUE(lowEnabled);
+    EXPECT_TRUE(highEnabled);
+    EXPECT_EQ(minimum, 1);
+    EXPECT_EQ(maximum, 64);
+    EXPECT_EQ(shown, 30) << "the default";
+    EXPECT_EQ(afterApply, 10u);
+    EXPECT_EQ(storedAfterApply, 10u);
+    EXPECT_EQ(settings.framerate, 64u);
+    EXPECT_EQ(ReadSettingDword("framerate"), 64u);
+    EXPECT_EQ(reinitsAfterApply, 0);
 }
 
 TEST_F(SettingsSheet, PagesReadTheStoreUnlessTheRecordIsToBeKept) {
