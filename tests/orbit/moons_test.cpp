@@ -24,22 +24,14 @@ struct MoonFacts {
     float periodYears;
 };
 
-class MoonLayoutTest : public SolarSystemTest {
+class MoonLayoutTest : public LoadedSolarSystemTest {
 protected:
     void SetUp() override {
         SolarSystemTest::SetUp();
         // An empty folder: the table starts without moons, the test gives them.
         const std::string textureDir = scratch.Path() + PathSeparator() + "bmp";
-        std::strcpy(settings.texturedir, textureDir.c_str());
+        UseTextureFolder(textureDir);
         InitSolarSystem();
-    }
-    void TearDown() override {
-        for (Planet& body : solarSystem.bodies) {
-            body.satellites.reset();
-            body.satelliteCount = 0;
-        }
-        FreeTextureTable();
-        SolarSystemTest::TearDown();
     }
     static void GiveMoons(int body, std::initializer_list<MoonFacts> moonFacts) {
         Planet& planet = Body(body);

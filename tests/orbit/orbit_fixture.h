@@ -2,6 +2,10 @@
 // Settings at their first-run values and a freshly initialised body table.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
+#include "data/texture_table.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "render/solar_system_init.h"
@@ -17,4 +21,21 @@ protected:
     void TearDown() override { SetUtcClock(nullptr); }
 
     static Planet& Body(int index) { return solarSystem.bodies[index]; }
+};
+
+// The same, for tests that read the body table with its moons and maps from a
+// data folder: the moons and the texture table are released after each test.
+class LoadedSolarSystemTest : public SolarSystemTest {
+protected:
+    static void UseTextureFolder(const std::string& folder) {
+        std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", folder.c_str());
+    }
+    void TearDown() override {
+        for (Planet& body : solarSystem.bodies) {
+            body.satellites.reset();
+            body.satelliteCount = 0;
+        }
+        FreeTextureTable();
+        SolarSystemTest::TearDown();
+    }
 };

@@ -70,20 +70,12 @@ std::vector<ReportLine> BodyLines(const std::string& report) {
     return lines;
 }
 
-class PositionsReportTest : public SolarSystemTest {
+class PositionsReportTest : public LoadedSolarSystemTest {
 protected:
     void SetUp() override {
         SolarSystemTest::SetUp();
-        std::strcpy(settings.texturedir, SourceFile("data/bmp").c_str());
+        UseTextureFolder(SourceFile("data/bmp"));
         InitSolarSystem();
-    }
-    void TearDown() override {
-        for (Planet& body : solarSystem.bodies) {
-            body.satellites.reset();
-            body.satelliteCount = 0;
-        }
-        FreeTextureTable();
-        SolarSystemTest::TearDown();
     }
 };
 

@@ -60,23 +60,15 @@ double AngleDegrees(const double a[3], const double b[3]) {
     return std::acos(c > 1 ? 1 : c) * kDegrees;
 }
 
-class RealSkyTest : public SolarSystemTest {
+class RealSkyTest : public LoadedSolarSystemTest {
 protected:
     void SetUp() override {
         SolarSystemTest::SetUp();
-        std::strcpy(settings.texturedir, SourceFile("data/bmp").c_str());
+        UseTextureFolder(SourceFile("data/bmp"));
         settings.realtime = 1;
         settings.eccentricity = 0;
         settings.distortorbits = 0;
         InitSolarSystem();
-    }
-    void TearDown() override {
-        for (Planet& body : solarSystem.bodies) {
-            body.satellites.reset();
-            body.satelliteCount = 0;
-        }
-        FreeTextureTable();
-        SolarSystemTest::TearDown();
     }
     static void Relayout(uint32_t eccentricity, uint32_t distortorbits) {
         settings.eccentricity = eccentricity;

@@ -51,19 +51,11 @@ double WorstStepError(const OrbitBlock& r) {
     return worst;
 }
 
-class RingClosureTest : public SolarSystemTest {
+class RingClosureTest : public LoadedSolarSystemTest {
 protected:
     void SetUp() override {
         SolarSystemTest::SetUp();
-        std::strcpy(settings.texturedir, SourceFile("data/bmp").c_str());
-    }
-    void TearDown() override {
-        for (Planet& body : solarSystem.bodies) {
-            body.satellites.reset();
-            body.satelliteCount = 0;
-        }
-        FreeTextureTable();
-        SolarSystemTest::TearDown();
+        UseTextureFolder(SourceFile("data/bmp"));
     }
 };
 
