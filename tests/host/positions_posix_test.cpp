@@ -11,6 +11,7 @@
 
 #include "orbit/ephemeris.h"
 #include "orbit/positions_report.h"
+#include "support/positions_lines.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -40,15 +41,9 @@ TEST(PositionsOption, PrintsEveryPlanetAndTheMoonWithoutADisplay) {
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> names;
     double earthLongitude = -1;
-    std::istringstream in(run.output);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string name;
-        double longitude = 0;
-        fields >> name >> longitude;
-        names.push_back(name);
-        if (name == "Earth") earthLongitude = longitude;
+    for (const ReportLine& line : BodyLines(run.output)) {
+        names.push_back(line.name);
+        if (line.name == "Earth") earthLongitude = line.longitude;
     }
     const std::vector<std::string> expected = {"Mercury", "Venus",   "Earth", "Mars", "Jupiter",
                                                "Saturn",  "Uranus", "Neptune", "Pluto", "Moon"};

@@ -17,6 +17,7 @@
 #include "orbit/positions_report.h"
 #include "orbit/real_sky.h"
 #include "orbit/sky_reference.h"
+#include "support/positions_lines.h"
 
 namespace {
 
@@ -50,24 +51,6 @@ TEST(ParseUtcDateTime, AcceptsDatesAndTimesRejectsTheRest) {
             EXPECT_NEAR(jd, c.julianDate, 1e-8) << c.text;
         }
     }
-}
-
-struct ReportLine {
-    std::string name;
-    double longitude = 0, latitude = 0;
-};
-
-std::vector<ReportLine> BodyLines(const std::string& report) {
-    std::vector<ReportLine> lines;
-    std::istringstream in(report);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        ReportLine r;
-        std::istringstream fields(line);
-        fields >> r.name >> r.longitude >> r.latitude;
-        lines.push_back(r);
-    }
-    return lines;
 }
 
 class PositionsReportTest : public LoadedSolarSystemTest {

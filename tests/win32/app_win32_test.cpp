@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "settings/settings_store.h"
 #include "settings/settings_store_win32.h"
 #include "support/isolated_store.h"
+#include "support/positions_lines.h"
 #include "support/screen_pixels_win32.h"
 
 namespace {
@@ -220,19 +222,17 @@ TEST(Application, PositionsWritesTheTrueSkyToAFile) {
     EXPECT_EQ(RunApp("--positions 2026-12-14T12:00 \"" + file + "\""), 0u);
     EXPECT_EQ(FindWindowA("Orvane", nullptr), nullptr);
 
-    std::ifstream in(file);
+    std::string report;
+    {
+        std::ifstream in(file);
+        report.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     std::vector<std::string> names;
     double saturnLongitude = -1;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string name;
-        double longitude = 0;
-        fields >> name >> longitude;
-        names.push_back(name);
-        if (name == "Saturn") saturnLongitude = longitude;
+    for (const ReportLine& line : BodyLines(report)) {
+        names.push_back(line.name);
+        if (line.name == "Saturn") saturnLongitude = line.longitude;
     }
-    in.close();
     std::remove(file.c_str());
     ASSERT_EQ(names.size(), 10u);
     EXPECT_EQ(names.front(), "Mercury");
