@@ -22,8 +22,6 @@ void DrawStar(const Star& star);
 void DrawCelestialGrid();
 
 void DrawAsteroids();
-// One asteroid at p (its place on the path this frame) as geometry.
-void DrawAsteroid(const Asteroid& asteroid, int index, const double p[3]);
 // The unit 8 x 4 sphere of asteroids and comet heads, compiled once per
 // context from the shared quadric (thousands of them would otherwise rebuild
 // it every frame); 0 without a quadric.
