@@ -14,13 +14,31 @@ void AllocateIfAbsent(std::unique_ptr<float[]>& points) {
     if (!points) points.reset(new (std::nothrow) float[kOrbitArraySize]);
 }
 
-// One ellipse sampled at even steps of mean anomaly. The orientation is
+// Sine and cosine of E + delta from those of E: a short series when delta is
+// small (error below 1e-14 up to 0.1), otherwise the functions themselves.
+inline void TurnBy(double delta, double turned, double& sinE, double& cosE) {
+    if (std::fabs(delta) > 0.1) {
+        sinE = std::sin(turned);
+        cosE = std::cos(turned);
+        return;
+    }
+    const double d2 = delta * delta;
+    // delta - delta^3/3! + delta^5/5! - delta^7/7!, and 1 - delta^2/2! + ... + delta^8/8!
+    const double sinD = delta * (1 - d2 * (1.0 / 6) * (1 - d2 * (1.0 / 20) * (1 - d2 * (1.0 / 42))));
+    const double cosD = 1 - d2 * 0.5 * (1 - d2 * (1.0 / 12) * (1 - d2 * (1.0 / 30) * (1 - d2 * (1.0 / 56))));
+    const double s = sinE * cosD + cosE * sinD;
+    cosE = cosE * cosD - sinE * sinD;
+    sinE = s;
+}
+
+// One ellipse sampled at small steps of mean anomaly. The orientation is
 // worked out once per orbit (the unit vectors towards perihelion, P, and 90
-// degrees further along the motion, Q), and Kepler's equation is solved for
-// the eccentric anomaly starting from the previous sample's answer, so a point
-// costs about two sine-cosine pairs instead of a dozen transcendental calls:
-// the same positions OrbitPosition gives, several times faster, which is what
-// thousands of catalogue orbits at start-up need.
+// degrees further along the motion, Q); Kepler's equation is solved for the
+// eccentric anomaly E starting from the previous sample's answer moved on by
+// dE/dM = 1 / (1 - e cos E), and sin E and cos E are carried along by the
+// angle-sum rule. A point then costs a few multiplications instead of a dozen
+// transcendental calls: the same positions OrbitPosition gives, many times
+// faster, which is what thousands of catalogue orbits at start-up need.
 class EllipseSampler {
 public:
     explicit EllipseSampler(const OrbitBlock& record)
@@ -41,28 +59,52 @@ public:
     // Ecliptic position at mean anomaly `mean` (any angle).
     void At(double mean, double out[3]) {
         mean = NormalizeAngle(mean);
-        // E - M = e sin E changes smoothly along the orbit: the previous
-        // sample's offset is a close first guess.
-        double anomaly = std::min(std::max(mean + previousOffset_, mean - e_), mean + e_);
-        double low = mean - e_, high = mean + e_;
-        double sinE = std::sin(anomaly), cosE = std::cos(anomaly);
+        const double low0 = mean - e_, high0 = mean + e_;
+        double anomaly = mean;
+        if (started_) {
+            // The step in mean anomaly from the previous sample, across 0 if need be.
+            double step = mean - previousMean_;
+            if (step > kPi) step -= kTwoPi;
+            if (step < -kPi) step += kTwoPi;
+            const double delta = step / (1 - e_ * cosE_);
+            anomaly = mean + previousOffset_ - step + delta;
+            if (anomaly >= low0 && anomaly <= high0) {
+                TurnBy(delta, anomaly, sinE_, cosE_);
+            } else {
+                anomaly = std::min(std::max(anomaly, low0), high0);
+                sinE_ = std::sin(anomaly);
+                cosE_ = std::cos(anomaly);
+            }
+        } else {
+            sinE_ = std::sin(anomaly);
+            cosE_ = std::cos(anomaly);
+            started_ = true;
+        }
+        // Newton's method on E - e sin E = M, guarded by a bracket: a step
+        // leaving it bisects instead (plain Newton can cycle at high
+        // eccentricity).
+        double low = low0, high = high0;
         for (int step = 0; step < kMaxSteps; ++step) {
-            const double f = anomaly - e_ * sinE - mean;
+            const double f = anomaly - e_ * sinE_ - mean;
             if (std::fabs(f) < kTolerance) break;
             if (f < 0) {
                 low = anomaly;
             } else {
                 high = anomaly;
             }
-            // Newton's step, bisecting instead when it would leave the bracket
-            // (plain Newton can cycle at high eccentricity).
-            const double next = anomaly - f / (1 - e_ * cosE);
-            anomaly = (next >= low && next <= high) ? next : (low + high) / 2;
-            sinE = std::sin(anomaly);
-            cosE = std::cos(anomaly);
+            const double next = anomaly - f / (1 - e_ * cosE_);
+            if (next >= low && next <= high) {
+                TurnBy(next - anomaly, next, sinE_, cosE_);
+                anomaly = next;
+            } else {
+                anomaly = (low + high) / 2;
+                sinE_ = std::sin(anomaly);
+                cosE_ = std::cos(anomaly);
+            }
         }
+        previousMean_ = mean;
         previousOffset_ = anomaly - mean;
-        const double along = a_ * (cosE - e_), across = b_ * sinE;
+        const double along = a_ * (cosE_ - e_), across = b_ * sinE_;
         for (int k = 0; k < 3; ++k) out[k] = along * p_[k] + across * q_[k];
     }
 
@@ -71,7 +113,10 @@ private:
     static constexpr int kMaxSteps = 200;
     double e_, a_, b_;
     double p_[3], q_[3];
-    double previousOffset_ = 0;  // E - M of the previous sample
+    bool started_ = false;
+    // The previous sample: its mean anomaly, E - M, and sin E, cos E.
+    double previousMean_ = 0, previousOffset_ = 0;
+    double sinE_ = 0, cosE_ = 1;
 };
 
 bool IsEllipse(double eccentricity) { return eccentricity >= 0 && eccentricity < 1; }
