@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "debug_log.h"
+#include "host/display_loss_x11.h"
 
 bool OpenGlxDisplay(GlxWindow& w) {
     // A server whose last client has just left resets itself (Xvfb does, with
@@ -23,6 +24,7 @@ bool OpenGlxDisplay(GlxWindow& w) {
         std::fprintf(stderr, "orvane: cannot open the X display (is DISPLAY set?)\n");
         return false;
     }
+    ExitWhenDisplayIsLost(w.display);
     return true;
 }
 
