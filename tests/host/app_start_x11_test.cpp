@@ -182,7 +182,7 @@ TEST(AppStart, LosingTheXServerEndsWithAMessageAndStatusOne) {
         EXPECT_EQ(code, 1);
         // Either it could not open the display or GL at all, or it lost it.
         EXPECT_NE(text.find("orvane: "), std::string::npos);
-        if (code != 1) break;
+        if (code != 1 || text.find("orvane: ") == std::string::npos) break;
     }
     EXPECT_GE(tries, 10) << "too few tries within the time limit to show anything";
 }
