@@ -5,14 +5,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
-// Written once before the handlers are installed; the signal handler only
+const char kLostFormat[] = "orvane: lost the connection to the X server %s; exiting\n";
+
+// Written once before the crash guard is installed; the signal handler only
 // reads them.
 int displaySocket = -1;
 char lostMessage[200];
@@ -37,10 +38,11 @@ bool ServerClosedConnection() {
     return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
-int OnFatalIoError(Display*) {
+int OnFatalIoError(Display* display) {
     // Not in a signal handler here: what the program printed gets out first.
     std::fflush(stdout);
-    ReportLossAndExit();
+    std::fprintf(stderr, kLostFormat, DisplayString(display));
+    _exit(1);
 }
 
 void OnCrash(int signal) {
@@ -58,13 +60,12 @@ void OnCrash(int signal) {
 
 }  // namespace
 
-void ExitWhenDisplayIsLost(Display* display) {
+void ExitOnXServerLoss() { XSetIOErrorHandler(OnFatalIoError); }
+
+void ExitOnCrashAfterXServerLoss(Display* display) {
     displaySocket = ConnectionNumber(display);
-    const int length = std::snprintf(lostMessage, sizeof lostMessage,
-                                     "orvane: lost the connection to the X server %s; exiting\n",
-                                     DisplayString(display));
+    const int length = std::snprintf(lostMessage, sizeof lostMessage, kLostFormat, DisplayString(display));
     lostMessageLength = length < 0 ? 0 : std::min(static_cast<size_t>(length), sizeof lostMessage - 1);
-    XSetIOErrorHandler(OnFatalIoError);
     struct sigaction action = {};
     action.sa_handler = OnCrash;
     sigemptyset(&action.sa_mask);

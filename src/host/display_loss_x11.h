@@ -4,12 +4,14 @@
 // of its run, never by a signal.
 #include <X11/Xlib.h>
 
-// Installs the handlers for this display; call once, right after it opened.
-//  - Xlib's fatal I/O error (any Xlib call that finds the connection broken)
-//    prints the message and ends the process at once: the loader thread may
-//    still be running, so no static destructors run under it.
-//  - Mesa's GLX set-up reads replies that a dead connection never gives and
-//    can crash on them. A crash (SIGSEGV, SIGBUS) while the display's socket
-//    is closed by the server is reported the same way; any other crash keeps
-//    its signal and core dump.
-void ExitWhenDisplayIsLost(Display* display);
+// Xlib's fatal I/O error (any Xlib call, XOpenDisplay's own set-up requests
+// included, that finds the connection broken) prints the message and ends the
+// process at once: the loader thread may still be running, so no static
+// destructors run under it. Call before the display is opened.
+void ExitOnXServerLoss();
+
+// Mesa's GLX set-up reads replies that a dead connection never gives and can
+// crash on them. From this call on, a crash (SIGSEGV, SIGBUS) while the
+// display's socket is closed by the server is reported as the server's loss;
+// any other crash keeps its signal and core dump. Call once the display is open.
+void ExitOnCrashAfterXServerLoss(Display* display);

@@ -13,6 +13,7 @@ bool OpenGlxDisplay(GlxWindow& w) {
     // A server whose last client has just left resets itself (Xvfb does, with
     // no desktop session around it) and refuses connections for a moment:
     // try again for half a second before giving up.
+    ExitOnXServerLoss();
     for (int attempt = 0; attempt < 25 && w.display == nullptr; ++attempt) {
         if (attempt > 0) {
             DebugLog("XOpenDisplay failed; trying again\n");
@@ -24,7 +25,7 @@ bool OpenGlxDisplay(GlxWindow& w) {
         std::fprintf(stderr, "orvane: cannot open the X display (is DISPLAY set?)\n");
         return false;
     }
-    ExitWhenDisplayIsLost(w.display);
+    ExitOnCrashAfterXServerLoss(w.display);
     return true;
 }
 

@@ -42,9 +42,11 @@ struct Line {
 
 // The file as one read saw it: its text, and its lines pointing into that text.
 // A look-up or a save reads and splits the file once, however many values it
-// asks for.
+// asks for. The text is a vector, not a string: moving a vector keeps its
+// buffer where it is, so the views stay valid whatever moves the snapshot
+// (a short string would move its characters with it).
 struct Snapshot {
-    std::string content;
+    std::vector<char> content;
     std::vector<Line> lines;
 };
 
@@ -88,8 +90,8 @@ void LogOnce(const char* format, ...) {
 int Length(std::string_view text) { return static_cast<int>(std::min<size_t>(text.size(), 256)); }
 
 // The whole file in one read; empty when it is missing or unreadable.
-std::string ReadContent(const std::string& dir) {
-    std::string content;
+std::vector<char> ReadContent(const std::string& dir) {
+    std::vector<char> content;
     if (dir.empty()) return content;
     const int fd = open((dir + "/" + kFileName).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return content;
@@ -99,7 +101,7 @@ std::string ReadContent(const std::string& dir) {
     for (;;) {
         const ssize_t n = read(fd, chunk, sizeof chunk);
         if (n > 0) {
-            content.append(chunk, static_cast<size_t>(n));
+            content.insert(content.end(), chunk, chunk + n);
         } else if (n == 0 || errno != EINTR) {
             break;
         }
@@ -110,7 +112,7 @@ std::string ReadContent(const std::string& dir) {
 
 Snapshot ReadSnapshot(const std::string& dir) {
     Snapshot snapshot{ReadContent(dir), {}};
-    const std::string_view all(snapshot.content);
+    const std::string_view all(snapshot.content.data(), snapshot.content.size());
     // Typical lines are 10 to 30 characters long.
     snapshot.lines.reserve(all.size() / 16 + 1);
     int number = 0;
@@ -194,7 +196,8 @@ std::vector<const Line*> FirstLinesOf(const std::vector<Line>& lines, const std:
 
 // False (with a log line) when the text is not a 32-bit decimal number.
 bool ParseNumber(const char* name, std::string_view text, uint32_t& number) {
-    const bool digits = !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool digits =
+        !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
     uint64_t value = 0;
     for (size_t i = 0; digits && i < text.size(); ++i) value = value * 10 + static_cast<uint64_t>(text[i] - '0');
     if (!digits || value > UINT32_MAX) {

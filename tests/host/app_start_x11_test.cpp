@@ -158,9 +158,11 @@ TEST(AppStart, DamagedSettingsLineIsReportedOnce) {
 
 // The X server killed while the program opens the display and its GL context,
 // or just after: Mesa's GLX set-up used to crash on the replies a dead
-// connection never gives (2 starts in 30 died by SIGSEGV). Every start must
-// end with the program's message and exit status 1. The kill comes after a
-// random 0-300 ms, over as many tries as fit in the time limit.
+// connection never gives (2 starts in 30 died by SIGSEGV), and Xlib's own
+// handler ended the rest with its message, not the program's, and ran the
+// static destructors. Every start must end with the program's message and
+// exit status 1. The kill comes after a random 0-300 ms, over as many tries
+// as fit in the time limit.
 TEST(AppStart, LosingTheXServerEndsWithAMessageAndStatusOne) {
     ScratchDir dir;
     std::mt19937 random(std::random_device{}());
