@@ -123,17 +123,17 @@ protected:
         overlay.now = std::chrono::steady_clock::now;
     }
     static void Frames(int count) {
-        for (int i = 0; i < count; ++i) UpdateFrameRate();
+        for (int i = 0; i < count; ++i) UpdateFrameRate(settings);
     }
 };
 
 TEST_F(FrameRate, WaitsAHundredFramesThenShowsTheAverage) {
     for (int frame = 1; frame <= 100; ++frame) {
-        UpdateFrameRate();
+        UpdateFrameRate(settings);
         ASSERT_STREQ(overlay.statusText, "...") << frame;
     }
     fakeNow += std::chrono::seconds(2);
-    UpdateFrameRate();
+    UpdateFrameRate(settings);
     EXPECT_STREQ(overlay.statusText, "50.5 fps");
     EXPECT_EQ(overlay.frameCounter, 0);
 
@@ -141,7 +141,7 @@ TEST_F(FrameRate, WaitsAHundredFramesThenShowsTheAverage) {
     Frames(100);
     EXPECT_STREQ(overlay.statusText, "50.5 fps");
     fakeNow += std::chrono::milliseconds(500);
-    UpdateFrameRate();
+    UpdateFrameRate(settings);
     EXPECT_STREQ(overlay.statusText, "202.0 fps");
 }
 
@@ -155,7 +155,7 @@ TEST_F(FrameRate, PauseShowsNoticeAndTheNextFrameMeasures) {
 
     settings.paused = 0;
     fakeNow += std::chrono::seconds(10);
-    UpdateFrameRate();
+    UpdateFrameRate(settings);
     // 101 frames over the whole interval since the last measurement.
     EXPECT_STREQ(overlay.statusText, "10.1 fps");
 }
