@@ -6,6 +6,7 @@
 #include "orbit/body_table.h"
 #include "render/overlay.h"
 #include "render/solar_system_init.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 
 namespace {
@@ -89,9 +90,7 @@ TEST(LegendLines, OrdinalsAndBackwardSpin) {
 }
 
 TEST(LegendLines, BuiltInSunAndEarth) {
-    settings = Settings{};
-    settings.planetsize = 4;
-    settings.distortplanets = 50;
+    settings = DefaultSettings();
     InitSolarSystem();
     const Planet& sun = solarSystem.bodies[kSun];
     EXPECT_EQ(sun.name, "Sol");
