@@ -9,6 +9,7 @@
 #include "orbit/moons.h"
 #include "render/moon_draw.h"
 #include "render/scene.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 
@@ -23,9 +24,7 @@ class MoonDrawTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
-        settings = Settings{};
-        settings.polysides = 32;
-        settings.orbitbrightness = 18;
+        settings = DefaultSettings();
         clocks = SimulationClocks{};
         textureState = TextureState();
         if (!scene.quadric) {
