@@ -41,7 +41,8 @@ public:
         End();
         // Persistent and booted first, so Wine's background services start now
         // and not inside a program the test waits for.
-        started_ = WaitForProgram(StartProgram({kWineServer, "-p"}, Env("-all")), 30) == 0 &&
+        // Neither holds the test's output open: a test runner would wait for it.
+        started_ = WaitForProgram(StartProgram({kWineServer, "-p"}, Env("-all"), bootLog + ".server"), 30) == 0 &&
                    WaitForProgram(Start({"wineboot", "-i"}, "-all", bootLog), 90) == 0;
     }
     ~WineSession() { End(); }
