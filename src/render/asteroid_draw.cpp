@@ -104,8 +104,7 @@ unsigned SmallBodySphereList() {
     return asteroids.sphereList;
 }
 
-void DrawAsteroids() {
-    const Settings& s = settings;
+void DrawAsteroids(const Settings& s) {
     if (s.solids) {
         glEnable(GL_LIGHTING);
         const GLfloat noSpecular[4] = {0, 0, 0, 0};

@@ -16,6 +16,7 @@
 #include "catalogue_files.h"
 #include "host/loader_thread.h"
 #include "settings/run_flags.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
@@ -24,11 +25,10 @@ constexpr int32_t kAsteroids = 4000;
 class LoaderThread : public testing::Test {
 protected:
     void SetUp() override {
+        settings = DefaultSettings();
         const std::string textureDir = data_.Path("bmp");
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", textureDir.c_str());
         settings.distortorbits = 50;
-        settings.planetsize = 4;
-        settings.distortplanets = 50;
         // Every record shown, so every path gets sampled.
         settings.cometcount = settings.cometmax = 20;
         settings.asteroidcount = settings.asteroidmax = kAsteroids;
