@@ -23,7 +23,7 @@ struct AsteroidState {
     CatalogueHeader header;  // as last read; written by the loader before it publishes
     // The linked array, published once complete (release); none until loaded.
     std::atomic<Asteroid*> list{nullptr};
-    // Raised once every record's path is sampled (or skipped as unusable).
+    // Raised once every shown record's path is sampled (or skipped as unusable).
     std::atomic<bool> pathsComplete{false};
     unsigned sphereList = 0;  // GL display list of SmallBodySphereList, 0 until built
 };
@@ -35,7 +35,7 @@ extern AsteroidState asteroids;
 Asteroid* LoadAsteroids(const std::string& textureDir, CatalogueHeader& header, const std::atomic<bool>& stop);
 Asteroid* LoadAsteroidsFrom(const std::string& path, CatalogueHeader& header, const std::atomic<bool>& stop);
 // Loader thread: loads, places and publishes the list when there is none, then
-// samples every path not yet sampled, stopping early once `stop` is raised.
+// samples every shown path not yet sampled, stopping early once `stop` is raised.
 void InitAsteroids(const CatalogueInputs& inputs, const std::atomic<bool>& stop);
 // Sizes every record (not only those shown now, so a larger asteroidscale
 // chosen later shows properly sized bodies) and places its orbit among the

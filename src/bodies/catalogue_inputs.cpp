@@ -9,6 +9,10 @@ CatalogueInputs CurrentCatalogueInputs() {
     inputs.distortplanets = settings.distortplanets;
     inputs.planetsize = settings.planetsize;
     inputs.distortorbits = settings.distortorbits;
+    inputs.cometcount = settings.cometcount;
+    inputs.cometmax = settings.cometmax;
+    inputs.asteroidcount = settings.asteroidcount;
+    inputs.asteroidmax = settings.asteroidmax;
     for (int i = 0; i < kBodyCount; ++i) {
         inputs.displayRadius[i] = solarSystem.bodies[i].displayRadius;
         inputs.distance[i] = solarSystem.bodies[i].distance;

@@ -13,6 +13,12 @@ struct CatalogueInputs {
     uint32_t distortplanets = 0;
     int32_t planetsize = 0;
     uint32_t distortorbits = 0;
+    // The scales' counts: only the records they show get their paths sampled
+    // (a pass with larger counts samples the rest).
+    uint32_t cometcount = 0;
+    uint32_t cometmax = 0;
+    uint32_t asteroidcount = 0;
+    uint32_t asteroidmax = 0;
     float displayRadius[kBodyCount] = {};  // of the ten bodies, scene units
     float distance[kBodyCount] = {};
 };

@@ -85,8 +85,10 @@ void InitComets(const CatalogueInputs& inputs, const std::atomic<bool>& stop) {
         SizeComets(list, comets.header.count, inputs);
         comets.list.store(list, std::memory_order_release);
     }
-    // A run stopped early by a settings change resumes where it stopped.
-    for (int32_t i = 0; i < comets.header.count; ++i) {
+    // A run stopped early by a settings change resumes where it stopped. Only
+    // the shown comets are drawn, so only they need paths.
+    const int32_t shown = ShownCount(inputs.cometcount, inputs.cometmax, comets.header.count);
+    for (int32_t i = 0; i < shown; ++i) {
         if (stop.load()) return;
         if (!list[i].pointsReady.load()) SampleCataloguePath(list[i], stop);
     }

@@ -18,7 +18,7 @@ struct CometState {
     CatalogueHeader header;  // as last read; written by the loader before it publishes
     // The linked array, published once complete (release); none until loaded.
     std::atomic<Comet*> list{nullptr};
-    // Raised once every record's path is sampled (or skipped as unusable).
+    // Raised once every shown record's path is sampled (or skipped as unusable).
     std::atomic<bool> pathsComplete{false};
 };
 
@@ -27,7 +27,7 @@ extern CometState comets;
 Comet* LoadComets(const std::string& textureDir, CatalogueHeader& header);
 Comet* LoadCometsFrom(const std::string& path, CatalogueHeader& header);
 // Loader thread: loads the list when there is none, sizes it, publishes it and
-// samples every path not yet sampled, stopping early once `stop` is raised.
+// samples every shown path not yet sampled, stopping early once `stop` is raised.
 void InitComets(const CatalogueInputs& inputs, const std::atomic<bool>& stop);
 // Gives every record, not only those shown now, the head size of the inputs,
 // so a larger cometscale chosen later shows properly sized heads. On a

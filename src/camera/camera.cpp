@@ -1,7 +1,6 @@
 #include "camera/camera.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "camera/geosynchronous_view.h"
 #include "camera/key_rates.h"
@@ -134,7 +133,7 @@ void ElevationWindow(CameraState& c, const Settings& s) {
 }  // namespace
 
 void InitCamera() {
-    const uint32_t seed = static_cast<uint32_t>(std::clock() % 32767);
+    const uint32_t seed = StartingTourSeed();
     SeedTourRandom(camera.random, seed);
     AdvanceClocks(settings);
     StartCameraTour(camera);

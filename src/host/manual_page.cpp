@@ -47,6 +47,7 @@ const FileHelp kEnvironment[] = {
     {"XDG_CONFIG_HOME", "the folder of the settings folder (default ~/.config)"},
     {"HOME", "the home folder, for the defaults above"},
     {"ORVANE_DEBUG", "with the value 1, the debug log goes to standard error"},
+    {"ORVANE_TOUR_SEED", "a number from 0 to 32767 that fixes the camera tour, so runs repeat frame for frame"},
 };
 
 // Text for troff: backslashes and dashes escaped, a leading dot or quote made literal.

@@ -1,5 +1,6 @@
 #include "orbit/orbit_points.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -12,6 +13,113 @@ void AllocateIfAbsent(std::unique_ptr<float[]>& points) {
     // Always the full size, so a later call with any valid count fits.
     if (!points) points.reset(new (std::nothrow) float[kOrbitArraySize]);
 }
+
+// Sine and cosine of E + delta from those of E: a short series when delta is
+// small (error below 1e-14 up to 0.1), otherwise the functions themselves.
+inline void TurnBy(double delta, double turned, double& sinE, double& cosE) {
+    if (std::fabs(delta) > 0.1) {
+        sinE = std::sin(turned);
+        cosE = std::cos(turned);
+        return;
+    }
+    const double d2 = delta * delta;
+    // delta - delta^3/3! + delta^5/5! - delta^7/7!, and 1 - delta^2/2! + ... + delta^8/8!
+    const double sinD = delta * (1 - d2 * (1.0 / 6) * (1 - d2 * (1.0 / 20) * (1 - d2 * (1.0 / 42))));
+    const double cosD = 1 - d2 * 0.5 * (1 - d2 * (1.0 / 12) * (1 - d2 * (1.0 / 30) * (1 - d2 * (1.0 / 56))));
+    const double s = sinE * cosD + cosE * sinD;
+    cosE = cosE * cosD - sinE * sinD;
+    sinE = s;
+}
+
+// One ellipse sampled at small steps of mean anomaly. The orientation is
+// worked out once per orbit (the unit vectors towards perihelion, P, and 90
+// degrees further along the motion, Q); Kepler's equation is solved for the
+// eccentric anomaly E starting from the previous sample's answer moved on by
+// dE/dM = 1 / (1 - e cos E), and sin E and cos E are carried along by the
+// angle-sum rule. A point then costs a few multiplications instead of a dozen
+// transcendental calls: the same positions OrbitPosition gives, many times
+// faster, which is what thousands of catalogue orbits at start-up need.
+class EllipseSampler {
+public:
+    explicit EllipseSampler(const OrbitBlock& record)
+        : e_(record.eccentricity), a_(record.semiMajorAxis), b_(a_ * std::sqrt(1 - e_ * e_)) {
+        const double node = record.ascendingNode;
+        const double perihelion = record.perihelionLongitude - node;  // argument of perihelion
+        const double cosNode = std::cos(node), sinNode = std::sin(node);
+        const double cosPeri = std::cos(perihelion), sinPeri = std::sin(perihelion);
+        const double cosI = std::cos(record.inclination), sinI = std::sin(record.inclination);
+        p_[0] = cosNode * cosPeri - sinNode * sinPeri * cosI;
+        p_[1] = sinNode * cosPeri + cosNode * sinPeri * cosI;
+        p_[2] = sinPeri * sinI;
+        q_[0] = -cosNode * sinPeri - sinNode * cosPeri * cosI;
+        q_[1] = -sinNode * sinPeri + cosNode * cosPeri * cosI;
+        q_[2] = cosPeri * sinI;
+    }
+
+    // Ecliptic position at mean anomaly `mean` (any angle).
+    void At(double mean, double out[3]) {
+        mean = NormalizeAngle(mean);
+        const double low0 = mean - e_, high0 = mean + e_;
+        double anomaly = mean;
+        if (started_) {
+            // The step in mean anomaly from the previous sample, across 0 if need be.
+            double step = mean - previousMean_;
+            if (step > kPi) step -= kTwoPi;
+            if (step < -kPi) step += kTwoPi;
+            const double delta = step / (1 - e_ * cosE_);
+            anomaly = mean + previousOffset_ - step + delta;
+            if (anomaly >= low0 && anomaly <= high0) {
+                TurnBy(delta, anomaly, sinE_, cosE_);
+            } else {
+                anomaly = std::min(std::max(anomaly, low0), high0);
+                sinE_ = std::sin(anomaly);
+                cosE_ = std::cos(anomaly);
+            }
+        } else {
+            sinE_ = std::sin(anomaly);
+            cosE_ = std::cos(anomaly);
+            started_ = true;
+        }
+        // Newton's method on E - e sin E = M, guarded by a bracket: a step
+        // leaving it bisects instead (plain Newton can cycle at high
+        // eccentricity).
+        double low = low0, high = high0;
+        for (int step = 0; step < kMaxSteps; ++step) {
+            const double f = anomaly - e_ * sinE_ - mean;
+            if (std::fabs(f) < kTolerance) break;
+            if (f < 0) {
+                low = anomaly;
+            } else {
+                high = anomaly;
+            }
+            const double next = anomaly - f / (1 - e_ * cosE_);
+            if (next >= low && next <= high) {
+                TurnBy(next - anomaly, next, sinE_, cosE_);
+                anomaly = next;
+            } else {
+                anomaly = (low + high) / 2;
+                sinE_ = std::sin(anomaly);
+                cosE_ = std::cos(anomaly);
+            }
+        }
+        previousMean_ = mean;
+        previousOffset_ = anomaly - mean;
+        const double along = a_ * (cosE_ - e_), across = b_ * sinE_;
+        for (int k = 0; k < 3; ++k) out[k] = along * p_[k] + across * q_[k];
+    }
+
+private:
+    static constexpr double kTolerance = 1e-8;
+    static constexpr int kMaxSteps = 200;
+    double e_, a_, b_;
+    double p_[3], q_[3];
+    bool started_ = false;
+    // The previous sample: its mean anomaly, E - M, and sin E, cos E.
+    double previousMean_ = 0, previousOffset_ = 0;
+    double sinE_ = 0, cosE_ = 1;
+};
+
+bool IsEllipse(double eccentricity) { return eccentricity >= 0 && eccentricity < 1; }
 
 }  // namespace
 
@@ -33,16 +141,23 @@ void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, const std::
     // degrees where the clock wraps; the display period wins, and the body
     // stands where the elements put it at the epoch and every period after.
     const double ringMotion = daysPerPeriod > 0 ? kTwoPi / daysPerPeriod : record.dailyMotion;
+    const double firstMean = record.meanLongitude - record.perihelionLongitude;
+    EllipseSampler ellipse(record);
     for (int k = 0; k < count; ++k) {
         const double day = static_cast<double>(k) / count * daysPerPeriod;
-        double x, y, z;
-        OrbitPosition(record.inclination, record.ascendingNode, record.perihelionLongitude,
-                      record.semiMajorAxis, ringMotion, record.eccentricity,
-                      record.meanLongitude, day, x, y, z);
+        double p[3];
+        if (IsEllipse(record.eccentricity)) {
+            ellipse.At(ringMotion * day + firstMean, p);
+        } else {
+            // Not an ellipse: whatever the general formula makes of it.
+            OrbitPosition(record.inclination, record.ascendingNode, record.perihelionLongitude,
+                          record.semiMajorAxis, ringMotion, record.eccentricity,
+                          record.meanLongitude, day, p[0], p[1], p[2]);
+        }
         // Ecliptic (X, Y, Z north) to scene (x, y up, z).
-        record.pointsX[k] = static_cast<float>(x);
-        record.pointsY[k] = static_cast<float>(z);
-        record.pointsZ[k] = static_cast<float>(-y);
+        record.pointsX[k] = static_cast<float>(p[0]);
+        record.pointsY[k] = static_cast<float>(p[2]);
+        record.pointsZ[k] = static_cast<float>(-p[1]);
         if (stop != nullptr && stop->load(std::memory_order_acquire)) return;
     }
     record.pointsReady.store(1, std::memory_order_release);

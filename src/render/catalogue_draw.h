@@ -8,6 +8,8 @@
 #include "camera/camera.h"
 #include "render/scene_views.h"
 
+struct Settings;
+
 // Star sizes for one view: R, b and k.
 struct StarSizes {
     float sphereRadius = 0;
@@ -21,9 +23,8 @@ void DrawStars(const SceneView& view);
 void DrawStar(const Star& star);
 void DrawCelestialGrid();
 
-void DrawAsteroids();
-// One asteroid at p (its place on the path this frame) as geometry.
-void DrawAsteroid(const Asteroid& asteroid, int index, const double p[3]);
+// The asteroids at the settings of the frame being drawn.
+void DrawAsteroids(const Settings& s);
 // The unit 8 x 4 sphere of asteroids and comet heads, compiled once per
 // context from the shared quadric (thousands of them would otherwise rebuild
 // it every frame); 0 without a quadric.

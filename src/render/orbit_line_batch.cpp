@@ -16,6 +16,14 @@ constexpr int kArcSamples = 30;
 constexpr double kArcBoundMargin = 1.25;
 // Vertices handed to GL at a time (an even number: whole lines).
 constexpr size_t kChunkVertices = 16384;
+// Vertices after which the batch waits for GL to finish drawing. A software
+// rasterizer bins every line into each screen tile it crosses and queues
+// several frames' worth of binned work while its drawing threads fall behind
+// (filling thin translucent lines is the slow part): at full scale with every
+// orbit line that queue held about 95 MB. Waiting every few chunks bounds it
+// to their share and costs no time there, as the drawing threads are the
+// bottleneck anyway; on a graphics card it is a handful of short waits.
+constexpr size_t kVerticesPerWait = 4 * kChunkVertices;
 }  // namespace
 
 int OrbitSampleStep(double pixelRadius, double eccentricity) {
@@ -91,6 +99,7 @@ void OrbitLineBatch::Begin(bool draw) {
     orbits_ = 0;
     lines_ = 0;
     drawing_ = draw;
+    sentSinceWait_ = 0;
     if (!drawing_) return;
     vertices_.reserve(kChunkVertices);
     glDisable(GL_LIGHTING);
@@ -109,6 +118,11 @@ void OrbitLineBatch::Flush() {
     glVertexPointer(3, GL_FLOAT, sizeof(OrbitLineVertex), vertices_[0].position);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(OrbitLineVertex), vertices_[0].color);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
+    sentSinceWait_ += vertices_.size();
+    if (sentSinceWait_ >= kVerticesPerWait) {
+        glFinish();
+        sentSinceWait_ = 0;
+    }
     vertices_.clear();
 }
 

@@ -263,7 +263,7 @@ void RenderView(const SceneView& view) {
     glEnable(GL_DEPTH_TEST);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i);
 
-    DrawAsteroids();
+    DrawAsteroids(s);
     DrawComets(c);
 
     glEnable(GL_DEPTH_TEST);

@@ -1,6 +1,6 @@
 #include "render/scene_views.h"
 
-#include <ctime>
+#include <cstddef>
 
 #include "debug_log.h"
 
@@ -16,7 +16,7 @@ void StartTour(CameraState& c, size_t index) {
     c = CameraState{};
     c.retargetInit = true;
     c.distancesDirty = true;
-    const uint32_t seed = static_cast<uint32_t>(std::clock() % 32767) + kSeedStride * static_cast<uint32_t>(index + 1);
+    const uint32_t seed = StartingTourSeed() + kSeedStride * static_cast<uint32_t>(index + 1);
     InitCamera(c, seed % 32768);
 }
 

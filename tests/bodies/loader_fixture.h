@@ -29,6 +29,9 @@ protected:
         const std::string textureDir = data_.Path("bmp");
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", textureDir.c_str());
         settings.distortorbits = 50;
+        // Every record shown, so every path gets sampled.
+        settings.cometcount = settings.cometmax = 20;
+        settings.asteroidcount = settings.asteroidmax = kAsteroids;
 
         CatalogueBytes stars = CatalogueHeaderBytes("STd0", 4, 12, 50);
         stars.Zeros(50 * 12);

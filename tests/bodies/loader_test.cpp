@@ -61,4 +61,28 @@ TEST_F(LoaderThread, RestartAfterAStopFinishesThePaths) {
     EXPECT_TRUE(CatalogueOrbitsReady());
 }
 
+TEST_F(LoaderThread, SamplesOnlyTheShownRecordsAndTheRestWhenMoreAreShown) {
+    // A quarter of the asteroids and half the comets shown: the others are
+    // never drawn, so they get no paths, until a pass shows them too.
+    settings.asteroidcount = kAsteroids / 4;
+    settings.cometcount = 10;
+    StartLoaderThread();
+    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    EXPECT_TRUE(CatalogueOrbitsReady());
+    EXPECT_EQ(ReadyAsteroids(), kAsteroids / 4);
+    const Asteroid* list = asteroids.list.load();
+    EXPECT_TRUE(list[kAsteroids / 4 - 1].pointsReady.load());
+    EXPECT_FALSE(list[kAsteroids / 4].pointsReady.load());
+    EXPECT_FALSE(list[kAsteroids / 4].pointsX);
+    const Comet* cometList = comets.list.load();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(cometList[i].pointsReady.load() != 0, i < 10) << "comet " << i;
+
+    settings.asteroidcount = kAsteroids;
+    settings.cometcount = 20;
+    StartLoaderThread();
+    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    EXPECT_EQ(ReadyAsteroids(), kAsteroids);
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(cometList[i].pointsReady.load()) << "comet " << i;
+}
+
 }  // namespace

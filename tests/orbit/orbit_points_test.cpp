@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "orbit/kepler.h"
 #include "orbit/orbit_layout.h"
 #include "orbit/orbit_points.h"
 #include "orbit/units.h"
@@ -104,6 +105,47 @@ TEST(ComputeOrbitPoints, StopsOnAbortOnlyWhenAsked) {
     EXPECT_EQ(comet.pointsReady.load(), 0);
     ComputeOrbitPoints(comet, kOrbitPointCount, nullptr, nullptr);
     EXPECT_EQ(comet.pointsReady.load(), 1);
+}
+
+TEST(ComputeOrbitPoints, EveryPointIsTheElementsPositionAtItsDay) {
+    // The sampler works with its own orientation and anomaly; every point must
+    // still be where the general formula puts the body on that day, for round
+    // and eccentric, tilted and retrograde orbits, and rings that start
+    // anywhere along the orbit.
+    struct Case {
+        const char* what;
+        float inclination, node, perihelion, a, e, meanLongitude, period;
+    };
+    const Case cases[] = {
+        {"round, flat", 0, 0, 0, 1, 0, 0, 1},
+        {"belt asteroid", 0.2f, 1.1f, 4.0f, 9.7f, 0.15f, 2.5f, 4.6f},
+        {"steep, eccentric", 1.2f, 5.9f, 0.3f, 3, 0.6f, 6.0f, 5.2f},
+        {"retrograde comet", 2.8f, 0.7f, 2.2f, 17.8f, 0.967f, 0.1f, 75.3f},
+        {"near-parabolic", 0.5f, 3.0f, 1.0f, 40, 0.995f, 3.1f, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OrbitBlock record;
+        record.inclination = c.inclination;
+        record.ascendingNode = c.node;
+        record.perihelionLongitude = c.perihelion;
+        record.semiMajorAxis = c.a;
+        record.eccentricity = c.e;
+        record.meanLongitude = c.meanLongitude;
+        record.period = c.period;
+        ComputeOrbitPoints(record, kOrbitPointCount, nullptr, nullptr);
+        ASSERT_EQ(record.pointsReady.load(), 1);
+        const double days = YearsToDays(c.period);
+        for (int k = 0; k < kOrbitPointCount; ++k) {
+            double x, y, z;
+            OrbitPosition(c.inclination, c.node, c.perihelion, c.a, kTwoPi / days, c.e, c.meanLongitude,
+                          k * days / kOrbitPointCount, x, y, z);
+            const double tolerance = 1e-5 * c.a;
+            ASSERT_NEAR(record.pointsX[k], x, tolerance) << "point " << k;
+            ASSERT_NEAR(record.pointsY[k], z, tolerance) << "point " << k;
+            ASSERT_NEAR(record.pointsZ[k], -y, tolerance) << "point " << k;
+        }
+    }
 }
 
 }  // namespace
