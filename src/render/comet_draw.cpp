@@ -75,9 +75,8 @@ void DrawCometTail(const Comet& comet, const double position[3], const double ta
     FaceViewer();
     glBindTexture(GL_TEXTURE_2D, textureState.CometTailTexture);
     const double width = comet.displayRadius * 2.0 * 64.0 / 52.0;
-    // A fresh factor between 0.8 and 1.2 each frame makes the tail flicker.
-    const double flicker = std::rand() / 32767.0 * 0.4 + 0.8;
-    const double shown = screen.length * flicker;
+    // A fresh factor each frame makes the tail flicker.
+    const double shown = screen.length * CometTailFlicker(std::rand(), RAND_MAX);
     glRotated(screen.angle, 0, 0, 1);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
