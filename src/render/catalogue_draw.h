@@ -17,9 +17,9 @@ struct StarSizes {
 StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeight);
 
 void DrawStars(const SceneView& view);
-// One star sphere and the grid, at the sizes of the view being drawn.
-void DrawStar(const Star& star);
-void DrawCelestialGrid();
+// The grid on the star sphere of the given radius, its alpha from the orbit
+// brightness setting.
+void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness);
 
 void DrawAsteroids();
 // One asteroid at p (its place on the path this frame) as geometry.
@@ -45,7 +45,7 @@ void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]);
 // per comet and frame).
 int ProjectCometTail(const double head[3], const double tail[3], double tailLength, float* values, int size);
 
-// Gives back the display lists of the star and asteroid spheres; with the
-// rendering context current, before it is released.
+// Gives back the display lists of the stars (glow and points) and of the
+// asteroid sphere; with the rendering context current, before it is released.
 void FreeStarDrawing();
 void FreeAsteroidDrawing();
