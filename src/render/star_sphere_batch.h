@@ -1,5 +1,5 @@
 #pragma once
-// The brightest stars as the small quadric spheres they are specified as, all
+// The brightest stars as the small quadric spheres they have always been, all
 // in one draw. Each star's 4 x 4 sphere (the shared quadric's gluSphere: four
 // quad strips from pole to pole) is placed on the CPU where its own matrix
 // would put it, so the frame costs one draw call instead of a thousand
