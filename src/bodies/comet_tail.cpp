@@ -17,6 +17,12 @@ CometTailLook CometTailFor(double distance, double marsRadius, double e) {
     return {0, 0.5};
 }
 
+double CometTailFlicker(int randomValue, int randomMax) {
+    if (randomMax <= 0) return 1;
+    const double share = static_cast<double>(randomValue) / randomMax;
+    return 0.8 + 0.4 * (share < 0 ? 0 : (share > 1 ? 1 : share));
+}
+
 CometTailScreen ScanCometTail(const float* v, int count, double tailLength) {
     const float passThrough = static_cast<float>(GL_PASS_THROUGH_TOKEN);
     const float point = static_cast<float>(GL_POINT_TOKEN);

@@ -12,6 +12,12 @@ struct CometTailLook {
 // nears the Sun; at or beyond it there is no tail and the grey is 0.5.
 CometTailLook CometTailFor(double distanceFromSun, double marsOrbitRadius, double eccentricity);
 
+// The factor, 0.8 to 1.2, by which a tail's drawn length flickers from frame
+// to frame, from one draw of a random source whose values run from 0 to
+// randomMax (the C library's RAND_MAX differs between systems: 32767 on
+// Windows, 2^31 - 1 on Linux).
+double CometTailFlicker(int randomValue, int randomMax);
+
 struct CometTailScreen {
     double length;  // lambda: the tail's length as the viewer sees it; 0 draws nothing
     double angle;   // theta, degrees, of the on-screen vector from the tail's end to the head

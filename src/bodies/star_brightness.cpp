@@ -11,6 +11,9 @@ constexpr double kStoredSlope = 0.06;
 constexpr double kPointStart = 4.5;
 constexpr double kPointSlope = 0.12;
 constexpr double kPointFloor = 0.07;
+// Stars of the middle class are single pixels holding the light of the round
+// 1.5-pixel points they were once drawn as: a disc of 1.77 square pixels.
+constexpr double kMediumLight = 1.767;
 // Upper magnitude limits of the two larger size classes.
 constexpr double kLargeBelow = 6.0;
 constexpr double kMediumBelow = 7.5;
@@ -30,20 +33,19 @@ StarPointLook PointLookFor(const uint8_t color[3]) {
     double intensity = StoredIntensity(std::min(m, kPointStart));
     if (m > kPointStart) intensity *= std::pow(10.0, -kPointSlope * (m - kPointStart));
     intensity = std::max(intensity, kPointFloor);
+    StarPointLook look{};
+    look.sizeClass = m < kLargeBelow ? 2 : (m < kMediumBelow ? 1 : 0);
+    if (look.sizeClass == 1) intensity *= kMediumLight;
     const int brightest = std::max({color[0], color[1], color[2], uint8_t{1}});
     const double gain = intensity * 255.0 / brightest;
-    StarPointLook look{};
     for (int i = 0; i < 3; ++i) {
         look.color[i] = static_cast<uint8_t>(std::min(255.0, std::round(color[i] * gain)));
     }
     look.color[3] = 255;
-    look.sizeClass = m < kLargeBelow ? 2 : (m < kMediumBelow ? 1 : 0);
     return look;
 }
 
 float StarPointDiameter(int sizeClass, int viewportSide) {
-    static const float kDiameters[kStarPointSizes] = {1.0f, 1.5f, 2.0f};
-    const int size = std::min(std::max(sizeClass, 0), kStarPointSizes - 1);
-    const float scale = viewportSide > 768 ? viewportSide / 768.0f : 1.0f;
-    return kDiameters[size] * scale;
+    if (sizeClass < kStarPointSizes - 1) return 1.0f;
+    return viewportSide > 768 ? 2.0f * viewportSide / 768.0f : 2.0f;
 }

@@ -10,23 +10,26 @@
 // the true ratio would leave the 100 000 stars of magnitude 7 to 10 black)
 // from where the sphere stars end (about magnitude 4.5), down to a floor of
 // 7% that a single pixel still shows (reached near magnitude 11). Stars
-// brighter than magnitude 6 are round 2-pixel points and those brighter than
-// 7.5 round 1.5-pixel points; the rest are single pixels. The Milky Way shows
-// through the density of its stars: in this catalogue stars of magnitude 4
-// to 8 lie 1.5 to 2.3 times as densely within 10 degrees of the galactic
-// plane as beyond 30 degrees, while the incomplete fainter ones do not.
+// brighter than magnitude 6 are round 2-pixel points (larger in proportion
+// on viewports taller than 768 pixels); the fainter ones are single sharp
+// pixels, those brighter than 7.5 holding the light of a round 1.5-pixel
+// point. Round points cost Mesa's software GL about ten times as much as
+// plain ones (and it draws a round 1.5-pixel point as a 2-pixel disc, so that
+// class looked as large as the brightest). The Milky Way's band is the glow
+// of bodies/sky_glow.h.
 #include <cstdint>
 
 // The magnitude whose stored intensity the brightest of the three channels holds.
 double StarMagnitude(const uint8_t color[3]);
 
-// Point sizes, from small to large: 1, 1.5 and 2 pixels at a viewport side of
-// 768 pixels or less, larger in proportion beyond.
+// Size classes, from faint to bright: single pixels, single pixels with the
+// light of 1.77 pixels, round points.
 constexpr int kStarPointSizes = 3;
 struct StarPointLook {
     uint8_t color[4];  // red, green, blue scaled to the point brightness; alpha 255
     uint8_t sizeClass;  // 0 to kStarPointSizes - 1
 };
 StarPointLook PointLookFor(const uint8_t color[3]);
-// Diameter in pixels of a point of the size class for the smaller viewport side.
+// Diameter in pixels of a point of the size class for the smaller viewport
+// side: 1 for the single pixels, 2 or more for the round points.
 float StarPointDiameter(int sizeClass, int viewportSide);

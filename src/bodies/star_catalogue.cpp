@@ -82,7 +82,9 @@ float StarBaseSize(int viewportWidth, int viewportHeight) {
 void LoadStarCatalogue(const std::string& textureDir) {
     if (starField.catalogue.load(std::memory_order_acquire) != nullptr) return;
     StarCatalogue* catalogue = LoadStars(textureDir, starField.header);
-    if (catalogue != nullptr) starField.catalogue.store(catalogue, std::memory_order_release);
+    if (catalogue == nullptr) return;
+    catalogue->glow = BuildSkyGlow(catalogue->stars.data(), static_cast<int32_t>(catalogue->stars.size()));
+    starField.catalogue.store(catalogue, std::memory_order_release);
 }
 
 void ShutdownStars() {

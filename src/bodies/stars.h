@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bodies/catalogue_file.h"
+#include "bodies/sky_glow.h"
 
 struct Star {
     float rightAscension = 0;  // degrees, rotation about y
@@ -21,6 +22,8 @@ struct Star {
 
 struct StarCatalogue {
     std::vector<Star> stars;
+    // The Milky Way's glow from the faint stars; built by LoadStarCatalogue.
+    SkyGlow glow;
 };
 
 struct StarFieldState {

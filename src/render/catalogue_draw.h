@@ -19,9 +19,9 @@ struct StarSizes {
 StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeight);
 
 void DrawStars(const SceneView& view);
-// One star sphere and the grid, at the sizes of the view being drawn.
-void DrawStar(const Star& star);
-void DrawCelestialGrid();
+// The grid on the star sphere of the given radius, its alpha from the orbit
+// brightness setting.
+void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness);
 
 // The asteroids at the settings of the frame being drawn.
 void DrawAsteroids(const Settings& s);
@@ -33,20 +33,22 @@ unsigned SmallBodySphereList();
 // The comets as camera c sees them.
 void DrawComets(const CameraState& c);
 struct ScreenScale;
-// One comet whose path is ready: tail and head, or, when the head is smaller
-// than a pixel on screen, the tail and a point added to this frame's batch.
-void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]);
+// One comet whose path is ready, as camera c sees it: tail and head, or, when
+// the head is smaller than a pixel on screen, the tail and a point added to
+// this frame's batch.
+void DrawComet(Comet& comet, const CameraState& c, const ScreenScale& scale, const double viewer[3]);
 // Projects the sample geometry of a tail (side points, then the points -1..9
 // tenths along it) through the current matrices and viewport, turned to face
-// the camera being drawn, writing into `values` what GL_2D feedback mode would:
+// camera c, writing into `values` what GL_2D feedback mode would:
 // pass-through markers, and a point token with window x and y for each point
 // inside the view. Returns the number of values written, or -1 when `size` is
 // too small. The projection is done here rather than in feedback mode because
 // Mesa leaks memory on every switch of the render mode (about half a kilobyte
 // per comet and frame).
-int ProjectCometTail(const double head[3], const double tail[3], double tailLength, float* values, int size);
+int ProjectCometTail(const CameraState& c, const double head[3], const double tail[3], double tailLength,
+                     float* values, int size);
 
-// Gives back the display lists of the star and asteroid spheres; with the
-// rendering context current, before it is released.
+// Gives back the display lists of the stars (glow and points) and of the
+// asteroid sphere; with the rendering context current, before it is released.
 void FreeStarDrawing();
 void FreeAsteroidDrawing();

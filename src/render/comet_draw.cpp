@@ -26,13 +26,10 @@ namespace {
 
 constexpr int kMars = 4;
 
-// Turns the current frame so its xy plane faces the viewer.
-// The camera of the view being drawn; the primary one between comet passes.
-const CameraState* viewCamera = &camera;
-
-void FaceViewer() {
-    glRotatef(-viewCamera->cameraYaw, 0, 1, 0);
-    glRotatef(-viewCamera->cameraPitch, 1, 0, 0);
+// Turns the current frame so its xy plane faces the viewer of camera c.
+void FaceViewer(const CameraState& c) {
+    glRotatef(-c.cameraYaw, 0, 1, 0);
+    glRotatef(-c.cameraPitch, 1, 0, 0);
 }
 
 // Kept between frames so their storage is reused.
@@ -41,15 +38,15 @@ OrbitLineBatch orbitBatch;
 
 // Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
 // clock hand when those are on.
-void DrawCometOrbits(Comet* list, int32_t shown, const ScreenScale& scale) {
+void DrawCometOrbits(const Settings& s, Comet* list, int32_t shown, const ScreenScale& scale) {
     orbitBatch.Begin(true);
-    const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(settings.orbitbrightness, 200u) / 200.0 * 255));
+    const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(s.orbitbrightness, 200u) / 200.0 * 255));
     const uint8_t rgba[4] = {128, 128, 128, alpha};
     Comet* comet = list;
     for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
         if (!comet->pointsReady.load(std::memory_order_acquire)) continue;
         orbitBatch.AddOrbit(*comet, scale, rgba);
-        if (settings.clockhands) {
+        if (s.clockhands) {
             double p[3];
             CometPosition(*comet, clocks.orbitClock, p[0], p[1], p[2]);
             orbitBatch.AddClockHand(p, rgba);
@@ -60,10 +57,10 @@ void DrawCometOrbits(Comet* list, int32_t shown, const ScreenScale& scale) {
     glDepthMask(GL_TRUE);
 }
 
-void DrawCometTail(const Comet& comet, const double position[3], const double tail[3], double length,
-                   double grey) {
+void DrawCometTail(const Comet& comet, const CameraState& c, const double position[3], const double tail[3],
+                   double length, double grey) {
     float feedback[kTailFeedbackSize];
-    const int written = ProjectCometTail(position, tail, length, feedback, kTailFeedbackSize);
+    const int written = ProjectCometTail(c, position, tail, length, feedback, kTailFeedbackSize);
     glColor3d(grey, grey, grey);
     // A negative count means the buffer overflowed: nothing usable in it.
     const CometTailScreen screen = ScanCometTail(feedback, written > 0 ? written : 0, length);
@@ -72,12 +69,11 @@ void DrawCometTail(const Comet& comet, const double position[3], const double ta
 
     glPushMatrix();
     glTranslated(position[0], position[1], position[2]);
-    FaceViewer();
+    FaceViewer(c);
     glBindTexture(GL_TEXTURE_2D, textureState.CometTailTexture);
     const double width = comet.displayRadius * 2.0 * 64.0 / 52.0;
-    // A fresh factor between 0.8 and 1.2 each frame makes the tail flicker.
-    const double flicker = std::rand() / 32767.0 * 0.4 + 0.8;
-    const double shown = screen.length * flicker;
+    // A fresh factor each frame makes the tail flicker.
+    const double shown = screen.length * CometTailFlicker(std::rand(), RAND_MAX);
     glRotated(screen.angle, 0, 0, 1);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -147,14 +143,15 @@ void PutMarker(FeedbackWriter& out, float marker) {
 
 }  // namespace
 
-int ProjectCometTail(const double head[3], const double tail[3], double length, float* values, int size) {
+int ProjectCometTail(const CameraState& c, const double head[3], const double tail[3], double length, float* values,
+                     int size) {
     Projection facing;
     Projection along;
     glPushMatrix();
     glTranslated(head[0], head[1], head[2]);
     glGetDoublev(GL_MODELVIEW_MATRIX, along.modelview);
     glPushMatrix();
-    FaceViewer();
+    FaceViewer(c);
     glGetDoublev(GL_MODELVIEW_MATRIX, facing.modelview);
     glPopMatrix();
     glPopMatrix();
@@ -176,7 +173,7 @@ int ProjectCometTail(const double head[3], const double tail[3], double length, 
     return out.overflow ? -1 : out.count;
 }
 
-void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]) {
+void DrawComet(Comet& comet, const CameraState& c, const ScreenScale& scale, const double viewer[3]) {
     glColor3f(0.5f, 0.5f, 0.5f);
     double position[3];
     CometPosition(comet, clocks.orbitClock, position[0], position[1], position[2]);
@@ -192,7 +189,7 @@ void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]) {
     glDisable(GL_LIGHTING);
     glColor3d(look.grey, look.grey, look.grey);
     if (textureState.CometTailTexture != 0 && look.length > 0) {
-        DrawCometTail(comet, position, tail, look.length, look.grey);
+        DrawCometTail(comet, c, position, tail, look.length, look.grey);
     }
 
     const double pixelRadius = PixelRadius(scale, position, comet.displayRadius);
@@ -211,7 +208,7 @@ void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]) {
     }
     glPushMatrix();
     glTranslated(position[0], position[1], position[2]);
-    FaceViewer();
+    FaceViewer(c);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -227,10 +224,11 @@ void DrawComet(Comet& comet, const ScreenScale& scale, const double viewer[3]) {
 }
 
 void DrawComets(const CameraState& c) {
-    viewCamera = &c;
-    if (settings.solids) {
+    // Bound once; everything below reads these and the camera.
+    const Settings& s = settings;
+    if (s.solids) {
         glEnable(GL_LIGHTING);
-        if (settings.textures) {
+        if (s.textures) {
             glEnable(GL_TEXTURE_2D);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -240,20 +238,20 @@ void DrawComets(const CameraState& c) {
     }
     glPushMatrix();
     Comet* list = comets.list.load(std::memory_order_acquire);
-    if (list != nullptr && settings.solids) {
-        const int32_t shown = ShownCount(settings.cometcount, settings.cometmax, comets.header.count);
+    if (list != nullptr && s.solids) {
+        const int32_t shown = ShownCount(s.cometcount, s.cometmax, comets.header.count);
         const ScreenScale scale = CurrentScreenScale();
         double viewer[3];
         ViewerPosition(scale, viewer);
         const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-        if (settings.drawcometorbits && settings.orbitbrightness != 0) {
-            DrawCometOrbits(list, shown, scale);
+        if (s.drawcometorbits && s.orbitbrightness != 0) {
+            DrawCometOrbits(s, list, shown, scale);
             if (textured) glEnable(GL_TEXTURE_2D);
         }
         pointBatch.Clear();
         Comet* comet = list;
         for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
-            if (comet->pointsReady.load(std::memory_order_acquire)) DrawComet(*comet, scale, viewer);
+            if (comet->pointsReady.load(std::memory_order_acquire)) DrawComet(*comet, c, scale, viewer);
         }
         // The heads smaller than a pixel, unlit like the drawn ones.
         glDisable(GL_LIGHTING);
@@ -263,5 +261,4 @@ void DrawComets(const CameraState& c) {
     }
     glPopMatrix();
     glDisable(GL_TEXTURE_2D);
-    viewCamera = &camera;
 }

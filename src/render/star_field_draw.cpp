@@ -2,120 +2,66 @@
 #include <cmath>
 
 #include "bodies/shown_count.h"
-#include "bodies/star_brightness.h"
+#include "bodies/sky_glow.h"
 #include "bodies/stars.h"
 #include "gl.h"
 #include "orbit/body_table.h"
 #include "render/catalogue_draw.h"
 #include "render/frame_counts.h"
-#include "render/scene.h"
+#include "render/sky_glow_draw.h"
+#include "render/star_point_lists.h"
+#include "render/star_sphere_batch.h"
 #include "render/wire_shapes.h"
 #include "settings/settings.h"
 
 namespace {
 
-// The view being drawn: its camera's distance and its size set the stars'
-// sizes. Written once at the start of each view's star pass.
-struct StarView {
-    StarSizes sizes;
-    int width = 0, height = 0;
-} starView;
+// Kept between frames so their storage and lists are reused.
+StarSphereBatch sphereBatch;
+StarPointLists pointLists;
 
-// GL display list of the unit star sphere, 0 until built.
-unsigned starSphereList = 0;
-
-int SmallerViewportSide() {
-    return starView.width < starView.height ? starView.width : starView.height;
-}
-
-// The unit star sphere, compiled once per context from the shared quadric.
-unsigned StarSphereList() {
-    if (starSphereList == 0 && scene.quadric != nullptr) {
-        starSphereList = glGenLists(1);
-        glNewList(starSphereList, GL_COMPILE);
-        gluSphere(scene.quadric, 1.0, 4, 4);
-        glEndList();
-    }
-    return starSphereList;
-}
-
-// Draws stars first..last-1 of one size class as points.
-void DrawPointRun(int sizeClass, int32_t first, int32_t last) {
-    const float diameter = StarPointDiameter(sizeClass, SmallerViewportSide());
-    glPointSize(diameter);
-    // One-pixel points stay square and sharp; the larger ones are round.
-    if (diameter > 1.0f) {
-        glEnable(GL_POINT_SMOOTH);
-    } else {
-        glDisable(GL_POINT_SMOOTH);
-    }
-    glDrawArrays(GL_POINTS, first, last - first);
-}
-
-// Stars beyond the sphere-drawn ones: points from the catalogue's own vertex
-// array in their point colours, one draw per run of records of the same size
-// (the catalogue is sorted by brightness, so there are only a few runs). The
-// light of overlapping points adds up, as it does in the dense Milky Way.
-void DrawStarPoints(const StarCatalogue& catalogue, int32_t first, int32_t last) {
-    if (last <= first) return;
-    glPushMatrix();
-    glScalef(starView.sizes.sphereRadius, starView.sizes.sphereRadius, starView.sizes.sphereRadius);
-    const Star* stars = catalogue.stars.data();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(3, GL_FLOAT, sizeof(Star), stars[0].direction);
-    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Star), stars[0].pointColor);
-    int32_t runStart = first;
-    for (int32_t i = first + 1; i <= last; ++i) {
-        if (i == last || stars[i].pointSize != stars[runStart].pointSize) {
-            DrawPointRun(stars[runStart].pointSize, runStart, i);
-            runStart = i;
-        }
-    }
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisable(GL_POINT_SMOOTH);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_BLEND);
-    glPopMatrix();
-    frameCounts.starPoints += last - first;
-}
+int SmallerSide(const ViewRect& rect) { return rect.width < rect.height ? rect.width : rect.height; }
 
 // The sky's equatorial frame: its pole (y before this turn) leans by Earth's
 // axial tilt about the equinox direction (x), so the celestial pole and the
 // ecliptic meet the planets' orbits as they do in the real sky.
 void RotateToCelestialFrame() { glRotatef(-solarSystem.bodies[kEarth].tilt, 1, 0, 0); }
 
-}  // namespace
-
-void DrawStar(const Star& star) {
+// The catalogue's first `shown` records: the glow of the faint ones behind,
+// the brightest as spheres, the rest as points, in the celestial frame.
+void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, int viewportSide) {
+    const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
-    glRotatef(star.rightAscension, 0, 1, 0);
-    glRotatef(-star.declination, 1, 0, 0);
-    glTranslatef(0, 0, starView.sizes.sphereRadius);
-    glColor3ub(star.color[0], star.color[1], star.color[2]);
-    const float radius = (star.color[0] + star.color[1] + star.color[2]) * starView.sizes.sizeSlope + starView.sizes.baseSize;
-    const unsigned list = StarSphereList();
-    if (list != 0) {
-        glScalef(radius, radius, radius);
-        glCallList(list);
-    }
+    RotateToCelestialFrame();
+    glPushMatrix();
+    glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
+    DrawSkyGlow(catalogue.glow, SkyGlowStrength(catalogue.glow, shown));
     glPopMatrix();
-    ++frameCounts.starSpheres;
+
+    sphereBatch.Build(catalogue.stars.data(), spheres, sizes);
+    sphereBatch.Draw();
+    frameCounts.starSpheres += spheres;
+
+    glPushMatrix();
+    glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
+    pointLists.Draw(catalogue, spheres, shown, viewportSide);
+    glPopMatrix();
+    if (shown > spheres) frameCounts.starPoints += shown - spheres;
+    glPopMatrix();
 }
 
-void DrawCelestialGrid() {
+}  // namespace
+
+void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness) {
     glPushMatrix();
     RotateToCelestialFrame();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
-    glColor4f(0.5f, 0.5f, 1.0f, settings.orbitbrightness / 400.0f);
+    glColor4f(0.5f, 0.5f, 1.0f, orbitBrightness / 400.0f);
     glPushMatrix();
     glRotatef(90, 1, 0, 0);
-    const double r = starView.sizes.sphereRadius;
+    const double r = sphereRadius;
     DrawWireSphere(r, 12, 2);
     // The parallels at ±15° to ±75°.
     for (double b = 0.2617994; b < 1.4398966328953218; b += 0.2617993877991494) {
@@ -141,33 +87,26 @@ StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeig
 }
 
 void DrawStars(const SceneView& view) {
-    starView.width = view.rect.width;
-    starView.height = view.rect.height;
-    starView.sizes = StarSizesFor(view.camera->cameraDistance, view.rect.width, view.rect.height);
+    // Bound once; everything below reads these and the view.
+    const Settings& s = settings;
+    const StarSizes sizes = StarSizesFor(view.camera->cameraDistance, view.rect.width, view.rect.height);
 
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    if (settings.celestialgrid) DrawCelestialGrid();
+    if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, s.orbitbrightness);
 
     const StarCatalogue* catalogue = starField.catalogue.load(std::memory_order_acquire);
     if (catalogue != nullptr) {
         const int32_t records = static_cast<int32_t>(catalogue->stars.size());
-        const int32_t shown = ShownCount(settings.starcount, settings.starmax, records);
-        const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
-        glPushMatrix();
-        RotateToCelestialFrame();
-        for (int32_t i = 0; i < spheres; ++i) DrawStar(catalogue->stars[i]);
-        DrawStarPoints(*catalogue, spheres, shown);
-        glPopMatrix();
+        const int32_t shown = ShownCount(s.starcount, s.starmax, records);
+        DrawCatalogueStars(*catalogue, shown, sizes, SmallerSide(view.rect));
     }
     glEnable(GL_DEPTH_TEST);
 }
 
 void FreeStarDrawing() {
-    // The display list belongs to the rendering context, which is still current here.
-    if (starSphereList != 0) {
-        glDeleteLists(starSphereList, 1);
-        starSphereList = 0;
-    }
+    // The display lists belong to the rendering context, which is still current here.
+    FreeSkyGlowDrawing();
+    pointLists.Free();
 }

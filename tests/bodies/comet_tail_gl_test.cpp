@@ -15,7 +15,7 @@
 namespace {
 
 // The tail's sample geometry emitted in GL_FEEDBACK mode, as a reference.
-std::vector<float> Feedback(const double head[3], const double tail[3], double length) {
+std::vector<float> Feedback(const CameraState& camera, const double head[3], const double tail[3], double length) {
     std::vector<float> values(kTailFeedbackSize);
     glFeedbackBuffer(kTailFeedbackSize, GL_2D, values.data());
     glRenderMode(GL_FEEDBACK);
@@ -65,19 +65,20 @@ TEST(CometTailProjection, MatchesFeedbackMode) {
         {"all clipped", {50, 50, 0}, {1, 1, 0}, 1.4, 45, 90},
     };
     for (const Case& c : cases) {
+        CameraState camera;
         camera.cameraPitch = c.pitch;
         camera.cameraYaw = c.yaw;
         glLoadIdentity();
         glTranslated(0, 0, -5);
         glRotatef(c.pitch, 1, 0, 0);
         glRotatef(c.yaw, 0, 1, 0);
-        const std::vector<float> expected = Feedback(c.head, c.tail, c.length);
+        const std::vector<float> expected = Feedback(camera, c.head, c.tail, c.length);
         float values[kTailFeedbackSize];
-        const int count = ProjectCometTail(c.head, c.tail, c.length, values, kTailFeedbackSize);
+        const int count = ProjectCometTail(camera, c.head, c.tail, c.length, values, kTailFeedbackSize);
         ASSERT_EQ(count, static_cast<int>(expected.size())) << c.what;
         for (int i = 0; i < count; ++i) EXPECT_NEAR(values[i], expected[i], 0.01) << c.what << " value " << i;
     }
-    EXPECT_EQ(ProjectCometTail(cases[0].head, cases[0].tail, cases[0].length, nullptr, 0), -1)
+    EXPECT_EQ(ProjectCometTail(CameraState{}, cases[0].head, cases[0].tail, cases[0].length, nullptr, 0), -1)
         << "a buffer too small is reported, never overrun";
 }
 

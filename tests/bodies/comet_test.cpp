@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -29,6 +30,25 @@ TEST(CometTail, LengthAndGreyFromTheDistanceToTheSun) {
         EXPECT_NEAR(look.grey, c.grey, 1e-12) << c.distance << " e " << c.e;
     }
     EXPECT_NEAR(CometTailFor(0.4, 1, 0.9).length, 0.594, 1e-12);
+}
+
+// The drawn length flickers by 0.8 to 1.2 over the whole range of the random
+// source, whatever that range is on the system (a factor taken as
+// rand() / 32767 reached 65 536 with Linux's RAND_MAX and drew tails
+// thousands of times too long, as straight rays across the screen).
+TEST(CometTail, FlickerStaysWithinAFifthOfTheLength) {
+    struct Case {
+        int value, max;
+        double factor;
+    };
+    const Case cases[] = {
+        {0, RAND_MAX, 0.8},   {RAND_MAX / 2, RAND_MAX, 1.0}, {RAND_MAX, RAND_MAX, 1.2},
+        {0, 32767, 0.8},      {32767, 32767, 1.2},           {2147483647, 2147483647, 1.2},
+        {-5, 32767, 0.8},     {40000, 32767, 1.2},           {7, 0, 1.0},  // out of range or no range
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(CometTailFlicker(c.value, c.max), c.factor, 1e-4) << c.value << " of " << c.max;
+    }
 }
 
 // A GL_2D feedback buffer as ProjectCometTail leaves it: the side points,

@@ -27,23 +27,30 @@ TEST(StarBrightness, MagnitudeComesBackFromTheStoredColour) {
     EXPECT_TRUE(std::isfinite(StarMagnitude(black)));
 }
 
-TEST(StarBrightness, FainterStarsAreDimmerAndSmallerWithTheirHueKept) {
+// The light a point puts on a 768-pixel viewport: its brightest channel over
+// the pixels it covers (a round point its disc, a single pixel one).
+double PointLight(const StarPointLook& look) {
+    const double diameter = StarPointDiameter(look.sizeClass, 768);
+    const double area = diameter > 1 ? 3.14159265 * diameter * diameter / 4 : 1;
+    return std::max({look.color[0], look.color[1], look.color[2]}) * area;
+}
+
+TEST(StarBrightness, FainterStarsGiveLessLightAndAreNoLargerWithTheirHueKept) {
     const double hue[3] = {1, 0.8, 0.6};
-    int lastBrightest = 256;
-    int lastSize = 3;
+    double lastLight = 1e9;
+    int lastSize = kStarPointSizes - 1;
     for (double m = 4.5; m <= 14; m += 0.25) {
         uint8_t c[3];
         StoredColour(m, hue, c);
         const StarPointLook look = PointLookFor(c);
-        const int brightest = std::max({look.color[0], look.color[1], look.color[2]});
-        EXPECT_LE(brightest, lastBrightest) << m;
+        EXPECT_LE(PointLight(look), lastLight) << m;
         EXPECT_LE(look.sizeClass, lastSize) << m;
-        EXPECT_GE(brightest, 15) << m;  // a single pixel still shows
+        EXPECT_GE(std::max({look.color[0], look.color[1], look.color[2]}), 15) << m;  // a pixel still shows
         EXPECT_EQ(look.color[3], 255);
         // The hue survives: channels keep their order.
         EXPECT_GE(look.color[0], look.color[1]);
         EXPECT_GE(look.color[1], look.color[2]);
-        lastBrightest = brightest;
+        lastLight = PointLight(look);
         lastSize = look.sizeClass;
     }
     // Where the sphere stars end the points keep the stored brightness; a
@@ -57,13 +64,24 @@ TEST(StarBrightness, FainterStarsAreDimmerAndSmallerWithTheirHueKept) {
     EXPECT_GT(PointLookFor(sixth).sizeClass, PointLookFor(faint).sizeClass);
 }
 
-TEST(StarBrightness, PointDiametersGrowWithClassAndLargeViewports) {
-    EXPECT_FLOAT_EQ(StarPointDiameter(0, 768), 1.0f);
-    EXPECT_LT(StarPointDiameter(0, 768), StarPointDiameter(1, 768));
-    EXPECT_LT(StarPointDiameter(1, 768), StarPointDiameter(2, 768));
-    EXPECT_FLOAT_EQ(StarPointDiameter(0, 400), 1.0f);  // never below a pixel
-    EXPECT_FLOAT_EQ(StarPointDiameter(2, 1536), 2 * StarPointDiameter(2, 768));
-    EXPECT_FLOAT_EQ(StarPointDiameter(9, 768), StarPointDiameter(kStarPointSizes - 1, 768));
+// Only the brightest class is drawn round, 2 pixels wide and wider in
+// proportion on viewports beyond 768 pixels; the others are single pixels,
+// which software GL draws about ten times as fast.
+TEST(StarBrightness, OnlyTheBrightestPointsAreRoundAndGrowWithTheViewport) {
+    struct Case {
+        int sizeClass, viewportSide;
+        float diameter;
+    };
+    const Case cases[] = {
+        {0, 768, 1},  {1, 768, 1},  {2, 768, 2},
+        {0, 400, 1},  {2, 400, 2},  // never smaller on small viewports
+        {0, 1536, 1}, {1, 1536, 1}, {2, 1536, 4},
+        {9, 768, 2},  {-1, 768, 1},  // classes out of range are clamped
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(StarPointDiameter(c.sizeClass, c.viewportSide), c.diameter)
+            << "class " << c.sizeClass << " side " << c.viewportSide;
+    }
 }
 
 }  // namespace
