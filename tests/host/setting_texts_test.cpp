@@ -37,11 +37,23 @@ std::string Captured(const std::string& name) {
     return text.str();
 }
 
-std::vector<std::string> CapturedLines(const std::string& name) {
-    std::istringstream text(Captured(name));
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::istringstream in(text);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+std::vector<std::string> CapturedLines(const std::string& name) { return LinesOf(Captured(name)); }
+
+// Empty when the texts are equal; otherwise the first line that differs.
+std::string FirstDifference(const std::vector<std::string>& made, const std::vector<std::string>& captured) {
+    for (size_t i = 0; i < std::max(made.size(), captured.size()); ++i) {
+        const std::string now = i < made.size() ? made[i] : "(no line)";
+        const std::string before = i < captured.size() ? captured[i] : "(no line)";
+        if (now != before) return "line " + std::to_string(i + 1) + ": now \"" + now + "\", captured \"" + before + "\"";
+    }
+    return "";
 }
 
 const char* LabelName(LabelKind label) {
@@ -90,14 +102,20 @@ TEST(SettingTexts, AreThoseUsersAlreadyHave) {
         {"--help", AppUsage(), Captured("help.txt")},
         {"manual page", ManualPage(), manualPage},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.made, c.captured) << c.what;
+    for (const auto& c : cases) {
+        const std::string difference = FirstDifference(LinesOf(c.made), LinesOf(c.captured));
+        EXPECT_EQ(difference, "") << c.what;
+        if (difference.empty()) {
+            EXPECT_EQ(c.made.size(), c.captured.size()) << c.what << ": the line ends differ";
+        }
+    }
 }
 
 TEST(SettingTexts, RowsKeepTheirStoredNamesDefaultsRangesAndSheetControls) {
     std::vector<std::string> lines;
     for (const SettingRow& row : SettingRows()) DescribeRow(row, lines);
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, CapturedLines("rows.txt"));
+    EXPECT_EQ(FirstDifference(lines, CapturedLines("rows.txt")), "");
 }
 
 // Through the real store (the registry under Wine, settings.ini on Linux): a
