@@ -25,10 +25,25 @@ constexpr SheetControl Bar(int id, int labelId, LabelKind label = LabelKind::Pos
 constexpr SheetControl List(int id) { return {SheetControlKind::List, id, 0, LabelKind::NoLabel, 0}; }
 constexpr SheetControl Edit(int id) { return {SheetControlKind::Edit, id, 0, LabelKind::NoLabel, 0}; }
 
-constexpr SettingRow Row(const char* name, SettingKind kind, NumberField number, TextField text, uint32_t defaultValue,
-                         bool hasRange, int64_t minimum, int64_t maximum) {
-    return {name,    kind,    number,  text,    false,   true,  defaultValue, hasRange, minimum,   maximum,
-            false,   nullptr, nullptr, nullptr, nullptr, nullptr, 0,          false,    kNoControl};
+// A stored value with its first-run default; no range, option or sheet control yet.
+constexpr SettingRow Row(const char* name, SettingKind kind, NumberField number, TextField text,
+                         uint32_t defaultValue) {
+    SettingRow row{};
+    row.name = name;
+    row.kind = kind;
+    row.number = number;
+    row.text = text;
+    row.hasDefault = true;
+    row.defaultValue = defaultValue;
+    row.sheet = kNoControl;
+    return row;
+}
+
+constexpr SettingRow Ranged(SettingRow row, int64_t minimum, int64_t maximum) {
+    row.hasRange = true;
+    row.minimum = minimum;
+    row.maximum = maximum;
+    return row;
 }
 
 constexpr SettingRow Offered(SettingRow row, const char* page, const char* label, SheetControl sheet) {
@@ -41,7 +56,7 @@ constexpr SettingRow Offered(SettingRow row, const char* page, const char* label
 
 constexpr SettingRow Flag(const char* name, NumberField field, uint32_t defaultValue, const char* page,
                           const char* label, SheetControl sheet) {
-    return Offered(Row(name, SettingKind::Flag, field, nullptr, defaultValue, false, 0, 1), page, label, sheet);
+    return Offered(Row(name, SettingKind::Flag, field, nullptr, defaultValue), page, label, sheet);
 }
 
 constexpr SettingRow ExclusiveFlag(const char* name, NumberField field, uint32_t defaultValue, const char* page,
@@ -54,8 +69,9 @@ constexpr SettingRow ExclusiveFlag(const char* name, NumberField field, uint32_t
 constexpr SettingRow Number(const char* name, NumberField field, uint32_t defaultValue, int64_t minimum,
                             int64_t maximum, const char* page, const char* label, const char* lowLabel,
                             const char* highLabel, SheetControl sheet) {
-    SettingRow row = Offered(Row(name, SettingKind::Number, field, nullptr, defaultValue, true, minimum, maximum),
-                             page, label, sheet);
+    SettingRow row =
+        Offered(Ranged(Row(name, SettingKind::Number, field, nullptr, defaultValue), minimum, maximum), page, label,
+                sheet);
     row.lowLabel = lowLabel;
     row.highLabel = highLabel;
     return row;
@@ -65,20 +81,21 @@ template <int N>
 constexpr SettingRow Choice(const char* name, NumberField field, uint32_t defaultValue, int64_t minimum,
                             int64_t maximum, const char* page, const char* label, const SettingChoice (&choices)[N],
                             SheetControl sheet) {
-    SettingRow row = Offered(Row(name, SettingKind::Choice, field, nullptr, defaultValue, true, minimum, maximum),
-                             page, label, sheet);
+    SettingRow row =
+        Offered(Ranged(Row(name, SettingKind::Choice, field, nullptr, defaultValue), minimum, maximum), page, label,
+                sheet);
     row.choices = choices;
     row.choiceCount = N;
     return row;
 }
 
 constexpr SettingRow Path(const char* name, TextField field) {
-    return Row(name, SettingKind::Path, nullptr, field, 0, false, 0, 0);
+    return Row(name, SettingKind::Path, nullptr, field, 0);
 }
 
 // Stored, but neither an option nor on the sheet.
 constexpr SettingRow StoredFlag(const char* name, NumberField field, uint32_t defaultValue) {
-    return Row(name, SettingKind::Flag, field, nullptr, defaultValue, false, 0, 1);
+    return Row(name, SettingKind::Flag, field, nullptr, defaultValue);
 }
 
 constexpr SettingRow Signed(SettingRow row) {
@@ -100,8 +117,9 @@ constexpr SettingRow WithoutDefault(SettingRow row) {
 #define TEXT(field) #field, [](Settings& s) -> char* { return s.field; }
 
 // Options, --help, the manual page and orvane.xml list the settings in this
-// order: page by page, as the sheet shows them.
-const SettingRow kSettingRows[] = {
+// order: page by page, as the sheet shows them. Built at compile time, so the
+// table is complete before any other file's start-up code reads it.
+constexpr SettingRow kSettingRows[] = {
     Path(TEXT(helpfile)),
     StoredFlag(NUMBER(geosynchronous), 0),
 
@@ -168,7 +186,7 @@ const SettingRow kSettingRows[] = {
     WithoutDefault(Number(NUMBER(moonsizerelative), 0, 0, 100, page::kNaturalSatellites, "Moon Size", "Normal",
                           "Large", Bar(1101, 1104))),
 };
-const int kSettingRowCount = sizeof kSettingRows / sizeof kSettingRows[0];
+constexpr int kSettingRowCount = sizeof kSettingRows / sizeof kSettingRows[0];
 
 #undef NUMBER
 #undef TEXT
