@@ -39,22 +39,29 @@ ScratchFolder& Folder() {
 const std::string& FuzzFolder() { return Folder().path; }
 
 const std::string& WriteFuzzInput(const uint8_t* data, size_t size, const char* name) {
-    static std::map<std::string, std::string> paths;
-    std::string& path = paths[name];
-    if (path.empty()) path = FuzzFolder() + "/" + name;
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) {
+    // Each name's file stays open for the whole process: a run costs one
+    // truncate and one write, not a path look-up and an open as well.
+    struct OpenInput {
+        std::string path;
+        int fd = -1;
+    };
+    static std::map<std::string, OpenInput> inputs;
+    OpenInput& input = inputs[name];
+    if (input.fd < 0) {
+        input.path = FuzzFolder() + "/" + name;
+        input.fd = open(input.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    }
+    if (input.fd < 0 || ftruncate(input.fd, static_cast<off_t>(size)) != 0) {
         std::perror("orvane fuzz: cannot write the input");
         std::abort();
     }
     for (size_t done = 0; done < size;) {
-        const ssize_t n = write(fd, data + done, size - done);
+        const ssize_t n = pwrite(input.fd, data + done, size - done, static_cast<off_t>(done));
         if (n <= 0) {
             std::perror("orvane fuzz: cannot write the input");
             std::abort();
         }
         done += static_cast<size_t>(n);
     }
-    close(fd);
-    return path;
+    return input.path;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The readers under test open files by path, as the program does. Each run's
-// input is written to one file of a private folder in memory (/dev/shm when
+// input is written over one file, kept open, of a private folder in memory (/dev/shm when
 // there is one), which costs a few microseconds.
 #include <cstddef>
 #include <cstdint>

@@ -60,7 +60,7 @@ CatalogueRead ReadCatalogueFile(const std::string& path, const CatalogueFormat& 
     errno = 0;
     const size_t headerBytes = std::fread(raw, 1, sizeof raw, file.get());
     if (headerBytes == sizeof raw) {
-        if (format.reportsReads) std::printf("Read %u bytes from header\n", static_cast<unsigned>(headerBytes));
+        if (format.reportsReads) DebugLog("Read %u bytes from header\n", static_cast<unsigned>(headerBytes));
     } else {
         std::perror("Read header failed");
     }
@@ -90,7 +90,7 @@ CatalogueRead ReadCatalogueFile(const std::string& path, const CatalogueFormat& 
     if (std::ferror(file.get())) {
         std::perror("Read failed");
     } else {
-        if (format.reportsReads) std::printf("Read %u bytes from file\n", static_cast<unsigned>(result.bytesRead));
+        if (format.reportsReads) DebugLog("Read %u bytes from file\n", static_cast<unsigned>(result.bytesRead));
         if (result.bytesRead < wanted) {
             DebugLog("%s is short: %u of %u record bytes; the rest stay zero.\n", format.label,
                      static_cast<unsigned>(result.bytesRead), static_cast<unsigned>(wanted));

@@ -22,7 +22,7 @@ struct CatalogueFormat {
     char magic[4];
     int recordSizeOffset;
     int32_t recordSize;
-    bool reportsReads;  // prints "Read %u bytes from ..." to standard output
+    bool reportsReads;  // logs "Read %u bytes from ..." to the debug log
 };
 
 // The file name placed in the parent folder of the texture directory (the

@@ -7,11 +7,13 @@
 #include <thread>
 
 #include "debug_log.h"
+#include "host/display_loss_x11.h"
 
 bool OpenGlxDisplay(GlxWindow& w) {
     // A server whose last client has just left resets itself (Xvfb does, with
     // no desktop session around it) and refuses connections for a moment:
     // try again for half a second before giving up.
+    ExitOnXServerLoss();
     for (int attempt = 0; attempt < 25 && w.display == nullptr; ++attempt) {
         if (attempt > 0) {
             DebugLog("XOpenDisplay failed; trying again\n");
@@ -23,6 +25,7 @@ bool OpenGlxDisplay(GlxWindow& w) {
         std::fprintf(stderr, "orvane: cannot open the X display (is DISPLAY set?)\n");
         return false;
     }
+    ExitOnCrashAfterXServerLoss(w.display);
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "render/orbit_drawing.h"
 #include "render/scene.h"
 #include "render/wire_shapes.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ void SelectSurface(const Satellite& moon, Colour c) {
     glColor3f(c.red, c.green, c.blue);
 }
 
-void DrawMoon(const Planet& body, const Satellite& moon) {
+void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon) {
     glPushMatrix();
     glDisable(GL_LIGHTING);
     glDisable(GL_ALPHA_TEST);
@@ -57,11 +56,11 @@ void DrawMoon(const Planet& body, const Satellite& moon) {
     // A moon with period 0 stays at its planet's centre; its sampled points
     // are not numbers, so it has no trail to draw.
     if (moon.period > 0) {
-        const float f = settings.orbitbrightness / 100.0f;
+        const float f = s.orbitbrightness / 100.0f;
         const Colour trail = {c.red * f, c.green * f, c.blue * f};
         // 720 segments: the trail fades over two turns of the moon's orbit.
-        DrawOrbitTrail(moon, trail.red, trail.green, trail.blue, 720);
-        if (settings.clockhands) DrawClockHand(moon, trail);
+        DrawOrbitTrail(s, moon, trail.red, trail.green, trail.blue, 720);
+        if (s.clockhands) DrawClockHand(moon, trail);
     }
 
     glTranslatef(moon.posX, moon.posY, moon.posZ);
@@ -74,20 +73,20 @@ void DrawMoon(const Planet& body, const Satellite& moon) {
     // Moons turn about their axes like the planets (most show their planet one face).
     glRotatef(moon.spinAngle, 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
-    const int sides = static_cast<int>(settings.polysides);
+    const int sides = static_cast<int>(s.polysides);
     gluSphere(scene.quadric, moon.displayRadius, sides, sides / 2);
-    if (settings.wireframe) DrawWireBody(moon);
+    if (s.wireframe) DrawWireBody(s, moon);
     glPopMatrix();
 }
 
 }  // namespace
 
-void DrawMoons(int bodyIndex) {
+void DrawMoons(const Settings& s, int bodyIndex) {
     const Planet& body = solarSystem.bodies[bodyIndex];
     for (int m = 0; m < body.satelliteCount; ++m) {
         const Satellite& moon = body.satellites[m];
         if (!moon.pointsX) continue;
-        DrawMoon(body, moon);
+        DrawMoon(s, body, moon);
         ++frameCounts.moons;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The moons of one body with their trails and clock hands, where the frame's
 // step has put them.
+#include "settings/settings.h"
 
 // The matrix must be at the body's centre, rotated by its tilt.
-void DrawMoons(int bodyIndex);
+void DrawMoons(const Settings& s, int bodyIndex);

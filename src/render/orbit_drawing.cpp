@@ -2,7 +2,6 @@
 
 #include "gl.h"
 #include "orbit/orbit_points.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -12,13 +11,13 @@ void PointVertex(const OrbitBlock& record, int i) {
 
 }  // namespace
 
-void DrawOrbitTrail(const Planet& body, float red, float green, float blue, int segments) {
+void DrawOrbitTrail(const Settings& s, const Planet& body, float red, float green, float blue, int segments) {
     if (!body.pointsX) return;
 
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
-    const float alpha = settings.orbitbrightness / 100.0f;
+    const float alpha = s.orbitbrightness / 100.0f;
 
     glBegin(GL_LINES);
     glColor4f(red, green, blue, alpha);

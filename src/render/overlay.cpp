@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "camera/camera.h"
 #include "gl.h"
 #include "orbit/body_table.h"
-#include "render/scene_views.h"
-#include "settings/settings.h"
+#include "render/scene.h"
 
 OverlayState overlay;
 
@@ -42,6 +40,12 @@ void BuildOverlayFonts(int32_t lineHeight) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// Both fonts for legendsize at the overlay's current size.
+void BakeFontsFor(uint32_t legendsize) {
+    overlay.fontsLegendSize = legendsize;
+    BuildOverlayFonts(LegendHeightFor(legendsize, overlay.overlayHeight, overlay.overlayMaxHeight));
+}
+
 }  // namespace
 
 void InitOverlay() {
@@ -54,22 +58,20 @@ void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight) {
     overlay.overlayWidth = width;
     overlay.overlayHeight = height;
     overlay.overlayMaxHeight = maxHeight;
-    overlay.fontsLegendSize = settings.legendsize;
-    BuildOverlayFonts(LegendHeightFor(settings.legendsize, height, maxHeight));
+    BakeFontsFor(settings.legendsize);
 }
 
 void DrawOverlay() {
+    LayOutViewsIfNone();
+    DrawOverlay(settings, PrimaryView());
+}
+
+void DrawOverlay(const Settings& s, const SceneView& view) {
     if (!overlay.legendFont || !overlay.titleFont) return;
     // Fonts are baked only on a change, never per frame.
-    if (settings.legendsize != overlay.fontsLegendSize) {
-        ResizeOverlay(overlay.overlayWidth, overlay.overlayHeight, overlay.overlayMaxHeight);
-    }
-    // In the primary monitor's view, once the views are laid out: its top-left
-    // and bottom-left corners.
-    if (!sceneViews.views.empty()) {
-        const ViewRect& rect = PrimaryView().rect;
-        glViewport(rect.x, rect.y, rect.width, rect.height);
-    }
+    if (s.legendsize != overlay.fontsLegendSize) BakeFontsFor(s.legendsize);
+    // The view's top-left and bottom-left corners.
+    glViewport(view.rect.x, view.rect.y, view.rect.width, view.rect.height);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
@@ -87,14 +89,14 @@ void DrawOverlay() {
         overlay.legendFont->DrawString(1, static_cast<float>(overlay.overlayHeight - overlay.legendHeight), 1,
                                        overlay.statusText);
     }
-    if (settings.showlegend != 0) DrawLegend(camera.targetBody);
+    if (s.showlegend != 0) DrawLegend(*view.camera);
 
     glDisable(GL_BLEND);
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
-    UpdateFrameRate();
+    UpdateFrameRate(s);
 }
 
 void DrawLegendFor(const Planet& body, int32_t index, float cameraDistance, float approachFactor) {
@@ -110,9 +112,10 @@ void DrawLegendFor(const Planet& body, int32_t index, float cameraDistance, floa
     }
 }
 
-void DrawLegend(int32_t bodyIndex) {
-    if (bodyIndex < 0 || bodyIndex >= kBodyCount) return;
-    DrawLegendFor(solarSystem.bodies[bodyIndex], bodyIndex, camera.cameraDistance, camera.approachFactor);
+void DrawLegend(const CameraState& c) {
+    const int32_t index = c.targetBody;
+    if (index < 0 || index >= kBodyCount) return;
+    DrawLegendFor(solarSystem.bodies[index], index, c.cameraDistance, c.approachFactor);
 }
 
 void ShutdownOverlay() {

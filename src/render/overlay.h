@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "camera/camera.h"
 #include "orbit/planet.h"
 #include "render/font_description.h"
+#include "render/scene_views.h"
 #include "render/text_label.h"
+#include "settings/settings.h"
 
 constexpr int kStatusTextSize = 32;
 constexpr int kLegendLineSize = 1024;
@@ -41,22 +44,26 @@ struct OverlayState {
 
 extern OverlayState overlay;
 
-// With the OpenGL context current.
+// The entry points bind the settings record and the primary view once and pass
+// them down. With the OpenGL context current.
 void InitOverlay();
 // The primary view's size, and the height of the window when maximised (a
 // preview under 200 pixels scales the legend by it).
 void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight);
 // Re-bakes the fonts first when legendsize changed since they were baked.
 void DrawOverlay();
+// The status line and the legend in the corners of `view`, as its camera sees the scene.
+void DrawOverlay(const Settings& s, const SceneView& view);
 void ShutdownOverlay();
-void DrawLegend(int32_t bodyIndex);
+// The legend of the body camera c visits, seen from c.
+void DrawLegend(const CameraState& c);
 // The legend of body number index seen from cameraDistance; drawn only when
 // approachFactor is close enough to 1.
 void DrawLegendFor(const Planet& body, int32_t index, float cameraDistance, float approachFactor);
 
 // Counts a frame and sets statusText: "..." until the first measurement, the
 // rate every 101st frame, "PAUSED" while paused.
-void UpdateFrameRate();
+void UpdateFrameRate(const Settings& s);
 
 // L for a window height: legendsize, scaled to a preview window under 200 pixels
 // high, limited so 24 lines fit, at least 1.

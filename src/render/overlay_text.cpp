@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "render/overlay.h"
-#include "settings/settings.h"
 
 int32_t LegendHeightFor(uint32_t legendsize, int32_t height, int32_t maxHeight) {
     uint32_t lineHeight = legendsize;
@@ -80,8 +79,8 @@ bool FormatLegendLine(int line, const Planet& body, int32_t index, float cameraD
     }
 }
 
-void UpdateFrameRate() {
-    if (settings.paused != 0) {
+void UpdateFrameRate(const Settings& s) {
+    if (s.paused != 0) {
         overlay.frameCounter = kFramesPerMeasurement;
         overlay.framesPerSecond = -1;
         std::snprintf(overlay.statusText, sizeof overlay.statusText, "PAUSED");

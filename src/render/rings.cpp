@@ -6,7 +6,6 @@
 #include "orbit/body_table.h"
 #include "render/scene.h"
 #include "render/wire_shapes.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -35,8 +34,8 @@ void EnterEquatorialFrame(int index) {
     glRotatef(-90, 1, 0, 0);
 }
 
-void EnableRingBlending() {
-    if (!settings.alphablend) return;
+void EnableRingBlending(const Settings& s) {
+    if (!s.alphablend) return;
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
@@ -44,7 +43,7 @@ void EnableRingBlending() {
 
 }  // namespace
 
-void DrawMinorRings() {
+void DrawMinorRings(const Settings& s) {
     int framed = -1;
     for (const MinorRing& ring : kMinorRings) {
         const Planet& body = solarSystem.bodies[ring.body];
@@ -52,40 +51,40 @@ void DrawMinorRings() {
             if (framed >= 0) glPopMatrix();
             glPushMatrix();
             EnterEquatorialFrame(ring.body);
-            EnableRingBlending();
+            EnableRingBlending(s);
             framed = ring.body;
         }
         glColor4f(body.red, body.green, body.blue, ring.alpha);
-        DrawRingCircle(ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm);
+        DrawRingCircle(s, ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm);
     }
     if (framed >= 0) glPopMatrix();
 }
 
-void DrawSaturnRing() {
+void DrawSaturnRing(const Settings& s) {
     const Planet& saturn = solarSystem.bodies[kSaturn];
     const double scale = saturn.displayRadius / kSaturnRadiusKm;
     glPushMatrix();
     EnterEquatorialFrame(kSaturn);
-    if (settings.solids) {
+    if (s.solids) {
         const GLuint ring = textureState.RingTexture;
-        if (settings.textures && ring != 0) {
+        if (s.textures && ring != 0) {
             glColor3f(1, 1, 1);
             glEnable(GL_TEXTURE_2D);
             glEnable(GL_BLEND);
             glBindTexture(GL_TEXTURE_2D, ring);
-            EnableRingBlending();
+            EnableRingBlending(s);
         } else {
             glDisable(GL_TEXTURE_2D);  // not whatever map the last body left bound
             glColor3f(saturn.red, saturn.green, saturn.blue);
         }
         glDisable(GL_CULL_FACE);
         gluDisk(scene.quadric, kSaturnRingInnerKm * scale, kSaturnRingOuterKm * scale,
-                2 * static_cast<int>(settings.polysides), 2);
+                2 * static_cast<int>(s.polysides), 2);
         glEnable(GL_CULL_FACE);
         glDisable(GL_TEXTURE_2D);
-    } else if (settings.wireframe) {
+    } else if (s.wireframe) {
         glColor3f(saturn.red, saturn.green, saturn.blue);
-        DrawRingCircle(kSaturnRingOuterKm * scale);
+        DrawRingCircle(s, kSaturnRingOuterKm * scale);
     }
     glPopMatrix();
 }

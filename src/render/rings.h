@@ -1,9 +1,10 @@
 #pragma once
 // Planetary rings, drawn in each planet's tilted and spun equatorial plane.
 #include "orbit/ring_sizes.h"
+#include "settings/settings.h"
 
 // The faint rings of Jupiter, Uranus and Neptune as circles.
-void DrawMinorRings();
+void DrawMinorRings(const Settings& s);
 
 // Saturn's ring: a disk in solid mode, its outer circle in wire-frame mode.
-void DrawSaturnRing();
+void DrawSaturnRing(const Settings& s);

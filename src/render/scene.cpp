@@ -30,8 +30,8 @@ namespace {
 const float kLightAtOrigin[4] = {0, 0, 0, 1};
 
 // Per-frame switches for solid bodies, or for lines only.
-void SetFrameState() {
-    if (settings.solids) {
+void SetFrameState(const Settings& s) {
+    if (s.solids) {
         // Before any transformation: the light sits at the viewer while the Sun is drawn.
         glLightfv(GL_LIGHT0, GL_POSITION, kLightAtOrigin);
         glDepthMask(GL_TRUE);
@@ -42,7 +42,7 @@ void SetFrameState() {
         glEnable(GL_BLEND);
         glEnable(GL_CULL_FACE);
         glShadeModel(GL_SMOOTH);
-        if (settings.textures) {
+        if (s.textures) {
             glEnable(GL_TEXTURE_2D);
         } else {
             glDisable(GL_TEXTURE_2D);
@@ -81,14 +81,14 @@ void ApplyViewProjection(const ViewRect& rect) {
     glLoadIdentity();
 }
 
-void DrawTrailsAndClockHands() {
+void DrawTrailsAndClockHands(const Settings& s) {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);  // lines, not tinted by the last map bound
     for (const Planet& body : solarSystem.bodies) {
         if (!(body.period > 0)) continue;
-        DrawOrbitTrail(body, body.red, body.green, body.blue, 180);
-        if (settings.clockhands && body.pointsX) {
+        DrawOrbitTrail(s, body, body.red, body.green, body.blue, 180);
+        if (s.clockhands && body.pointsX) {
             glDisable(GL_BLEND);
             glColor3f(body.red, body.green, body.blue);
             glBegin(GL_LINES);
@@ -99,7 +99,7 @@ void DrawTrailsAndClockHands() {
     }
 }
 
-void DrawBody(int index) {
+void DrawBody(const Settings& s, int index) {
     const Planet& body = solarSystem.bodies[index];
     glPushMatrix();
     glTranslatef(body.posX, body.posY, body.posZ);
@@ -108,9 +108,9 @@ void DrawBody(int index) {
     glPushMatrix();
     glRotatef(body.spinAngle, 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
-    if (settings.solids) {
+    if (s.solids) {
         glEnable(GL_LIGHTING);
-        if (settings.textures && body.texture != 0) {
+        if (s.textures && body.texture != 0) {
             glEnable(GL_TEXTURE_2D);
             glBindTexture(GL_TEXTURE_2D, body.texture);
             glColor3f(1, 1, 1);
@@ -119,19 +119,19 @@ void DrawBody(int index) {
             glColor3f(body.red, body.green, body.blue);
         }
         glEnable(GL_ALPHA_TEST);
-        const int sides = static_cast<int>(settings.polysides);
+        const int sides = static_cast<int>(s.polysides);
         gluSphere(scene.quadric, body.displayRadius, sides, sides / 2);
         glDisable(GL_TEXTURE_2D);
     } else {
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_LIGHTING);
     }
-    if (settings.wireframe) DrawWireBody(body);
+    if (s.wireframe) DrawWireBody(s, body);
     glPopMatrix();
 
-    if (settings.drawmoons) {
-        if (settings.textures && body.texture != 0) glEnable(GL_TEXTURE_2D);
-        DrawMoons(index);
+    if (s.drawmoons) {
+        if (s.textures && body.texture != 0) glEnable(GL_TEXTURE_2D);
+        DrawMoons(s, index);
     }
 
     if (index == kSun) {
@@ -144,19 +144,17 @@ void DrawBody(int index) {
 
 // Steps the tour of every view's camera; a tour starting anew first takes
 // the light settings.
-void StepCameras() {
-    bool newTour = camera.retargetInit;
-    for (const CameraState& c : sceneViews.cameras) newTour = newTour || c.retargetInit;
+void StepCameras(const Settings& s, const std::vector<CameraState*>& cameras) {
+    bool newTour = false;
+    for (const CameraState* c : cameras) newTour = newTour || c->retargetInit;
     scene.newTourLights = newTour;
-    if (newTour) ApplyLightSettings(settings);
-    UpdateCamera();
-    for (CameraState& c : sceneViews.cameras) UpdateCamera(c);
+    if (newTour) ApplyLightSettings(s);
+    for (CameraState* c : cameras) UpdateCamera(*c);
 }
 
 // The scene's shift towards each camera's target, once the bodies have moved.
-void StepCameraOffsets() {
-    UpdateCameraOffset(camera);
-    for (CameraState& c : sceneViews.cameras) UpdateCameraOffset(c);
+void StepCameraOffsets(const std::vector<CameraState*>& cameras) {
+    for (CameraState* c : cameras) UpdateCameraOffset(*c);
 }
 
 }  // namespace
@@ -215,34 +213,38 @@ void RebuildScene() {
     InitViewCameras();
     // A new tour applies the light settings before its first update.
     ApplyLightSettings(settings);
-    UpdateCamera();
-    for (CameraState& c : sceneViews.cameras) UpdateCamera(c);
+    for (CameraState* c : ViewCameras()) UpdateCamera(*c);
 }
 
 void StepFrame() {
+    // Bound once for the whole step.
+    const Settings& s = settings;
+    const std::vector<CameraState*> cameras = ViewCameras();
     frameCounts = FrameCounts{};
     LoadTexture();
     // The flag is taken here, by the frame that applies it: whoever raised it
     // (Apply, Cancel, OK) gets the lights of the record at the next frame.
-    if (settingsChanged.exchange(false, std::memory_order_acq_rel)) ApplyLightSettings(settings);
+    if (settingsChanged.exchange(false, std::memory_order_acq_rel)) ApplyLightSettings(s);
     UpdateBodyPositions();
     UpdateMoonPositions();
-    StepCameras();
+    StepCameras(s, cameras);
     // After the cameras: the geosynchronous view follows last frame's spin.
     UpdateSpinAngles();
-    StepCameraOffsets();
+    StepCameraOffsets(cameras);
 }
 
 void ClearFrame() {
-    SetFrameState();
+    SetFrameState(settings);
     // Depth is cleared in both modes: a line-only frame tests depth too, and a
     // stale buffer from an earlier solid frame would hide its lines.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void RenderView(const SceneView& view) {
+    // Bound once; everything below reads these and the view.
+    const Settings& s = settings;
     const CameraState& c = *view.camera;
-    SetFrameState();
+    SetFrameState(s);
     // A new tour's first frame is lit as the light settings leave light 0:
     // from (-150, 150, 150) until the Sun takes over.
     if (scene.newTourLights) ApplyLights();
@@ -257,27 +259,29 @@ void RenderView(const SceneView& view) {
 
     glPushMatrix();
     ApplyCameraTransform(c);
-    if (settings.orbitbrightness > 0) DrawTrailsAndClockHands();
+    if (s.orbitbrightness > 0) DrawTrailsAndClockHands(s);
     glEnable(GL_DEPTH_TEST);
-    for (int i = 0; i < kBodyCount; ++i) DrawBody(i);
+    for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i);
 
     DrawAsteroids();
     DrawComets(c);
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
-    if (settings.drawminorrings && settings.solids) DrawMinorRings();
-    DrawSaturnRing();
+    if (s.drawminorrings && s.solids) DrawMinorRings(s);
+    DrawSaturnRing(s);
     glPopMatrix();
 }
 
+void LayOutViewsIfNone() {
+    if (!sceneViews.views.empty()) return;
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    LayOutSceneViews(viewport[2], viewport[3]);
+}
+
 void DrawScene() {
-    if (sceneViews.views.empty()) {
-        // No resize has laid the views out yet: one over the current viewport.
-        GLint viewport[4];
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        LayOutSceneViews(viewport[2], viewport[3]);
-    }
+    LayOutViewsIfNone();
     StepFrame();
     ClearFrame();
     for (const SceneView& view : sceneViews.views) RenderView(view);

@@ -44,6 +44,8 @@ void ClearFrame();
 void RenderView(const SceneView& view);
 // The projection for the window, and one view per monitor laid out over it.
 void SetViewport(int width, int height);
+// Before any resize has laid the views out: one view over the current viewport.
+void LayOutViewsIfNone();
 void Shutdown3D();    // before the rendering context is released
 
 // Copies the four light settings into the light and material colours and applies them.

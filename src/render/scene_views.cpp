@@ -51,6 +51,12 @@ void InitViewCameras() {
     for (size_t k = 0; k < sceneViews.cameras.size(); ++k) StartTour(sceneViews.cameras[k], k);
 }
 
+std::vector<CameraState*> ViewCameras() {
+    std::vector<CameraState*> cameras{&camera};
+    for (CameraState& c : sceneViews.cameras) cameras.push_back(&c);
+    return cameras;
+}
+
 const SceneView& PrimaryView() {
     if (sceneViews.views.empty()) LayOutSceneViews(sceneViews.window.width, sceneViews.window.height);
     return sceneViews.views.front();

@@ -32,3 +32,6 @@ void LayOutSceneViews(int width, int height);
 void InitViewCameras();
 // The view that carries the legend and the status line.
 const SceneView& PrimaryView();
+// Every view's camera, the primary's first, whether or not the views are laid
+// out yet: what one step of the world moves.
+std::vector<CameraState*> ViewCameras();

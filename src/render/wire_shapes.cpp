@@ -4,10 +4,9 @@
 
 #include "gl.h"
 #include "orbit/units.h"
-#include "settings/settings.h"
 
-void DrawRingCircle(double radius) {
-    const int segments = settings.solids ? 360 : 96;
+void DrawRingCircle(const Settings& s, double radius) {
+    const int segments = s.solids ? 360 : 96;
     glBegin(GL_LINE_STRIP);
     for (int k = 0; k < segments; ++k) {
         const double a = kTwoPi * k / segments;
@@ -51,8 +50,8 @@ void DrawWireSphere(double radius, int slices, int stacks) {
     }
 }
 
-void DrawWireBody(const Planet& body) {
-    const int sides = static_cast<int>(settings.polysides);
+void DrawWireBody(const Settings& s, const Planet& body) {
+    const int sides = static_cast<int>(s.polysides);
     const int stacks = sides > 7 ? sides / 4 : 2;
     glColor3f(body.red, body.green, body.blue);
     DrawWireSphere(1.05 * body.displayRadius, sides / 2, stacks);

@@ -13,15 +13,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <functional>
 #include <mutex>
-#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "debug_log.h"
@@ -31,9 +34,20 @@ namespace {
 
 const char kFileName[] = "settings.ini";
 
+// One line of the file, as views into the snapshot's text.
 struct Line {
-    std::string name;  // empty for a line kept as it is (comment, blank, damaged)
-    std::string text;  // the value, or the whole line
+    std::string_view name;  // empty for a line kept as it is (comment, blank, damaged)
+    std::string_view text;  // the value, or the whole line
+};
+
+// The file as one read saw it: its text, and its lines pointing into that text.
+// A look-up or a save reads and splits the file once, however many values it
+// asks for. The text is a vector, not a string: moving a vector keeps its
+// buffer where it is, so the views stay valid whatever moves the snapshot
+// (a short string would move its characters with it).
+struct Snapshot {
+    std::vector<char> content;
+    std::vector<Line> lines;
 };
 
 std::string ConfigDirectory() {
@@ -49,51 +63,145 @@ std::string ConfigDirectory() {
     return base + "/orvane";
 }
 
-// The file is read for every look-up (a start reads it a few times, the loader
-// thread too): each complaint about it is logged once in a run.
-void LogOnce(const std::string& message) {
+// The file is read at every look-up (a start reads it a few times, the loader
+// thread too): each complaint about it is logged once. A fixed table of the
+// complaints' hashes remembers them, so no memory grows with what a damaged
+// file holds; two complaints sharing a slot may each be logged again.
+void LogOnce(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void LogOnce(const char* format, ...) {
+    char message[320];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    // Zero marks an empty slot, so no complaint hashes to it.
+    const size_t hash = std::hash<std::string_view>()(message) | 1;
+
     static std::mutex guard;
-    static std::set<std::string> reported;
+    static size_t logged[256];
     const std::lock_guard<std::mutex> hold(guard);
-    if (reported.insert(message).second) DebugLog("%s\n", message.c_str());
+    size_t& slot = logged[hash % (sizeof logged / sizeof logged[0])];
+    if (slot == hash) return;
+    slot = hash;
+    DebugLog("%s\n", message);
 }
 
-std::vector<Line> ReadLines(const std::string& dir) {
-    std::vector<Line> lines;
-    if (dir.empty()) return lines;
-    std::ifstream in(dir + "/" + kFileName);
-    std::string raw;
+// A view's length as printf's precision.
+int Length(std::string_view text) { return static_cast<int>(std::min<size_t>(text.size(), 256)); }
+
+// The whole file in one read; empty when it is missing or unreadable.
+std::vector<char> ReadContent(const std::string& dir) {
+    std::vector<char> content;
+    if (dir.empty()) return content;
+    const int fd = open((dir + "/" + kFileName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return content;
+    struct stat info;
+    if (fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size));
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n > 0) {
+            content.insert(content.end(), chunk, chunk + n);
+        } else if (n == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    close(fd);
+    return content;
+}
+
+Snapshot ReadSnapshot(const std::string& dir) {
+    Snapshot snapshot{ReadContent(dir), {}};
+    const std::string_view all(snapshot.content.data(), snapshot.content.size());
+    // Typical lines are 10 to 30 characters long.
+    snapshot.lines.reserve(all.size() / 16 + 1);
     int number = 0;
-    while (std::getline(in, raw)) {
+    for (size_t begin = 0; begin < all.size();) {
+        size_t end = all.find('\n', begin);
+        if (end == std::string_view::npos) end = all.size();
+        std::string_view raw = all.substr(begin, end - begin);
+        begin = end + 1;
         ++number;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         const size_t eq = raw.find('=');
         const bool keptAsIs = raw.empty() || raw[0] == '#' || raw[0] == ';';
-        if (!keptAsIs && (eq == std::string::npos || eq == 0)) {
-            LogOnce("settings.ini line " + std::to_string(number) + " is not name=value; kept as it is: " + raw);
+        if (!keptAsIs && (eq == std::string_view::npos || eq == 0)) {
+            LogOnce("settings.ini line %d is not name=value; kept as it is: %.*s", number, Length(raw), raw.data());
         }
-        if (keptAsIs || eq == std::string::npos || eq == 0) {
-            lines.push_back({std::string(), raw});
+        if (keptAsIs || eq == std::string_view::npos || eq == 0) {
+            snapshot.lines.push_back({std::string_view(), raw});
         } else {
-            lines.push_back({raw.substr(0, eq), raw.substr(eq + 1)});
+            snapshot.lines.push_back({raw.substr(0, eq), raw.substr(eq + 1)});
         }
     }
-    return lines;
+    return snapshot;
 }
 
-const Line* FindValue(const std::vector<Line>& lines, const char* name) {
-    for (const Line& line : lines) {
-        if (!line.name.empty() && line.name == name) return &line;
+// The values' positions by name: an open-addressed hash table, so each line
+// of the file finds its value with one hash and, mostly, one comparison.
+class NameIndex {
+public:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    explicit NameIndex(const std::vector<StoredValue>& values)
+        : values_(values), sameName_(values.size(), kNone) {
+        size_t size = 4;
+        while (size < 2 * values.size()) size *= 2;
+        slots_.assign(size, kNone);
+        for (size_t i = 0; i < values.size(); ++i) {
+            size_t& slot = slots_[SlotFor(values[i].name)];
+            if (slot == kNone) {
+                slot = i;
+                continue;
+            }
+            // A name given twice: chained behind its first position.
+            size_t last = slot;
+            while (sameName_[last] != kNone) last = sameName_[last];
+            sameName_[last] = i;
+        }
     }
-    return nullptr;
+
+    // The first position of a value called `name`, or kNone.
+    size_t First(std::string_view name) const { return slots_[SlotFor(name)]; }
+    // The next position with the same name, or kNone.
+    size_t Next(size_t position) const { return sameName_[position]; }
+
+private:
+    // The slot holding `name`, or the empty slot where it would go (the
+    // table is never more than half full).
+    size_t SlotFor(std::string_view name) const {
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = std::hash<std::string_view>()(name) & mask;; at = (at + 1) & mask) {
+            if (slots_[at] == kNone || values_[slots_[at]].name == name) return at;
+        }
+    }
+
+    const std::vector<StoredValue>& values_;
+    std::vector<size_t> slots_;
+    std::vector<size_t> sameName_;
+};
+
+// For each value, the first line that holds it (null when none does).
+std::vector<const Line*> FirstLinesOf(const std::vector<Line>& lines, const std::vector<StoredValue>& values) {
+    const NameIndex byName(values);
+    std::vector<const Line*> found(values.size(), nullptr);
+    for (const Line& line : lines) {
+        if (line.name.empty()) continue;
+        for (size_t i = byName.First(line.name); i != NameIndex::kNone; i = byName.Next(i)) {
+            if (found[i] == nullptr) found[i] = &line;
+        }
+    }
+    return found;
 }
 
 // False (with a log line) when the text is not a 32-bit decimal number.
-bool ParseNumber(const char* name, const std::string& text, uint32_t& number) {
-    const bool digits = !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string::npos;
-    const unsigned long long value = digits ? std::strtoull(text.c_str(), nullptr, 10) : 0;
+bool ParseNumber(const char* name, std::string_view text, uint32_t& number) {
+    const bool digits =
+        !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    uint64_t value = 0;
+    for (size_t i = 0; digits && i < text.size(); ++i) value = value * 10 + static_cast<uint64_t>(text[i] - '0');
     if (!digits || value > UINT32_MAX) {
-        LogOnce(std::string("settings.ini: ") + name + "=" + text + " is not a 32-bit number");
+        LogOnce("settings.ini: %s=%.*s is not a 32-bit number", name, Length(text), text.data());
         return false;
     }
     number = static_cast<uint32_t>(value);
@@ -150,21 +258,31 @@ long ReplaceFile(const std::vector<StoredValue>& values) {
     }
     RemoveStrayTempFiles(dir);
 
-    std::vector<Line> lines = ReadLines(dir);
-    for (const StoredValue& value : values) {
-        bool replaced = false;
-        for (Line& line : lines) {
-            if (line.name == value.name) {
-                line.text = TextOf(value);
-                replaced = true;
-            }
-        }
-        if (!replaced) lines.push_back({value.name, TextOf(value)});
-    }
+    // Every line is kept in its place; a line holding one of the values (all
+    // such lines, if the file repeats a name) takes the value's new text, and
+    // values the file did not hold yet go at the end.
+    const Snapshot old = ReadSnapshot(dir);
+    const NameIndex byName(values);
+    std::vector<bool> written(values.size(), false);
     std::string content;
-    for (const Line& line : lines) {
-        content += line.name.empty() ? line.text : line.name + "=" + line.text;
-        content += '\n';
+    content.reserve(old.content.size() + 32 * values.size());
+    // Of values repeating a name, the last in the list is the one stored.
+    const auto append = [&](std::string_view name, size_t first) {
+        size_t last = first;
+        for (size_t i = first; i != NameIndex::kNone; i = byName.Next(i)) written[last = i] = true;
+        content.append(name).append(1, '=').append(TextOf(values[last])).append(1, '\n');
+    };
+    for (const Line& line : old.lines) {
+        const size_t first = line.name.empty() ? NameIndex::kNone : byName.First(line.name);
+        if (first != NameIndex::kNone) {
+            append(line.name, first);
+        } else {
+            if (!line.name.empty()) content.append(line.name).append(1, '=');
+            content.append(line.text).append(1, '\n');
+        }
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!written[i]) append(values[i].name, i);
     }
 
     const bool ok = ReplaceFileAtomically(dirFd, dir, kFileName, content, 0600);
@@ -176,14 +294,14 @@ long ReplaceFile(const std::vector<StoredValue>& values) {
 }  // namespace
 
 void ReadStoredValues(std::vector<StoredValue>& values) {
-    const std::vector<Line> lines = ReadLines(ConfigDirectory());
-    for (StoredValue& value : values) {
-        const Line* line = FindValue(lines, value.name);
-        if (line == nullptr) continue;
-        if (value.isText) {
-            value.text = line->text;
+    const Snapshot snapshot = ReadSnapshot(ConfigDirectory());
+    const std::vector<const Line*> lines = FirstLinesOf(snapshot.lines, values);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (lines[i] == nullptr) continue;
+        if (values[i].isText) {
+            values[i].text.assign(lines[i]->text);
         } else {
-            ParseNumber(value.name, line->text, value.number);
+            ParseNumber(values[i].name, lines[i]->text, values[i].number);
         }
     }
 }
@@ -197,10 +315,12 @@ uint32_t ReadSettingDword(const char* name) {
 }
 
 bool ReadSettingString(const char* name, char* buffer, size_t size) {
-    const std::vector<Line> lines = ReadLines(ConfigDirectory());
-    const Line* line = FindValue(lines, name);
+    std::vector<StoredValue> values = {{name, true, 0, std::string()}};
+    const Snapshot snapshot = ReadSnapshot(ConfigDirectory());
+    const Line* line = FirstLinesOf(snapshot.lines, values)[0];
     if (line == nullptr || line->text.size() + 1 > size) return false;
-    std::memcpy(buffer, line->text.c_str(), line->text.size() + 1);
+    std::memcpy(buffer, line->text.data(), line->text.size());
+    buffer[line->text.size()] = '\0';
     return true;
 }
 
@@ -210,7 +330,9 @@ long WriteSettingString(const char* name, const char* text) { return ReplaceFile
 
 char PathSeparator() { return '/'; }
 
-std::string InstallDirectory() {
+namespace {
+
+std::string FindInstallDirectory() {
     // The data folder lies beside the program (build tree: two levels up from
     // build/linux/orvane; installed: <prefix>/share/orvane next to <prefix>/bin).
     char exe[PATH_MAX];
@@ -228,4 +350,13 @@ std::string InstallDirectory() {
         dir.erase(dir.rfind('/'));
     }
     return std::string();
+}
+
+}  // namespace
+
+std::string InstallDirectory() {
+    // The program does not move while it runs: looked for once, not at every
+    // reading of the settings.
+    static const std::string dir = FindInstallDirectory();
+    return dir;
 }

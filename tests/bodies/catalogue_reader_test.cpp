@@ -183,8 +183,9 @@ TEST(CatalogueReader, StarsRoundTrip) {
     testing::internal::CaptureStdout();
     StarCatalogue* c = LoadStarsFrom(WriteTestFile(dir, "stars.dat", b.bytes), header);
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Read 16 bytes from header"), std::string::npos) << out;
-    EXPECT_NE(out.find("Read 24 bytes from file"), std::string::npos) << out;
+    // The reads go to the debug log: standard output is the user's terminal,
+    // or xscreensaver's.
+    EXPECT_EQ(out, "");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(header.count, 2);
     EXPECT_EQ(header.recordSize, 12);

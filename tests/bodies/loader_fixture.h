@@ -16,6 +16,7 @@
 #include "catalogue_files.h"
 #include "host/loader_thread.h"
 #include "settings/run_flags.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
@@ -24,11 +25,10 @@ constexpr int32_t kAsteroids = 4000;
 class LoaderThread : public testing::Test {
 protected:
     void SetUp() override {
+        settings = DefaultSettings();
         const std::string textureDir = data_.Path("bmp");
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", textureDir.c_str());
         settings.distortorbits = 50;
-        settings.planetsize = 4;
-        settings.distortplanets = 50;
 
         CatalogueBytes stars = CatalogueHeaderBytes("STd0", 4, 12, 50);
         stars.Zeros(50 * 12);

@@ -9,6 +9,7 @@
 #include "orbit/clocks.h"
 #include "render/scene.h"
 #include "host/keyboard.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 
 namespace {
@@ -25,14 +26,7 @@ protected:
     void SetUp() override {
         camera = CameraState{};
         keyboard = KeyboardState{};
-        settings = Settings{};
-        settings.planetzoom = 1;
-        settings.sequential = 1;
-        settings.targetplanet = 3;
-        settings.camerarotation = 24;
-        settings.cameraadvance = 7;
-        settings.cameraapproachnum = 1;
-        settings.cameraretreatnum = 6;
+        settings = DefaultSettings();  // zoom on, sequential tour from Earth
         for (int i = 0; i < kBodyCount; ++i) {
             Planet& body = solarSystem.bodies[i];
             body.orbitRadius = kOrbitRadius[i];

@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <random>
+#include <thread>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -47,10 +49,13 @@ public:
         close(pipeFds[0]);
         if (got > 1) name_ = ":" + std::string(number, static_cast<size_t>(got - 1));
     }
-    ~PrivateDisplay() {
+    ~PrivateDisplay() { Stop(SIGTERM); }
+    // Ends the server with the signal and waits for it.
+    void Stop(int signal) {
         if (pid_ == 0) return;
-        kill(pid_, SIGTERM);
+        kill(pid_, signal);
         waitpid(pid_, nullptr, 0);
+        pid_ = 0;
     }
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
@@ -149,6 +154,39 @@ TEST(AppStart, DamagedSettingsLineIsReportedOnce) {
     int reports = 0;
     for (std::string line; std::getline(log, line);) reports += line.find("this line is damaged") != std::string::npos;
     EXPECT_EQ(reports, 1) << ReadFile(output);
+}
+
+// The X server killed while the program opens the display and its GL context,
+// or just after: Mesa's GLX set-up used to crash on the replies a dead
+// connection never gives (2 starts in 30 died by SIGSEGV), and Xlib's own
+// handler ended the rest with its message, not the program's, and ran the
+// static destructors. Every start must end with the program's message and
+// exit status 1. The kill comes after a random 0-300 ms, over as many tries
+// as fit in the time limit.
+TEST(AppStart, LosingTheXServerEndsWithAMessageAndStatusOne) {
+    ScratchDir dir;
+    std::mt19937 random(std::random_device{}());
+    constexpr int kTries = 30;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int tries = 0;
+    for (; tries < kTries && std::chrono::steady_clock::now() < deadline; ++tries) {
+        PrivateDisplay display;
+        ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+        const std::string output = dir.Path("lost.txt");
+        const pid_t pid = Start({"-usedesktopsettings"}, display.name(), output, dir.Path("config"), false);
+        ASSERT_NE(pid, 0);
+        const int delayMs = std::uniform_int_distribution<int>(0, 300)(random);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        display.Stop(SIGKILL);
+        const int code = ExitCode(pid);
+        const std::string text = ReadFile(output);
+        SCOPED_TRACE("server killed after " + std::to_string(delayMs) + " ms; output: " + text);
+        EXPECT_EQ(code, 1);
+        // Either it could not open the display or GL at all, or it lost it.
+        EXPECT_NE(text.find("orvane: "), std::string::npos);
+        if (code != 1 || text.find("orvane: ") == std::string::npos) break;
+    }
+    EXPECT_GE(tries, 10) << "too few tries within the time limit to show anything";
 }
 
 }  // namespace

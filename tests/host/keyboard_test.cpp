@@ -7,6 +7,7 @@
 #include "host/render_state.h"
 #include "orbit/body_table.h"
 #include "render/solar_system_init.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 
 namespace {
@@ -15,10 +16,9 @@ class KeyboardTest : public testing::Test {
 protected:
     void SetUp() override {
         keyboard = KeyboardState{};
-        settings = Settings{};
+        settings = DefaultSettings();
         settings.distortorbits = 50;
         settings.planetsize = 50;
-        settings.distortplanets = 50;
         renderWindow.iconic = false;
     }
 };

@@ -51,6 +51,23 @@ TEST_F(BodyTableTest, DisplayRowsInRecordUnits) {
     EXPECT_NEAR(Body(kEarth).inclination, 0.00041 * 0.017453292519943295, 1e-9);
 }
 
+// Each body spins about the pole the scene draws it with (the IAU north pole,
+// or for Pluto the pole by the right-hand rule): Venus and Uranus turn
+// backwards about theirs, so their periods are negative.
+TEST_F(BodyTableTest, SpinSenseAboutTheDrawnPole) {
+    InitSolarSystem();
+    struct Case {
+        int body;
+        bool retrograde;
+    };
+    const Case cases[] = {{kSun, false},     {1, false},      {2, true},       {kEarth, false}, {4, false},
+                          {kJupiter, false}, {kSaturn, false}, {kUranus, true}, {kNeptune, false}, {9, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Body(c.body).rotationPeriod < 0, c.retrograde) << Body(c.body).name;
+    }
+    EXPECT_NEAR(Body(kUranus).rotationPeriod * 23.93, -17.24, 0.01);
+}
+
 TEST_F(BodyTableTest, TheSunHasNoOrbit) {
     InitSolarSystem();
     const Planet& sun = Body(kSun);

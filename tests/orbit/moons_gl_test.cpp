@@ -9,6 +9,7 @@
 #include "orbit/moons.h"
 #include "render/moon_draw.h"
 #include "render/scene.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 
@@ -23,9 +24,7 @@ class MoonDrawTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
-        settings = Settings{};
-        settings.polysides = 32;
-        settings.orbitbrightness = 18;
+        settings = DefaultSettings();
         clocks = SimulationClocks{};
         textureState = TextureState();
         if (!scene.quadric) {
@@ -69,7 +68,7 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         UpdateMoonPositions();  // the frame's step, then its drawing
         UpdateSpinAngles();
-        DrawMoons(kEarth);
+        DrawMoons(settings, kEarth);
         const auto pixels = gl.ReadPixels();
         return gl.At(pixels, static_cast<int>((0.45 + 1) / 2 * kSize), kSize / 2);
     }

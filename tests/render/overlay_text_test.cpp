@@ -6,6 +6,7 @@
 #include "orbit/body_table.h"
 #include "render/overlay.h"
 #include "render/solar_system_init.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 
 namespace {
@@ -89,9 +90,7 @@ TEST(LegendLines, OrdinalsAndBackwardSpin) {
 }
 
 TEST(LegendLines, BuiltInSunAndEarth) {
-    settings = Settings{};
-    settings.planetsize = 4;
-    settings.distortplanets = 50;
+    settings = DefaultSettings();
     InitSolarSystem();
     const Planet& sun = solarSystem.bodies[kSun];
     EXPECT_EQ(sun.name, "Sol");
@@ -123,17 +122,17 @@ protected:
         overlay.now = std::chrono::steady_clock::now;
     }
     static void Frames(int count) {
-        for (int i = 0; i < count; ++i) UpdateFrameRate();
+        for (int i = 0; i < count; ++i) UpdateFrameRate(settings);
     }
 };
 
 TEST_F(FrameRate, WaitsAHundredFramesThenShowsTheAverage) {
     for (int frame = 1; frame <= 100; ++frame) {
-        UpdateFrameRate();
+        UpdateFrameRate(settings);
         ASSERT_STREQ(overlay.statusText, "...") << frame;
     }
     fakeNow += std::chrono::seconds(2);
-    UpdateFrameRate();
+    UpdateFrameRate(settings);
     EXPECT_STREQ(overlay.statusText, "50.5 fps");
     EXPECT_EQ(overlay.frameCounter, 0);
 
@@ -141,7 +140,7 @@ TEST_F(FrameRate, WaitsAHundredFramesThenShowsTheAverage) {
     Frames(100);
     EXPECT_STREQ(overlay.statusText, "50.5 fps");
     fakeNow += std::chrono::milliseconds(500);
-    UpdateFrameRate();
+    UpdateFrameRate(settings);
     EXPECT_STREQ(overlay.statusText, "202.0 fps");
 }
 
@@ -155,7 +154,7 @@ TEST_F(FrameRate, PauseShowsNoticeAndTheNextFrameMeasures) {
 
     settings.paused = 0;
     fakeNow += std::chrono::seconds(10);
-    UpdateFrameRate();
+    UpdateFrameRate(settings);
     // 101 frames over the whole interval since the last measurement.
     EXPECT_STREQ(overlay.statusText, "10.1 fps");
 }

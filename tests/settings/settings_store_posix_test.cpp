@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "settings/run_flags.h"
 #include "settings/setting_rows.h"
@@ -57,6 +58,25 @@ TEST(SettingsFileStore, RewriteKeepsUnknownValuesAndComments) {
     int entries = 0;
     for (const char* name : {"settings.ini"}) entries += stat((dir + "/" + name).c_str(), &info) == 0;
     EXPECT_EQ(entries, 1);
+}
+
+// A name the file repeats, blank lines, a CRLF line and a last line without
+// its newline: a read takes a name's first line; a save rewrites every line
+// of the name, keeps the others in place and appends new names.
+TEST(SettingsFileStore, RepeatedNamesAndUnterminatedLastLine) {
+    ClearSettingsStore();
+    WriteRaw("planetsize=12\n\nplanetsize=13\r\nsolids=1");
+    std::vector<StoredValue> values = {
+        {"solids", false, 0, std::string()}, {"planetsize", false, 0, std::string()},
+        {"missing", false, 77, std::string()}, {"planetsize", false, 5, std::string()}};
+    ReadStoredValues(values);
+    EXPECT_EQ(values[0].number, 1u);
+    EXPECT_EQ(values[1].number, 12u);
+    EXPECT_EQ(values[2].number, 77u);  // missing: as the caller set it
+    EXPECT_EQ(values[3].number, 12u);
+    EXPECT_EQ(WriteStoredValues({{"planetsize", false, 20, std::string()}, {"wireframe", false, 1, std::string()}}),
+              0);
+    EXPECT_EQ(ReadRaw(), "planetsize=20\n\nplanetsize=20\nsolids=1\nwireframe=1\n");
 }
 
 uint32_t FieldNamed(Settings& s, const char* name) {

@@ -1,0 +1,74 @@
+#include "host/display_loss_x11.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+const char kLostFormat[] = "orvane: lost the connection to the X server %s; exiting\n";
+
+// Written once before the crash guard is installed; the signal handler only
+// reads them.
+int displaySocket = -1;
+char lostMessage[200];
+size_t lostMessageLength = 0;
+
+// Async-signal-safe: a write and _exit.
+[[noreturn]] void ReportLossAndExit() {
+    if (write(STDERR_FILENO, lostMessage, lostMessageLength) < 0) {
+        // Nothing more can be said: stderr is gone too.
+    }
+    _exit(1);
+}
+
+// True when the server has closed the connection: end of file or an error on
+// the socket. Only async-signal-safe calls, and nothing is consumed.
+bool ServerClosedConnection() {
+    pollfd entry = {displaySocket, POLLIN, 0};
+    if (poll(&entry, 1, 0) <= 0) return false;
+    if (entry.revents & (POLLHUP | POLLERR)) return true;
+    char byte;
+    const ssize_t n = recv(displaySocket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
+int OnFatalIoError(Display* display) {
+    // Not in a signal handler here: what the program printed gets out first.
+    std::fflush(stdout);
+    std::fprintf(stderr, kLostFormat, DisplayString(display));
+    _exit(1);
+}
+
+void OnCrash(int signal) {
+    const int savedErrno = errno;
+    if (ServerClosedConnection()) ReportLossAndExit();
+    // Not the display: the signal, raised again with its default action,
+    // arrives as soon as the handler returns and leaves the usual core dump.
+    struct sigaction fallback = {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+    raise(signal);
+    errno = savedErrno;
+}
+
+}  // namespace
+
+void ExitOnXServerLoss() { XSetIOErrorHandler(OnFatalIoError); }
+
+void ExitOnCrashAfterXServerLoss(Display* display) {
+    displaySocket = ConnectionNumber(display);
+    const int length = std::snprintf(lostMessage, sizeof lostMessage, kLostFormat, DisplayString(display));
+    lostMessageLength = length < 0 ? 0 : std::min(static_cast<size_t>(length), sizeof lostMessage - 1);
+    struct sigaction action = {};
+    action.sa_handler = OnCrash;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGSEGV, &action, nullptr);
+    sigaction(SIGBUS, &action, nullptr);
+}

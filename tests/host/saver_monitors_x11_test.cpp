@@ -1,0 +1,160 @@
+// The Windows screen saver under Wine on two monitors of different sizes, side
+// by side (heads 800 x 600 at 0,0 and 640 x 480 at 800,0): Wine reports both
+// through EnumDisplayMonitors, and the saver's one window over the virtual
+// screen draws a view per monitor, each with its target at the centre.
+//
+// The Wine session is this test's own (its prefix, its wineserver), started on
+// the two-monitor display: Wine's desktop process reads the monitors of the
+// display the session starts on, and a session shared with the other Windows
+// tests lives on their single-monitor display.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "settings/settings.h"
+#include "support/scratch_dir.h"
+#include "support/two_monitor_display_posix.h"
+
+namespace {
+
+constexpr const char* kWine = "/usr/lib/wine/wine64";
+constexpr const char* kWineServer = "/usr/lib/wine/wineserver";
+
+// A Wine session on `display` in this test's prefix, ended with the object;
+// what Wine prints while it starts goes to `bootLog`.
+class WineSession {
+public:
+    WineSession(const std::string& display, const std::string& bootLog)
+        : env_({"DISPLAY=" + display, std::string("WINEPREFIX=") + ORVANE_TEST_WINEPREFIX,
+                "WINEDLLOVERRIDES=mscoree,mshtml="}) {
+        mkdir(ORVANE_TEST_WINEPREFIX, 0700);
+        // A server left by an interrupted run of this test would hold the old
+        // display.
+        End();
+        // Persistent and booted first, so Wine's background services start now
+        // and not inside a program the test waits for.
+        // Neither holds the test's output open: a test runner would wait for it.
+        started_ = WaitForProgram(StartProgram({kWineServer, "-p"}, Env("-all"), bootLog + ".server"), 30) == 0 &&
+                   WaitForProgram(Start({"wineboot", "-i"}, "-all", bootLog), 90) == 0;
+    }
+    ~WineSession() { End(); }
+    bool started() const { return started_; }
+    // Ends every program of the session, and the session.
+    void End() { WaitForProgram(StartProgram({kWineServer, "-k"}, Env("-all")), 30); }
+
+    // Starts a Windows program; its output, with the debug channels `debug`,
+    // goes to `output`.
+    pid_t Start(const std::vector<std::string>& args, const std::string& debug, const std::string& output) const {
+        std::vector<std::string> command = {kWine};
+        command.insert(command.end(), args.begin(), args.end());
+        return StartProgram(command, Env(debug), output);
+    }
+
+private:
+    std::vector<std::string> Env(const std::string& debug) const {
+        std::vector<std::string> env = env_;
+        env.push_back("WINEDEBUG=" + debug);
+        return env;
+    }
+
+    std::vector<std::string> env_;
+    bool started_ = false;
+};
+
+// Every numeric setting at its first-run default except `changes`, as a
+// registry file for the saver's key (a key without every value would read as
+// never stored and reset to the defaults, or read missing values as 0).
+std::string SettingsRegistryFile(const std::vector<std::pair<std::string, uint32_t>>& changes) {
+    std::ostringstream reg;
+    reg << "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmere\\Orvane]\r\n";
+    for (int i = 0; i < kDwordSettingCount; ++i) {
+        uint32_t value = kDwordSettings[i].defaultValue;
+        for (const auto& change : changes) {
+            if (change.first == kDwordSettings[i].name) value = change.second;
+        }
+        char line[96];
+        std::snprintf(line, sizeof line, "\"%s\"=dword:%08x\r\n", kDwordSettings[i].name, value);
+        reg << line;
+    }
+    return reg.str();
+}
+
+std::string WindowsPath(const std::string& path) {
+    std::string result = "Z:" + path;
+    for (char& c : result) {
+        if (c == '/') c = '\\';
+    }
+    return result;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(SaverMonitors, EachMonitorCentresItsTargetUnderWine) {
+    if (!OnPath("Xvfb") || !OnPath("Xephyr")) GTEST_SKIP() << "Xvfb or Xephyr missing";
+    if (access(kWine, X_OK) != 0) GTEST_SKIP() << "Wine missing";
+    if (access(ORVANE_WINDOWS_SAVER, R_OK) != 0) GTEST_SKIP() << "the Windows build has no " ORVANE_WINDOWS_SAVER;
+    ScratchDir scratch;
+    TwoMonitorDisplay nested(scratch.Path());
+    ASSERT_FALSE(nested.display().empty()) << "Xvfb or Xephyr did not start";
+    WineSession wine(nested.display(), scratch.Path("wineboot.log"));
+    ASSERT_TRUE(wine.started()) << "the Wine session did not start";
+
+    // Every view's tour on Jupiter, close up, and nothing else: no trails,
+    // rings, grid, stars, comets or asteroids (as the Linux program's test).
+    const std::string reg = scratch.Write("settings.reg", SettingsRegistryFile({{"planetzoom", 1},
+                                                                                {"planetspecific", 1},
+                                                                                {"targetplanet", 5},
+                                                                                {"cameraapproachnum", 0},
+                                                                                {"cameraretreatnum", 0},
+                                                                                {"orbitbrightness", 0},
+                                                                                {"drawminorrings", 0},
+                                                                                {"celestialgrid", 0},
+                                                                                {"starscale", 0},
+                                                                                {"cometscale", 0},
+                                                                                {"asteroidscale", 0}}));
+    ASSERT_EQ(WaitForProgram(wine.Start({"reg", "import", WindowsPath(reg)}, "-all", scratch.Path("reg.log")), 60), 0)
+        << ReadFile(scratch.Path("reg.log"));
+
+    const std::string log = scratch.Path("saver.log");
+    const pid_t saver = wine.Start({ORVANE_WINDOWS_SAVER, "/s"}, "-all,+debugstr", log);
+    ASSERT_NE(saver, 0);
+    // The screen as it shows both centres lit, or as it is after a minute.
+    Image screen;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (CaptureRoot(nested.display(), screen) && screen.Lit(400, 300, 2) && screen.Lit(800 + 320, 240, 2)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    // Kept beside the test program for a look.
+    WritePng("saver-two-monitors.png", screen);
+
+    ASSERT_EQ(screen.width, TwoMonitorDisplay::kWidth);
+    ASSERT_EQ(screen.height, TwoMonitorDisplay::kHeight);
+    const std::string views = ReadFile(log);
+    EXPECT_TRUE(screen.Lit(400, 300, 2)) << "the 800 x 600 monitor's centre\n" << views;
+    EXPECT_TRUE(screen.Lit(800 + 320, 240, 2)) << "the 640 x 480 monitor's centre\n" << views;
+    // One view over the whole virtual screen would have put the target on the
+    // seam.
+    EXPECT_FALSE(screen.Lit(720, 300, 2)) << "the middle of the virtual screen";
+    EXPECT_NE(views.find("View 1: 640x480 at 800,120 of 1440x600."), std::string::npos) << views;
+    // No pixel below the smaller monitor is checked: no monitor shows that
+    // strip, and what the X server returns for it is not what was drawn.
+
+    wine.End();
+    EXPECT_NE(WaitForProgram(saver, 30), -1) << "the saver outlived its Wine session";
+}
+
+}  // namespace
