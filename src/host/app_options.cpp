@@ -116,12 +116,12 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
             ++i;
         } else {
             const bool negated = name.compare(0, 3, "no-") == 0;
-            const SettingOption* option = FindSettingOption(negated ? name.substr(3) : name);
-            if (option == nullptr || (negated && option->kind != OptionKind::Flag)) {
+            const SettingRow* option = FindSettingOption(negated ? name.substr(3) : name);
+            if (option == nullptr || (negated && option->kind != SettingKind::Flag)) {
                 error = "unknown option: " + std::string(argv[i]);
                 return false;
             }
-            if (option->kind == OptionKind::Flag) {
+            if (option->kind == SettingKind::Flag) {
                 options.overrides.push_back({option, negated ? "0" : "1"});
                 continue;
             }

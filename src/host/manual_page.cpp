@@ -114,8 +114,9 @@ std::string ManualPage() {
     page += ".SS Settings\n"
             "Every setting is also an option. It overrides the stored value for this run only: Ctrl+Q saves the\n"
             "stored value, not the option's.\n";
-    for (int i = 0; i < kSettingOptionCount; ++i) {
-        const OptionHelp help = DescribeOption(kSettingOptions[i]);
+    for (const SettingRow& option : SettingRows()) {
+        if (!option.isOption) continue;
+        const OptionHelp help = DescribeOption(option);
         Item(page, OptionTag(help.synopsis),
              help.description + ". Values: " + help.values + ". Default: " + help.defaultValue + ".");
     }

@@ -1,11 +1,10 @@
 // The settings sheet on the common-controls property sheet. What each page
-// edits comes from the tables in settings_sheet_pages; this file moves values
-// between those controls and the record. Compiled once per program: the
+// edits comes from the settings' rows (their sheet controls); this file moves
+// values between those controls and the record. Compiled once per program: the
 // screen saver's sheet has no Apply button.
 #include "host/settings_sheet_win32.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -60,20 +59,24 @@ void SetBarPosition(HWND page, int id, int position) {
     SetScrollInfo(Item(page, id), SB_CTL, &info, TRUE);
 }
 
-void SetUpBar(HWND page, const SheetBar& bar, int position) {
+// A bar takes its range from the setting's.
+void SetUpBar(HWND page, const SettingRow& row, int position) {
     SCROLLINFO info = {};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMin = bar.minimum;
-    info.nMax = bar.maximum;
-    info.nPage = static_cast<UINT>(bar.pageSize);
+    info.nMin = static_cast<int>(row.minimum);
+    info.nMax = static_cast<int>(row.maximum);
+    info.nPage = static_cast<UINT>(row.sheet.pageSize);
     info.nPos = position;
-    SetScrollInfo(Item(page, bar.id), SB_CTL, &info, TRUE);
-    UpdateValueLabel(page, bar.id);
+    SetScrollInfo(Item(page, row.sheet.id), SB_CTL, &info, TRUE);
+    UpdateValueLabel(page, row.sheet.id);
 }
 
-void FillList(HWND page, int id, const char* const* entries, int count) {
-    for (int i = 0; i < count; ++i) SendDlgItemMessageA(page, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entries[i]));
+// Fills the row's list with the labels of its choices.
+void FillChoiceList(HWND page, const SettingRow& row) {
+    for (int i = 0; i < row.choiceCount; ++i) {
+        SendDlgItemMessageA(page, row.sheet.id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.choices[i].label));
+    }
 }
 
 // An index outside the list selects nothing.
@@ -89,13 +92,13 @@ void InitPageSpecials(HWND page, const PageTitle& title, const Settings& record)
     if (title.Is(page::kAbout)) {
         SetDlgItemTextA(page, control::kVersion, VersionText().c_str());
     } else if (title.Is(page::kCamera)) {
-        FillList(page, control::kTargetPlanet, kBodyNames, kBodyNameCount);
+        FillChoiceList(page, *FindSetting("targetplanet"));
         SelectListEntry(page, control::kTargetPlanet, record.targetplanet);
         Enable(page, control::kTargetPlanet, record.planetspecific != 0);
     } else if (title.Is(page::kOrbit)) {
         Enable(page, control::kClockHands, record.orbitbrightness > 0);
     } else if (title.Is(page::kPlanet)) {
-        FillList(page, control::kLegendSize, kLegendSizes, kLegendSizeCount);
+        FillChoiceList(page, *FindSetting("legendsize"));
         SelectListEntry(page, control::kLegendSize, LegendSizeIndex(record.legendsize));
     } else if (title.Is(page::kRendering)) {
         Enable(page, control::kTextureMaps, record.solids != 0);
@@ -115,7 +118,7 @@ void ReadPageSpecials(HWND page, const PageTitle& title, Settings& record) {
         if (target >= 0) record.targetplanet = target;
     } else if (title.Is(page::kPlanet)) {
         const int index = SelectedListEntry(page, control::kLegendSize);
-        if (index >= 0) record.legendsize = static_cast<uint32_t>(std::atoi(kLegendSizes[index]));
+        if (index >= 0) record.legendsize = static_cast<uint32_t>(FindSetting("legendsize")->choices[index].value);
     } else if (title.Is(page::kRendering)) {
         const int mode = SelectedListEntry(page, control::kVideoMode);
         if (mode >= 0) record.videomode = static_cast<uint32_t>(mode);
@@ -210,9 +213,9 @@ INT_PTR HandleNotify(HWND page, const NMHDR& header, LPARAM lParam) {
 }  // namespace
 
 void UpdateValueLabel(HWND page, int barId) {
-    const SheetBar* bar = FindSheetBar(TitleOf(page).text, barId);
-    if (bar == nullptr || bar->labelId == 0) return;
-    SetDlgItemTextA(page, bar->labelId, ValueLabelText(bar->label, BarPosition(page, barId)).c_str());
+    const SettingRow* bar = FindSheetBar(TitleOf(page).text, barId);
+    if (bar == nullptr || bar->sheet.labelId == 0) return;
+    SetDlgItemTextA(page, bar->sheet.labelId, ValueLabelText(bar->sheet.label, BarPosition(page, barId)).c_str());
 }
 
 void InitSettingsPage(HWND page, Settings& record) {
@@ -221,26 +224,27 @@ void InitSettingsPage(HWND page, Settings& record) {
     const PageTitle title = TitleOf(page);
     if (!skipSettingsReload) ReadSettings(record);
 
-    for (int i = 0; i < kSheetCheckBoxCount; ++i) {
-        const SheetCheckBox& box = kSheetCheckBoxes[i];
-        if (title.Is(box.page)) CheckDlgButton(page, box.id, box.field(record) != 0 ? BST_CHECKED : BST_UNCHECKED);
+    for (const SettingRow& row : SettingRows()) {
+        if (IsSheetControlOn(row, SheetControlKind::CheckBox, title.text)) {
+            CheckDlgButton(page, row.sheet.id, row.number(record) != 0 ? BST_CHECKED : BST_UNCHECKED);
+        }
     }
     InitPageSpecials(page, title, record);
-    for (int i = 0; i < kSheetBarCount; ++i) {
-        const SheetBar& bar = kSheetBars[i];
-        if (title.Is(bar.page)) SetUpBar(page, bar, static_cast<int>(bar.field(record)));
+    for (const SettingRow& row : SettingRows()) {
+        if (IsSheetControlOn(row, SheetControlKind::Bar, title.text)) {
+            SetUpBar(page, row, static_cast<int>(row.number(record)));
+        }
     }
 }
 
 void ReadSettingsPage(HWND page, Settings& record) {
     const PageTitle title = TitleOf(page);
-    for (int i = 0; i < kSheetCheckBoxCount; ++i) {
-        const SheetCheckBox& box = kSheetCheckBoxes[i];
-        if (title.Is(box.page)) box.field(record) = IsTicked(page, box.id) ? 1 : 0;
-    }
-    for (int i = 0; i < kSheetBarCount; ++i) {
-        const SheetBar& bar = kSheetBars[i];
-        if (title.Is(bar.page)) bar.field(record) = static_cast<uint32_t>(BarPosition(page, bar.id));
+    for (const SettingRow& row : SettingRows()) {
+        if (IsSheetControlOn(row, SheetControlKind::CheckBox, title.text)) {
+            row.number(record) = IsTicked(page, row.sheet.id) ? 1 : 0;
+        } else if (IsSheetControlOn(row, SheetControlKind::Bar, title.text)) {
+            row.number(record) = static_cast<uint32_t>(BarPosition(page, row.sheet.id));
+        }
     }
     ReadPageSpecials(page, title, record);
     settingsSheet.writeSettings(record);

@@ -1,10 +1,15 @@
 #include "settings/default_settings.h"
 
+#include "settings/setting_rows.h"
+
+void ApplyFirstRunDefaults(Settings& s) {
+    for (const SettingRow& row : SettingRows()) {
+        if (row.kind != SettingKind::Path && row.hasDefault) row.number(s) = row.defaultValue;
+    }
+}
+
 Settings DefaultSettings() {
     Settings s{};
-    for (int i = 0; i < kDwordSettingCount; ++i) {
-        const DwordSetting& setting = kDwordSettings[i];
-        if (setting.hasDefault) setting.field(s) = setting.defaultValue;
-    }
+    ApplyFirstRunDefaults(s);
     return s;
 }

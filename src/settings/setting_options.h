@@ -1,52 +1,29 @@
 #pragma once
-// Every setting the settings sheet edits, as a command-line option named after
-// its stored value. The one table drives the Linux option parser and the
-// xscreensaver configuration file.
+// The settings offered as command-line options ("-name", named after the
+// stored value), read from the settings' rows: the Linux option parser, its
+// help text and the xscreensaver configuration file.
 #include <string>
 #include <vector>
 
-#include "settings/settings.h"
+#include "settings/setting_rows.h"
 
-enum class OptionKind { Flag, Number, Choice, Path };
+// The row of an option's name, or nullptr when no setting is offered by that name.
+const SettingRow* FindSettingOption(const std::string& name);
 
-struct OptionChoice {
-    const char* label;
-    int value;
-};
-
-struct SettingOption {
-    const char* name;  // stored value name; the option is "-name"
-    OptionKind kind;
-    const char* page;  // the sheet page it appears on, which groups it in xscreensaver
-    const char* label;
-    const char* lowLabel; const char* highLabel;  // Number: the ends of the slider
-    const OptionChoice* choices; int choiceCount;  // Choice
-    // Flags of which the sheet lets exactly one be set (its radio buttons);
-    // xscreensaver shows a run of them as one menu.
-    bool exclusive;
-};
-
-extern const SettingOption kSettingOptions[];
-extern const int kSettingOptionCount;
-
-const SettingOption* FindSettingOption(const std::string& name);
-
-// The built-in default of a numeric option (what a first run uses).
-int DefaultOptionValue(const SettingOption& option);
-// A Number option's range: the one the settings store holds the value to.
-int OptionMinimum(const SettingOption& option);
-int OptionMaximum(const SettingOption& option);
+// The built-in default of a numeric option (what a first run uses; 0 for the
+// three without one).
+int DefaultOptionValue(const SettingRow& option);
 
 struct SettingOverride {
-    const SettingOption* option;
+    const SettingRow* option;
     std::string value;  // number as text, or the path
 };
 
 // Checks a value against the option's kind and range; false with a message.
-bool ValidateOptionValue(const SettingOption& option, const std::string& value, std::string& error);
+bool ValidateOptionValue(const SettingRow& option, const std::string& value, std::string& error);
 void ApplyOverride(Settings& s, const SettingOverride& change);
 // The current value of an option's field, as the command line writes it.
-std::string OptionValue(Settings& s, const SettingOption& option);
+std::string OptionValue(Settings& s, const SettingRow& option);
 
 // An option as the help text and the manual page describe it.
 struct OptionHelp {
@@ -55,7 +32,7 @@ struct OptionHelp {
     std::string values;        // "0 to 100", "0 Sol, 1 Mercury, ...", "on or off", "a folder"
     std::string defaultValue;  // "4", "on", "the data/bmp folder of the installation"
 };
-OptionHelp DescribeOption(const SettingOption& option);
+OptionHelp DescribeOption(const SettingRow& option);
 // One entry of --help: the synopsis, then the text wrapped in a column of its own.
 std::string HelpEntry(const std::string& synopsis, const std::string& text);
 // Every setting option with its values and default, for --help.

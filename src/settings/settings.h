@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide record of user settings, its defaults and derived values.
-// Stored fields are named like their values in the settings store.
+// Stored fields are named like their values in the settings store; the rows
+// of setting_rows.h describe each of them.
 #include <cstdint>
 #include <string>
 
@@ -63,21 +64,6 @@ struct Settings {
 // The one record of the process, and the flag that makes the next read keep it.
 extern Settings settings;
 extern bool skipSettingsReload;
-
-// Numeric stored fields, in store order, with their first-run defaults and the
-// range a read value is held to. hasDefault is false for the three values that
-// read as 0 when missing; flags have no range (any non-zero value is on).
-struct DwordSetting {
-    const char* name;
-    uint32_t& (*field)(Settings&);  // signed fields are viewed as their unsigned bits
-    uint32_t defaultValue;
-    bool hasDefault;
-    bool hasRange;
-    int64_t minimum, maximum;
-    bool isSigned;  // targetplanet and planetsize
-};
-extern const DwordSetting kDwordSettings[];
-extern const int kDwordSettingCount;
 
 void ReadSettings(Settings& s);
 void WriteSettings(const Settings& s);

@@ -16,24 +16,24 @@ bool Parse(std::vector<std::string> args, AppOptions& options, std::string& erro
 }
 
 // A valid value other than the default, so a round trip shows the option took effect.
-std::string OtherValue(const SettingOption& option) {
+std::string OtherValue(const SettingRow& option) {
     switch (option.kind) {
-        case OptionKind::Flag: return DefaultOptionValue(option) ? "0" : "1";
-        case OptionKind::Path: return "/tmp/some textures";
-        case OptionKind::Choice: return std::to_string(option.choices[option.choiceCount - 1].value);
-        case OptionKind::Number:
-            return std::to_string(DefaultOptionValue(option) == OptionMaximum(option) ? OptionMinimum(option)
-                                                                                   : OptionMaximum(option));
+        case SettingKind::Flag: return DefaultOptionValue(option) ? "0" : "1";
+        case SettingKind::Path: return "/tmp/some textures";
+        case SettingKind::Choice: return std::to_string(option.choices[option.choiceCount - 1].value);
+        case SettingKind::Number:
+            return std::to_string(DefaultOptionValue(option) == option.maximum ? option.minimum
+                                                                                   : option.maximum);
     }
     return "";
 }
 
 TEST(AppOptions, EverySettingRoundTrips) {
-    for (int i = 0; i < kSettingOptionCount; ++i) {
-        const SettingOption& option = kSettingOptions[i];
+    for (const SettingRow& option : SettingRows()) {
+        if (!option.isOption) continue;
         const std::string value = OtherValue(option);
         std::vector<std::string> args;
-        if (option.kind == OptionKind::Flag) {
+        if (option.kind == SettingKind::Flag) {
             args.push_back(value == "1" ? std::string("-") + option.name : std::string("--no-") + option.name);
         } else {
             args = {std::string("-") + option.name, value};
@@ -107,31 +107,31 @@ TEST(AppOptions, HelpListsEveryOptionWithValuesAndDefault) {
         }
         return entry;
     };
-    for (int i = 0; i < kSettingOptionCount; ++i) {
-        const SettingOption& option = kSettingOptions[i];
+    for (const SettingRow& option : SettingRows()) {
+        if (!option.isOption) continue;
         SCOPED_TRACE(option.name);
         const std::string entry = entryOf(DescribeOption(option).synopsis);
         ASSERT_FALSE(entry.empty()) << usage;
         switch (option.kind) {
-            case OptionKind::Number:
-                EXPECT_NE(entry.find(std::to_string(OptionMinimum(option)) + " (" + option.lowLabel + ") to " +
-                                     std::to_string(OptionMaximum(option)) + " (" + option.highLabel + ")"),
+            case SettingKind::Number:
+                EXPECT_NE(entry.find(std::to_string(option.minimum) + " (" + option.lowLabel + ") to " +
+                                     std::to_string(option.maximum) + " (" + option.highLabel + ")"),
                           std::string::npos) << entry;
                 EXPECT_NE(entry.find("default " + std::to_string(DefaultOptionValue(option)) + "."), std::string::npos)
                     << entry;
                 break;
-            case OptionKind::Choice:
+            case SettingKind::Choice:
                 for (int c = 0; c < option.choiceCount; ++c) {
                     EXPECT_NE(entry.find(std::to_string(option.choices[c].value)), std::string::npos) << entry;
                 }
                 EXPECT_NE(entry.find("default " + std::to_string(DefaultOptionValue(option)) + "."), std::string::npos)
                     << entry;
                 break;
-            case OptionKind::Flag:
+            case SettingKind::Flag:
                 EXPECT_NE(entry.find(DefaultOptionValue(option) ? "default on." : "default off."), std::string::npos)
                     << entry;
                 break;
-            case OptionKind::Path:
+            case SettingKind::Path:
                 EXPECT_NE(entry.find("default "), std::string::npos) << entry;
                 break;
         }

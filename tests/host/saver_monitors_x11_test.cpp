@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "settings/settings.h"
+#include "support/numeric_settings.h"
 #include "support/scratch_dir.h"
 #include "support/two_monitor_display_posix.h"
 
@@ -75,13 +76,13 @@ private:
 std::string SettingsRegistryFile(const std::vector<std::pair<std::string, uint32_t>>& changes) {
     std::ostringstream reg;
     reg << "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmere\\Orvane]\r\n";
-    for (int i = 0; i < kDwordSettingCount; ++i) {
-        uint32_t value = kDwordSettings[i].defaultValue;
+    for (const SettingRow* setting : NumericSettingRows()) {
+        uint32_t value = setting->defaultValue;
         for (const auto& change : changes) {
-            if (change.first == kDwordSettings[i].name) value = change.second;
+            if (change.first == setting->name) value = change.second;
         }
         char line[96];
-        std::snprintf(line, sizeof line, "\"%s\"=dword:%08x\r\n", kDwordSettings[i].name, value);
+        std::snprintf(line, sizeof line, "\"%s\"=dword:%08x\r\n", setting->name, value);
         reg << line;
     }
     return reg.str();

@@ -49,7 +49,7 @@ TEST(XscreensaverConfig, WellFormedAcceptedAndDefaultsMatch) {
             // A menu of exclusive flags: one entry each, exactly one of them the defaults.
             int withoutArgument = 0;
             for (pugi::xml_node choice : node.children("option")) {
-                const SettingOption* flag = FindSettingOption(choice.attribute("id").value());
+                const SettingRow* flag = FindSettingOption(choice.attribute("id").value());
                 ASSERT_NE(flag, nullptr) << choice.attribute("id").value();
                 EXPECT_TRUE(flag->exclusive);
                 ++seen;
@@ -68,7 +68,7 @@ TEST(XscreensaverConfig, WellFormedAcceptedAndDefaultsMatch) {
             EXPECT_TRUE(Accepts(node.attribute("arg-set").value()));
             continue;
         }
-        const SettingOption* option = FindSettingOption(id);
+        const SettingRow* option = FindSettingOption(id);
         ASSERT_NE(option, nullptr) << id;
         ++seen;
         const int builtIn = DefaultOptionValue(*option);
@@ -105,7 +105,9 @@ TEST(XscreensaverConfig, WellFormedAcceptedAndDefaultsMatch) {
             ADD_FAILURE() << "unexpected element " << kind;
         }
     }
-    EXPECT_EQ(seen, kSettingOptionCount) << "every setting appears once";
+    int options = 0;
+    for (const SettingRow& row : SettingRows()) options += row.isOption;
+    EXPECT_EQ(seen, options) << "every setting option appears once";
 }
 
 }  // namespace

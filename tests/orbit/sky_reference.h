@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings_store.h"
+#include "support/source_file.h"
 
 struct ReferencePlanet {
     std::string set;  // "recent" (1800-2050) or "long" (1000-3000)
@@ -30,16 +30,6 @@ struct SkyReference {
     std::vector<ReferenceMoon> moons;
     std::vector<ReferenceRing> rings;
 };
-
-// A file of the source tree, reachable from Wine too (the Unix root is drive Z:).
-inline std::string SourceFile(const std::string& relative) {
-    const char separator = PathSeparator();
-    std::string path = (separator == '\\' ? "Z:" : "") + std::string(ORVANE_SOURCE_DIR) + "/" + relative;
-    for (char& c : path) {
-        if (c == '/') c = separator;
-    }
-    return path;
-}
 
 inline int ReferenceBodyIndex(const char* name) {
     static const char* const kNames[] = {"Mercury", "Venus", "Earth", "Mars", "Jupiter",

@@ -22,6 +22,7 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
+#include "support/numeric_settings.h"
 
 namespace {
 
@@ -47,10 +48,9 @@ int TempFiles() {
 Settings RecordWith(bool second) {
     Settings s{};
     ReadSettings(s);
-    for (int i = 0; i < kDwordSettingCount; ++i) {
-        const DwordSetting& d = kDwordSettings[i];
-        const int64_t value = d.hasRange ? (second ? d.maximum : d.minimum) : second;
-        d.field(s) = static_cast<uint32_t>(value);
+    for (const SettingRow* d : NumericSettingRows()) {
+        const int64_t value = d->hasRange ? (second ? d->maximum : d->minimum) : second;
+        d->number(s) = static_cast<uint32_t>(value);
     }
     std::strcpy(s.texturedir, second ? "/second/bmp" : "/first/bmp");
     return s;

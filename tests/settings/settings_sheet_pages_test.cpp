@@ -65,7 +65,7 @@ TEST(SettingsSheetPages, ValueLabelsShowPositionsOrTheDerivedCounts) {
     EXPECT_EQ(ValueLabelText(LabelKind::Position, 6), "  6");
     EXPECT_EQ(ValueLabelText(LabelKind::Position, 100), "100");
     EXPECT_EQ(ValueLabelText(LabelKind::Position, 259), "259");
-    EXPECT_EQ(ValueLabelText(LabelKind::None, 30), "");
+    EXPECT_EQ(ValueLabelText(LabelKind::NoLabel, 30), "");
     for (LabelKind kind : {LabelKind::StarCount, LabelKind::AsteroidCount, LabelKind::CometCount}) {
         EXPECT_EQ(ValueLabelText(kind, 0), "     0");
     }
@@ -93,22 +93,15 @@ TEST(SettingsSheetPages, ListAndAboutTexts) {
 TEST(SettingsSheetPages, ControlTablesHaveNoClashesWithinAPage) {
     std::set<std::pair<std::string, int>> ids;
     std::set<std::pair<std::string, int>> labels;
-    Settings s{};
-    std::set<uint32_t*> fields;
-    for (int i = 0; i < kSheetBarCount; ++i) {
-        const SheetBar& bar = kSheetBars[i];
-        EXPECT_TRUE(ids.insert({bar.page, bar.id}).second) << bar.page << " " << bar.id;
-        if (bar.labelId != 0) {
-            EXPECT_TRUE(labels.insert({bar.page, bar.labelId}).second) << bar.labelId;
+    for (const SettingRow& row : SettingRows()) {
+        if (row.sheet.kind == SheetControlKind::NoControl) continue;
+        EXPECT_TRUE(ids.insert({row.page, row.sheet.id}).second) << row.page << " " << row.sheet.id;
+        if (row.sheet.kind != SheetControlKind::Bar) continue;
+        if (row.sheet.labelId != 0) {
+            EXPECT_TRUE(labels.insert({row.page, row.sheet.labelId}).second) << row.sheet.labelId;
         }
-        EXPECT_LT(bar.minimum, bar.maximum);
-        EXPECT_TRUE(fields.insert(&bar.field(s)).second) << bar.id;
-        EXPECT_EQ(FindSheetBar(bar.page, bar.id), &bar);
-    }
-    for (int i = 0; i < kSheetCheckBoxCount; ++i) {
-        const SheetCheckBox& box = kSheetCheckBoxes[i];
-        EXPECT_TRUE(ids.insert({box.page, box.id}).second) << box.page << " " << box.id;
-        EXPECT_TRUE(fields.insert(&box.field(s)).second) << box.id;
+        EXPECT_LT(row.minimum, row.maximum);
+        EXPECT_EQ(FindSheetBar(row.page, row.sheet.id), &row);
     }
     EXPECT_EQ(FindSheetBar(page::kPlanet, control::kPeriapsis), nullptr);
 }

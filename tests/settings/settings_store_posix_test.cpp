@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "settings/run_flags.h"
+#include "settings/setting_rows.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
@@ -79,10 +80,9 @@ TEST(SettingsFileStore, RepeatedNamesAndUnterminatedLastLine) {
 }
 
 uint32_t FieldNamed(Settings& s, const char* name) {
-    for (int i = 0; i < kDwordSettingCount; ++i) {
-        if (std::strcmp(kDwordSettings[i].name, name) == 0) return kDwordSettings[i].field(s);
-    }
-    ADD_FAILURE() << "no setting " << name;
+    const SettingRow* row = FindSetting(name);
+    if (row != nullptr && row->kind != SettingKind::Path) return row->number(s);
+    ADD_FAILURE() << "no numeric setting " << name;
     return 0;
 }
 

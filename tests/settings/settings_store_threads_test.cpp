@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
+#include "support/numeric_settings.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ TEST(SettingsStoreThreads, SavesAndSingleWritesFromAnotherThreadAllArrive) {
     EXPECT_EQ(ReadSettingDword("MinorVersion"), kRounds * 3u + 200);
     Settings stored{};
     ReadSettings(stored);
-    for (int i = 0; i < kDwordSettingCount; ++i) {
-        const DwordSetting& d = kDwordSettings[i];
-        EXPECT_EQ(d.field(stored), d.field(record)) << d.name;
-    }
+    for (const SettingRow* d : NumericSettingRows()) EXPECT_EQ(d->number(stored), d->number(record)) << d->name;
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "settings/run_flags.h"
+#include "settings/setting_rows.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
+#include "support/numeric_settings.h"
 
 namespace {
 
@@ -22,9 +25,8 @@ protected:
 TEST_F(SettingsTest, FirstRunTakesEveryDefault) {
     Settings s{};
     ReadSettings(s);
-    for (int i = 0; i < kDwordSettingCount; ++i) {
-        const DwordSetting& d = kDwordSettings[i];
-        EXPECT_EQ(d.field(s), d.hasDefault ? d.defaultValue : 0u) << d.name;
+    for (const SettingRow* d : NumericSettingRows()) {
+        EXPECT_EQ(d->number(s), d->hasDefault ? d->defaultValue : 0u) << d->name;
     }
     EXPECT_EQ(s.starcount, 875u);
     EXPECT_EQ(s.cometcount, 10u);
@@ -43,19 +45,20 @@ TEST_F(SettingsTest, EveryStoredFieldRoundTrips) {
     std::strcpy(written.texturedir, "/some/data/bmp");
     // Values inside each range and away from the defaults, so a field that is
     // not stored, or stored under another name, shows.
-    auto value = [](int i) {
-        const DwordSetting& d = kDwordSettings[i];
+    const std::vector<const SettingRow*> numbers = NumericSettingRows();
+    auto value = [&numbers](size_t i) {
+        const SettingRow& d = *numbers[i];
         if (!d.hasRange) return 1000u + static_cast<uint32_t>(i);
         return static_cast<uint32_t>(d.maximum - (d.defaultValue == d.maximum ? 1 : 0));
     };
-    for (int i = 0; i < kDwordSettingCount; ++i) kDwordSettings[i].field(written) = value(i);
+    for (size_t i = 0; i < numbers.size(); ++i) numbers[i]->number(written) = value(i);
     written.paused = 1;
     WriteSettings(written);
 
     Settings read{};
     ReadSettings(read);
-    for (int i = 0; i < kDwordSettingCount; ++i) {
-        EXPECT_EQ(kDwordSettings[i].field(read), value(i)) << kDwordSettings[i].name;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_EQ(numbers[i]->number(read), value(i)) << numbers[i]->name;
     }
     EXPECT_STREQ(read.helpfile, written.helpfile);
     EXPECT_STREQ(read.texturedir, written.texturedir);
@@ -203,11 +206,7 @@ TEST(ClampSettings, StoredValuesOutOfRangeAreHeldToTheirRanges) {
         WriteSettingDword(c.name, c.stored);
         Settings read{};
         ReadSettings(read);
-        for (int i = 0; i < kDwordSettingCount; ++i) {
-            if (std::strcmp(kDwordSettings[i].name, c.name) == 0) {
-                EXPECT_EQ(kDwordSettings[i].field(read), c.expected) << c.name << "=" << c.stored;
-            }
-        }
+        EXPECT_EQ(FindSetting(c.name)->number(read), c.expected) << c.name << "=" << c.stored;
         WriteSettings(s);
     }
     WriteSettingDword("starscale", 1000);

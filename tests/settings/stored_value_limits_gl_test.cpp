@@ -27,6 +27,7 @@
 #include "support/isolated_store.h"
 #include "support/offscreen_gl.h"
 #include "support/scratch_dir.h"
+#include "support/numeric_settings.h"
 
 namespace {
 
@@ -46,13 +47,13 @@ void WriteShortCatalogue(const ScratchDir& dir, const char* name, int recordSize
 }
 
 // The values as written in the file; "max" is the setting's range maximum.
-std::vector<std::string> EdgeValues(const DwordSetting& setting) {
+std::vector<std::string> EdgeValues(const SettingRow& setting) {
     const int64_t maximum = setting.hasRange ? setting.maximum : 1;
     return {"0", "1", std::to_string(maximum), std::to_string(maximum + 1), "2147483648", "4294967295", "-1"};
 }
 
 // One case per setting, so each stays well inside the test timeout.
-class StoredValueLimits : public testing::TestWithParam<int> {};
+class StoredValueLimits : public testing::TestWithParam<const SettingRow*> {};
 
 TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
     OffscreenGl gl(96, 64);
@@ -63,7 +64,7 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
     WriteShortCatalogue(data, "Comet.dat", 8, 30);
     WriteShortCatalogue(data, "Asteroid.dat", 8, 30);
     std::filesystem::create_directories(data.Path("bmp"));
-    const DwordSetting& setting = kDwordSettings[GetParam()];
+    const SettingRow& setting = *GetParam();
     for (const std::string& value : EdgeValues(setting)) {
         SCOPED_TRACE(std::string(setting.name) + "=" + value);
         ClearSettingsStore();
@@ -73,13 +74,12 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         ReadSettings(settings);
         // Catalogues from the short copies; no texture maps.
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", data.Path("bmp").c_str());
-        for (int j = 0; j < kDwordSettingCount; ++j) {
-            const DwordSetting& d = kDwordSettings[j];
-            if (!d.hasRange) continue;
-            uint32_t& field = d.field(settings);
-            const int64_t read = d.isSigned ? static_cast<int64_t>(static_cast<int32_t>(field)) : field;
-            EXPECT_GE(read, d.minimum) << d.name;
-            EXPECT_LE(read, d.maximum) << d.name;
+        for (const SettingRow* d : NumericSettingRows()) {
+            if (!d->hasRange) continue;
+            uint32_t& field = d->number(settings);
+            const int64_t read = d->isSigned ? static_cast<int64_t>(static_cast<int32_t>(field)) : field;
+            EXPECT_GE(read, d->minimum) << d->name;
+            EXPECT_LE(read, d->maximum) << d->name;
         }
 
         InitScene();
@@ -103,7 +103,7 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySetting, StoredValueLimits, testing::Range(0, kDwordSettingCount),
-                         [](const testing::TestParamInfo<int>& info) { return kDwordSettings[info.param].name; });
+INSTANTIATE_TEST_SUITE_P(EverySetting, StoredValueLimits, testing::ValuesIn(NumericSettingRows()),
+                         [](const testing::TestParamInfo<const SettingRow*>& info) { return info.param->name; });
 
 }  // namespace

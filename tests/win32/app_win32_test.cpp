@@ -22,6 +22,7 @@
 #include "support/isolated_store.h"
 #include "support/positions_lines.h"
 #include "support/screen_pixels_win32.h"
+#include "support/numeric_settings.h"
 
 namespace {
 
@@ -187,11 +188,10 @@ TEST(Application, ExitStoresEverySettingAndEndsWithZero) {
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(40001, 0), 0);
     ASSERT_EQ(app.WaitForExit(60000), 0u);
 
-    for (int i = 0; i < kDwordSettingCount; ++i) {
-        const DwordSetting& setting = kDwordSettings[i];
+    for (const SettingRow* setting : NumericSettingRows()) {
         uint32_t value = 0;
-        EXPECT_TRUE(StoredDword(setting.name, value)) << setting.name;
-        EXPECT_EQ(value, setting.hasDefault ? setting.defaultValue : 0u) << setting.name;
+        EXPECT_TRUE(StoredDword(setting->name, value)) << setting->name;
+        EXPECT_EQ(value, setting->hasDefault ? setting->defaultValue : 0u) << setting->name;
     }
     char path[256] = "";
     ASSERT_TRUE(ReadSettingString("texturedir", path, sizeof path));

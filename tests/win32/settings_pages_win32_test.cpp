@@ -60,27 +60,25 @@ TEST(SettingsPages, TemplatesHoldTheControlsTheCodeReads) {
         EXPECT_EQ(client.right, size.right);
         EXPECT_EQ(client.bottom, size.bottom);
 
-        for (int i = 0; i < kSheetBarCount; ++i) {
-            const SheetBar& bar = kSheetBars[i];
-            if (std::strcmp(bar.page, t.title) != 0) continue;
-            HWND control = GetDlgItem(page, bar.id);
-            ASSERT_NE(control, nullptr) << bar.id;
-            EXPECT_EQ(ClassOf(control), "ScrollBar") << bar.id;
-            EXPECT_EQ(GetWindowLongA(control, GWL_STYLE) & SBS_VERT, 0) << bar.id;
-            if (bar.labelId == 0) continue;
-            HWND label = GetDlgItem(page, bar.labelId);
-            ASSERT_NE(label, nullptr) << bar.labelId;
-            EXPECT_EQ(ClassOf(label), "Static") << bar.labelId;
-            EXPECT_EQ(GetWindowLongA(label, GWL_STYLE) & SS_TYPEMASK, SS_CENTER) << bar.labelId;
+        for (const SettingRow& bar : SettingRows()) {
+            if (!IsSheetControlOn(bar, SheetControlKind::Bar, t.title)) continue;
+            HWND control = GetDlgItem(page, bar.sheet.id);
+            ASSERT_NE(control, nullptr) << bar.sheet.id;
+            EXPECT_EQ(ClassOf(control), "ScrollBar") << bar.sheet.id;
+            EXPECT_EQ(GetWindowLongA(control, GWL_STYLE) & SBS_VERT, 0) << bar.sheet.id;
+            if (bar.sheet.labelId == 0) continue;
+            HWND label = GetDlgItem(page, bar.sheet.labelId);
+            ASSERT_NE(label, nullptr) << bar.sheet.labelId;
+            EXPECT_EQ(ClassOf(label), "Static") << bar.sheet.labelId;
+            EXPECT_EQ(GetWindowLongA(label, GWL_STYLE) & SS_TYPEMASK, SS_CENTER) << bar.sheet.labelId;
         }
-        for (int i = 0; i < kSheetCheckBoxCount; ++i) {
-            const SheetCheckBox& box = kSheetCheckBoxes[i];
-            if (std::strcmp(box.page, t.title) != 0) continue;
-            HWND control = GetDlgItem(page, box.id);
-            ASSERT_NE(control, nullptr) << box.id;
-            EXPECT_EQ(ClassOf(control), "Button") << box.id;
+        for (const SettingRow& box : SettingRows()) {
+            if (!IsSheetControlOn(box, SheetControlKind::CheckBox, t.title)) continue;
+            HWND control = GetDlgItem(page, box.sheet.id);
+            ASSERT_NE(control, nullptr) << box.sheet.id;
+            EXPECT_EQ(ClassOf(control), "Button") << box.sheet.id;
             const LONG kind = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
-            EXPECT_TRUE(kind == BS_AUTOCHECKBOX || kind == BS_AUTORADIOBUTTON) << box.id;
+            EXPECT_TRUE(kind == BS_AUTOCHECKBOX || kind == BS_AUTORADIOBUTTON) << box.sheet.id;
         }
         DestroyWindow(page);
     }
@@ -133,8 +131,10 @@ void FillLists(HWND page) {
     const auto add = [page](int id, const std::string& entry) {
         SendDlgItemMessageA(page, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
     };
-    for (const char* name : kBodyNames) add(control::kTargetPlanet, name);
-    for (const char* size : kLegendSizes) add(control::kLegendSize, size);
+    for (const char* name : {"targetplanet", "legendsize"}) {
+        const SettingRow& row = *FindSetting(name);
+        for (int i = 0; i < row.choiceCount; ++i) add(row.sheet.id, row.choices[i].label);
+    }
     for (const VideoMode& mode : VideoModeTable) add(control::kVideoMode, VideoModeText(mode));
 }
 
