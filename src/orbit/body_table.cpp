@@ -67,7 +67,7 @@ constexpr double kSunRadiusKm = 695000.0;
 
 }  // namespace
 
-void SetBodyDisplay(Planet& body, const char* name, const char* textureFile, double distance,
+void SetBodyDisplay(const Settings& settings, Planet& body, const char* name, const char* textureFile, double distance,
                     double rotationPeriod, double period, double tilt, double diameterKm, double red,
                     double green, double blue) {
     body.name = name;
@@ -85,7 +85,7 @@ void SetBodyDisplay(Planet& body, const char* name, const char* textureFile, dou
     body.blue = static_cast<float>(blue);
 }
 
-void SetBodyElements(Planet& body, double inclination, double ascendingNode,
+void SetBodyElements(const Settings& settings, Planet& body, double inclination, double ascendingNode,
                      double perihelionLongitude, double semiMajorAxis, double dailyMotion,
                      double eccentricity, double meanLongitude) {
     body.inclination = static_cast<float>(DegreesToRadians(inclination));
@@ -118,16 +118,17 @@ void UpdateDisplayRadii() {
 }
 
 void FillBodyTable() {
+    const Settings& s = settings;
     for (int i = 0; i < kBodyCount; ++i) {
         const DisplayRow& row = kDisplaySet[i];
-        SetBodyDisplay(solarSystem.bodies[i], row.name, row.textureFile,
+        SetBodyDisplay(s, solarSystem.bodies[i], row.name, row.textureFile,
                        MillionKmToSceneUnits(row.distanceMillionKm), row.rotationPeriod, row.period,
                        row.tilt, row.diameterKm, ColourChannel(row.red), ColourChannel(row.green),
                        ColourChannel(row.blue));
     }
     for (int i = 1; i < kBodyCount; ++i) {
         const ElementRow& row = kElementSet[i];
-        SetBodyElements(solarSystem.bodies[i], row.inclination, row.ascendingNode,
+        SetBodyElements(s, solarSystem.bodies[i], row.inclination, row.ascendingNode,
                         row.perihelionLongitude, row.semiMajorAxis, row.dailyMotion,
                         row.eccentricity, row.meanLongitude);
     }

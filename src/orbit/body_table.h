@@ -4,6 +4,8 @@
 
 #include "orbit/planet.h"
 
+struct Settings;
+
 struct SolarSystem {
     Planet bodies[kBodyCount];
 };
@@ -21,12 +23,14 @@ constexpr int kPluto = 9;
 
 // One row of the display set, already in record units: distance in scene units,
 // rotation period in Earth rotations, period in years, colour channels 0 to 1.
-void SetBodyDisplay(Planet& body, const char* name, const char* textureFile, double distance,
+// The drawn radius follows `planetsize` and `distortplanets`.
+void SetBodyDisplay(const Settings& settings, Planet& body, const char* name, const char* textureFile, double distance,
                     double rotationPeriod, double period, double tilt, double diameterKm, double red,
                     double green, double blue);
 
-// One row of the element set: degrees, astronomical units, degrees per day.
-void SetBodyElements(Planet& body, double inclination, double ascendingNode,
+// One row of the element set: degrees, astronomical units, degrees per day;
+// the eccentricity is exaggerated by the `eccentricity` setting.
+void SetBodyElements(const Settings& settings, Planet& body, double inclination, double ascendingNode,
                      double perihelionLongitude, double semiMajorAxis, double dailyMotion,
                      double eccentricity, double meanLongitude);
 
