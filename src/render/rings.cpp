@@ -44,6 +44,7 @@ void EnableRingBlending(const Settings& s) {
 }  // namespace
 
 void DrawMinorRings(const Settings& s) {
+    glDisable(GL_LIGHTING);
     int framed = -1;
     for (const MinorRing& ring : kMinorRings) {
         const Planet& body = solarSystem.bodies[ring.body];
@@ -58,6 +59,7 @@ void DrawMinorRings(const Settings& s) {
         DrawRingCircle(s, ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm);
     }
     if (framed >= 0) glPopMatrix();
+    glEnable(GL_LIGHTING);
 }
 
 void DrawSaturnRing(const Settings& s) {

@@ -33,12 +33,23 @@ struct SmallBodyPlacement {
 void PlacementMatrix(const SmallBodyPlacement& placement, double matrix[3][4]);
 void PlacementNormalMatrix(const SmallBodyPlacement& placement, double matrix[3][3]);
 
+// A round body of `radius` at `position` turned to face a camera of the given
+// yaw and pitch: glTranslate(position), glRotate(-yaw, 0, 1, 0),
+// glRotate(-pitch, 1, 0, 0), glScale(radius). Its own first three columns
+// serve as its normal matrix: a uniform scale changes only the normals'
+// length, which the batch normalises.
+void FacingBodyMatrix(const double position[3], double yawDegrees, double pitchDegrees, double radius,
+                      double matrix[3][4]);
+
 class SmallBodyBatch {
 public:
     // Starts a frame; geometry goes to GL in chunks as bodies are added, so
     // neither this batch nor GL's copies grow with the number of bodies.
     void Begin();
     void Add(const SmallBodyPlacement& placement, uint8_t red, uint8_t green, uint8_t blue);
+    // The unit sphere under any 4 x 3 matrix and its normal matrix (see above).
+    void Add(const double matrix[3][4], const double normalMatrix[3][3], uint8_t red, uint8_t green,
+             uint8_t blue);
     // Draws what is left with the current lighting, texture and depth state.
     void End();
     int32_t Bodies() const { return bodies_; }
