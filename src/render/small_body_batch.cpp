@@ -32,12 +32,18 @@ UnitSphereMesh BuildSphere() {
     }
     // Each band between stacks j and j+1 is a quad strip (high, low) per
     // slice; its quads are split along the diagonal GL splits them on, so the
-    // shading across each quad is the same too.
+    // shading across each quad is the same too. At the poles one triangle of
+    // each quad has two corners on the pole: it covers no pixel and is left out.
     auto at = [](int stack, int slice) { return static_cast<uint16_t>(stack * (kSlices + 1) + slice); };
     for (int j = 0; j < kStacks; ++j) {
         for (int i = 0; i < kSlices; ++i) {
             const uint16_t high = at(j + 1, i), low = at(j, i), nextHigh = at(j + 1, i + 1), nextLow = at(j, i + 1);
-            for (uint16_t index : {high, low, nextLow, high, nextLow, nextHigh}) mesh.triangles.push_back(index);
+            if (j != 0) {
+                for (uint16_t index : {high, low, nextLow}) mesh.triangles.push_back(index);
+            }
+            if (j != kStacks - 1) {
+                for (uint16_t index : {high, nextLow, nextHigh}) mesh.triangles.push_back(index);
+            }
         }
     }
     return mesh;

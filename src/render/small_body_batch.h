@@ -63,7 +63,8 @@ private:
 
 // The unit sphere the quadric draws with 8 slices and 4 stacks, textured and
 // smooth: (stacks + 1) x (slices + 1) vertices, the seam doubled for the
-// texture, and its quad strips as triangles.
+// texture, and its quad strips as triangles, less the ones with two corners
+// on a pole, which cover no pixel.
 struct UnitSphereMesh {
     std::vector<SmallBodyVertex> vertices;  // normal equals position
     std::vector<uint16_t> triangles;
