@@ -44,7 +44,6 @@ void EnableRingBlending(const Settings& s) {
 }  // namespace
 
 void DrawMinorRings(const Settings& s) {
-    glDisable(GL_LIGHTING);
     int framed = -1;
     for (const MinorRing& ring : kMinorRings) {
         const Planet& body = solarSystem.bodies[ring.body];
@@ -56,10 +55,15 @@ void DrawMinorRings(const Settings& s) {
             framed = ring.body;
         }
         glColor4f(body.red, body.green, body.blue, ring.alpha);
+        // Lines carry no normal of their own, so a lit ring would take
+        // whatever normal the last body drawn left current, which changes
+        // with what is in view. This fixed one is the normal a quadric sphere
+        // leaves current; the comet heads drawn just before the rings were
+        // such spheres, so the rings keep the look they had.
+        glNormal3f(0, 0.70710678f, -0.70710678f);
         DrawRingCircle(s, ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm);
     }
     if (framed >= 0) glPopMatrix();
-    glEnable(GL_LIGHTING);
 }
 
 void DrawSaturnRing(const Settings& s) {
