@@ -1,5 +1,7 @@
 // Comet heads and tails. The tail is a camera-facing quad whose on-screen
 // direction and length come from projecting sample points of the true tail.
+// Heads of a pixel or more go to GL together as one vertex batch, smaller
+// ones as points; heads wholly outside the view are skipped.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

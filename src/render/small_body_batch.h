@@ -1,10 +1,10 @@
 #pragma once
-// Small bodies drawn as geometry (asteroids of a pixel or more on screen),
-// gathered over a frame into one vertex array instead of a matrix push and a
-// display-list call each: thousands of separate draws cost far more in GL
-// state work than their few triangles. Each body is the unit 8 x 4 sphere the
-// shared quadric draws (same vertices, normals and texture coordinates), moved
-// here on the processor by the body's own transform.
+// Small bodies drawn as geometry (asteroids and comet heads of a pixel or more
+// on screen), gathered over a frame into one vertex array instead of a matrix
+// push and a display-list call each: thousands of separate draws cost far more
+// in GL state work than their few triangles. Each body is the unit 8 x 4
+// sphere the shared quadric draws (same vertices, normals and texture
+// coordinates), moved here on the processor by the body's own transform.
 #include <cstdint>
 #include <vector>
 
