@@ -20,16 +20,15 @@ namespace {
 StarSphereBatch sphereBatch;
 StarPointLists pointLists;
 
-int SmallerSide(const ViewRect& rect) { return rect.width < rect.height ? rect.width : rect.height; }
-
 // The sky's equatorial frame: its pole (y before this turn) leans by Earth's
 // axial tilt about the equinox direction (x), so the celestial pole and the
 // ecliptic meet the planets' orbits as they do in the real sky.
 void RotateToCelestialFrame() { glRotatef(-solarSystem.bodies[kEarth].tilt, 1, 0, 0); }
 
 // The catalogue's first `shown` records: the glow of the faint ones behind,
-// the brightest as spheres, the rest as points, in the celestial frame.
-void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, int viewportSide) {
+// the brightest as spheres, the rest as points, in the celestial frame. Only
+// the spheres and cells of points the view may show are sent to GL.
+void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const ViewRect& rect) {
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
     RotateToCelestialFrame();
@@ -38,13 +37,13 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
     DrawSkyGlow(catalogue.glow, SkyGlowStrength(catalogue.glow, shown));
     glPopMatrix();
 
-    sphereBatch.Build(catalogue.stars.data(), spheres, sizes);
-    sphereBatch.Draw();
+    sphereBatch.Place(catalogue.stars.data(), spheres, sizes);
+    frameCounts.starSpheresSent += sphereBatch.Draw(rect.width, rect.height);
     frameCounts.starSpheres += spheres;
 
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    pointLists.Draw(catalogue, spheres, shown, viewportSide);
+    frameCounts.starPointsSent += pointLists.Draw(catalogue, spheres, shown, rect.width, rect.height);
     glPopMatrix();
     if (shown > spheres) frameCounts.starPoints += shown - spheres;
     glPopMatrix();
@@ -100,7 +99,7 @@ void DrawStars(const SceneView& view) {
     if (catalogue != nullptr) {
         const int32_t records = static_cast<int32_t>(catalogue->stars.size());
         const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, SmallerSide(view.rect));
+        DrawCatalogueStars(*catalogue, shown, sizes, view.rect);
     }
     glEnable(GL_DEPTH_TEST);
 }
@@ -109,4 +108,5 @@ void FreeStarDrawing() {
     // The display lists belong to the rendering context, which is still current here.
     FreeSkyGlowDrawing();
     pointLists.Free();
+    sphereBatch = StarSphereBatch{};
 }

@@ -1,9 +1,11 @@
 #include "render/star_sphere_batch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gl.h"
 #include "render/catalogue_draw.h"
+#include "render/view_volume.h"
 
 namespace {
 
@@ -55,11 +57,17 @@ struct UnitSphere {
 
 }  // namespace
 
-void StarSphereBatch::Build(const Star* stars, int32_t count, const StarSizes& sizes) {
+void StarSphereBatch::Place(const Star* stars, int32_t count, const StarSizes& sizes) {
     static const UnitSphere unit;
-    stars_ = count > 0 ? count : 0;
+    count = count > 0 ? count : 0;
+    const float key[3] = {sizes.sphereRadius, sizes.baseSize, sizes.sizeSlope};
+    if (stars == placedFrom_ && count == stars_ && std::equal(key, key + 3, placedSizes_)) return;
+    placedFrom_ = stars;
+    std::copy(key, key + 3, placedSizes_);
+    stars_ = count;
     vertices_.resize(static_cast<size_t>(stars_) * kVerticesPerSphere * 3);
     colors_.resize(static_cast<size_t>(stars_) * kVerticesPerSphere * 3);
+    balls_.resize(static_cast<size_t>(stars_));
     float* v = vertices_.data();
     uint8_t* c = colors_.data();
     for (int32_t s = 0; s < stars_; ++s) {
@@ -70,29 +78,50 @@ void StarSphereBatch::Build(const Star* stars, int32_t count, const StarSizes& s
         const double ra = star.rightAscension * kRadiansPerDegree;
         const double dec = -star.declination * kRadiansPerDegree;
         const double cr = std::cos(ra), sr = std::sin(ra), cd = std::cos(dec), sd = std::sin(dec);
-        for (const Point& u : unit.quads) {
-            const double x = radius * u.x;
-            const double y0 = radius * u.y;
-            const double z0 = sizes.sphereRadius + radius * u.z;
+        auto place = [&](double x, double y0, double z0, float* out) {
             const double y = y0 * cd - z0 * sd;
             const double z = y0 * sd + z0 * cd;
-            *v++ = static_cast<float>(x * cr + z * sr);
-            *v++ = static_cast<float>(y);
-            *v++ = static_cast<float>(-x * sr + z * cr);
+            out[0] = static_cast<float>(x * cr + z * sr);
+            out[1] = static_cast<float>(y);
+            out[2] = static_cast<float>(-x * sr + z * cr);
+        };
+        for (const Point& u : unit.quads) {
+            place(radius * u.x, radius * u.y, sizes.sphereRadius + radius * u.z, v);
+            v += 3;
             *c++ = star.color[0];
             *c++ = star.color[1];
             *c++ = star.color[2];
         }
+        // The quads lie within the sphere their corners are on; a little
+        // over, so rounding never leaves a corner outside.
+        Ball& ball = balls_[s];
+        place(0, 0, sizes.sphereRadius, ball.centre);
+        ball.radius = static_cast<float>(std::fabs(radius) * 1.001 + 1e-3);
     }
 }
 
-void StarSphereBatch::Draw() const {
-    if (stars_ == 0) return;
+int32_t StarSphereBatch::Draw(int viewportWidth, int viewportHeight) {
+    constexpr size_t kValuesPerSphere = kVerticesPerSphere * 3;
+    if (stars_ == 0) return 0;
+    // The spheres are clipped as geometry; the pixel of margin only covers rounding.
+    const ViewVolume volume = CurrentViewVolume(viewportWidth, viewportHeight, 1);
+    sentVertices_.clear();
+    sentColors_.clear();
+    int32_t sent = 0;
+    for (int32_t s = 0; s < stars_; ++s) {
+        if (!BallMayBeSeen(volume, balls_[s].centre, balls_[s].radius)) continue;
+        const size_t at = static_cast<size_t>(s) * kValuesPerSphere;
+        sentVertices_.insert(sentVertices_.end(), vertices_.begin() + at, vertices_.begin() + at + kValuesPerSphere);
+        sentColors_.insert(sentColors_.end(), colors_.begin() + at, colors_.begin() + at + kValuesPerSphere);
+        ++sent;
+    }
+    if (sent == 0) return 0;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, vertices_.data());
-    glColorPointer(3, GL_UNSIGNED_BYTE, 0, colors_.data());
-    glDrawArrays(GL_QUADS, 0, stars_ * kVerticesPerSphere);
+    glVertexPointer(3, GL_FLOAT, 0, sentVertices_.data());
+    glColorPointer(3, GL_UNSIGNED_BYTE, 0, sentColors_.data());
+    glDrawArrays(GL_QUADS, 0, sent * kVerticesPerSphere);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
+    return sent;
 }
