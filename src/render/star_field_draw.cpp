@@ -25,6 +25,48 @@ StarPointLists pointLists;
 // ecliptic meet the planets' orbits as they do in the real sky.
 void RotateToCelestialFrame() { glRotatef(-solarSystem.bodies[kEarth].tilt, 1, 0, 0); }
 
+// The grid's lines on the sphere of radius r: meridians every 30 degrees,
+// the equator, and dashed parallels at 15 to 75 degrees on both sides.
+void DrawGridLines(double r) {
+    glPushMatrix();
+    glRotatef(90, 1, 0, 0);
+    DrawWireSphere(r, 12, 2);
+    // The parallels at ±15° to ±75°.
+    for (double b = 0.2617994; b < 1.4398966328953218; b += 0.2617993877991494) {
+        for (double side : {1.0, -1.0}) {
+            glPushMatrix();
+            glTranslated(0, 0, side * r * std::cos(b));
+            DrawDashedCircle(r * std::sin(b));
+            glPopMatrix();
+        }
+    }
+    glPopMatrix();
+}
+
+// The grid's 3 600 line vertices and their sines, compiled for the radius
+// last drawn: sent in immediate mode they cost a tenth of a default frame's
+// main thread. The radius changes only while the camera is farther out than
+// the smallest star sphere.
+struct GridList {
+    unsigned list = 0;
+    double radius = 0;
+} gridList;
+
+void CallGridLines(double r) {
+    if (gridList.list == 0) gridList.list = glGenLists(1);
+    if (gridList.list == 0) {
+        DrawGridLines(r);
+        return;
+    }
+    if (gridList.radius != r) {
+        glNewList(gridList.list, GL_COMPILE);
+        DrawGridLines(r);
+        glEndList();
+        gridList.radius = r;
+    }
+    glCallList(gridList.list);
+}
+
 // The catalogue's first `shown` records: the glow of the faint ones behind,
 // the brightest as spheres, the rest as points, in the celestial frame. Only
 // the spheres and cells of points the view may show are sent to GL.
@@ -58,20 +100,7 @@ void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness) {
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
     glColor4f(0.5f, 0.5f, 1.0f, orbitBrightness / 400.0f);
-    glPushMatrix();
-    glRotatef(90, 1, 0, 0);
-    const double r = sphereRadius;
-    DrawWireSphere(r, 12, 2);
-    // The parallels at ±15° to ±75°.
-    for (double b = 0.2617994; b < 1.4398966328953218; b += 0.2617993877991494) {
-        for (double side : {1.0, -1.0}) {
-            glPushMatrix();
-            glTranslated(0, 0, side * r * std::cos(b));
-            DrawDashedCircle(r * std::sin(b));
-            glPopMatrix();
-        }
-    }
-    glPopMatrix();
+    CallGridLines(sphereRadius);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glPopMatrix();
@@ -109,4 +138,6 @@ void FreeStarDrawing() {
     FreeSkyGlowDrawing();
     pointLists.Free();
     sphereBatch = StarSphereBatch{};
+    if (gridList.list != 0) glDeleteLists(gridList.list, 1);
+    gridList = GridList{};
 }
