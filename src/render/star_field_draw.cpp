@@ -80,7 +80,7 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
     glPopMatrix();
 
     sphereBatch.Place(catalogue.stars.data(), spheres, sizes);
-    frameCounts.starSpheresSent += sphereBatch.Draw(rect.width, rect.height);
+    frameCounts.starSpheresSent += sphereBatch.Draw();
     frameCounts.starSpheres += spheres;
 
     glPushMatrix();

@@ -61,7 +61,7 @@ int32_t StarPointLists::Draw(const StarCatalogue& catalogue, int32_t first, int3
     const int viewportSide = viewportWidth < viewportHeight ? viewportWidth : viewportHeight;
     // A wide point lights pixels up to half its diameter from its centre.
     const float reach = StarPointDiameter(kStarPointSizes - 1, viewportSide) / 2 + 1;
-    const ViewVolume volume = CurrentViewVolume(viewportWidth, viewportHeight, reach);
+    const ViewVolume volume = CurrentViewVolume(reach);
     const std::vector<SkyCellBall>& balls = catalogue.cells.balls;
     const bool binned = balls.size() == static_cast<size_t>(kSkyCellCount);
     bool seen[kSkyCellCount];

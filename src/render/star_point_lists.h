@@ -15,7 +15,8 @@ public:
     // Draws records [first, last) of the catalogue as points in their point
     // colours, added to what is there, each size class at its diameter for
     // the smaller viewport side; only the cells whose stars may lie in the
-    // view of the current matrices, widened by the largest point's reach.
+    // view of the current matrices and viewport, widened by the largest
+    // point's reach.
     // The lists are compiled again when the catalogue or the range differ
     // from the last call. Returns the number of points sent.
     int32_t Draw(const StarCatalogue& catalogue, int32_t first, int32_t last, int viewportWidth, int viewportHeight);

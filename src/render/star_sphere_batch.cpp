@@ -22,9 +22,13 @@ struct Point {
 // The unit sphere's quads as gluSphere (4 slices, 4 stacks, texture
 // coordinates on) emits them: per stack a quad strip of (upper, lower) pairs
 // around the z axis, taken here quad by quad in the strip's winding. The
-// trigonometry is kept in floats, as GLU keeps it.
+// trigonometry is kept in floats, as GLU keeps it. The quads share their
+// corners: 14 distinct points (the two poles and three rings of four), so a
+// sphere is sent as 14 vertices and 64 indices rather than 64 vertices.
 struct UnitSphere {
-    Point quads[kVerticesPerSphere];
+    Point corners[kVerticesPerSphere];
+    int cornerCount = 0;
+    uint8_t quadCorners[kVerticesPerSphere];  // four per quad, into corners
     UnitSphere() {
         float sinSlice[kSlices + 1], cosSlice[kSlices + 1];
         for (int i = 0; i < kSlices; ++i) {
@@ -46,27 +50,41 @@ struct UnitSphere {
             auto upper = [&](int i) { return Point{sinStack[j + 1] * sinSlice[i], sinStack[j + 1] * cosSlice[i], cosStack[j + 1]}; };
             auto lower = [&](int i) { return Point{sinStack[j] * sinSlice[i], sinStack[j] * cosSlice[i], cosStack[j]}; };
             for (int i = 0; i < kSlices; ++i) {
-                quads[n++] = upper(i);
-                quads[n++] = lower(i);
-                quads[n++] = lower(i + 1);
-                quads[n++] = upper(i + 1);
+                quadCorners[n++] = Corner(upper(i));
+                quadCorners[n++] = Corner(lower(i));
+                quadCorners[n++] = Corner(lower(i + 1));
+                quadCorners[n++] = Corner(upper(i + 1));
             }
         }
     }
+    // The index of the point among the corners, added when new.
+    uint8_t Corner(const Point& p) {
+        for (int k = 0; k < cornerCount; ++k) {
+            const Point& c = corners[k];
+            if (c.x == p.x && c.y == p.y && c.z == p.z) return static_cast<uint8_t>(k);
+        }
+        corners[cornerCount] = p;
+        return static_cast<uint8_t>(cornerCount++);
+    }
 };
+
+const UnitSphere& Unit() {
+    static const UnitSphere unit;
+    return unit;
+}
 
 }  // namespace
 
 void StarSphereBatch::Place(const Star* stars, int32_t count, const StarSizes& sizes) {
-    static const UnitSphere unit;
+    const UnitSphere& unit = Unit();
     count = count > 0 ? count : 0;
     const float key[3] = {sizes.sphereRadius, sizes.baseSize, sizes.sizeSlope};
     if (stars == placedFrom_ && count == stars_ && std::equal(key, key + 3, placedSizes_)) return;
     placedFrom_ = stars;
     std::copy(key, key + 3, placedSizes_);
     stars_ = count;
-    vertices_.resize(static_cast<size_t>(stars_) * kVerticesPerSphere * 3);
-    colors_.resize(static_cast<size_t>(stars_) * kVerticesPerSphere * 3);
+    vertices_.resize(static_cast<size_t>(stars_) * unit.cornerCount * 3);
+    colors_.resize(static_cast<size_t>(stars_) * unit.cornerCount * 3);
     balls_.resize(static_cast<size_t>(stars_));
     float* v = vertices_.data();
     uint8_t* c = colors_.data();
@@ -85,7 +103,8 @@ void StarSphereBatch::Place(const Star* stars, int32_t count, const StarSizes& s
             out[1] = static_cast<float>(y);
             out[2] = static_cast<float>(-x * sr + z * cr);
         };
-        for (const Point& u : unit.quads) {
+        for (int k = 0; k < unit.cornerCount; ++k) {
+            const Point& u = unit.corners[k];
             place(radius * u.x, radius * u.y, sizes.sphereRadius + radius * u.z, v);
             v += 3;
             *c++ = star.color[0];
@@ -100,19 +119,23 @@ void StarSphereBatch::Place(const Star* stars, int32_t count, const StarSizes& s
     }
 }
 
-int32_t StarSphereBatch::Draw(int viewportWidth, int viewportHeight) {
-    constexpr size_t kValuesPerSphere = kVerticesPerSphere * 3;
+int32_t StarSphereBatch::Draw() {
     if (stars_ == 0) return 0;
+    const UnitSphere& unit = Unit();
+    const size_t valuesPerSphere = static_cast<size_t>(unit.cornerCount) * 3;
     // The spheres are clipped as geometry; the pixel of margin only covers rounding.
-    const ViewVolume volume = CurrentViewVolume(viewportWidth, viewportHeight, 1);
+    const ViewVolume volume = CurrentViewVolume(1);
     sentVertices_.clear();
     sentColors_.clear();
+    sentIndices_.clear();
     int32_t sent = 0;
     for (int32_t s = 0; s < stars_; ++s) {
         if (!BallMayBeSeen(volume, balls_[s].centre, balls_[s].radius)) continue;
-        const size_t at = static_cast<size_t>(s) * kValuesPerSphere;
-        sentVertices_.insert(sentVertices_.end(), vertices_.begin() + at, vertices_.begin() + at + kValuesPerSphere);
-        sentColors_.insert(sentColors_.end(), colors_.begin() + at, colors_.begin() + at + kValuesPerSphere);
+        const size_t at = static_cast<size_t>(s) * valuesPerSphere;
+        sentVertices_.insert(sentVertices_.end(), vertices_.begin() + at, vertices_.begin() + at + valuesPerSphere);
+        sentColors_.insert(sentColors_.end(), colors_.begin() + at, colors_.begin() + at + valuesPerSphere);
+        const unsigned first = static_cast<unsigned>(sent) * unit.cornerCount;
+        for (uint8_t corner : unit.quadCorners) sentIndices_.push_back(first + corner);
         ++sent;
     }
     if (sent == 0) return 0;
@@ -120,7 +143,7 @@ int32_t StarSphereBatch::Draw(int viewportWidth, int viewportHeight) {
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, sentVertices_.data());
     glColorPointer(3, GL_UNSIGNED_BYTE, 0, sentColors_.data());
-    glDrawArrays(GL_QUADS, 0, sent * kVerticesPerSphere);
+    glDrawElements(GL_QUADS, static_cast<GLsizei>(sentIndices_.size()), GL_UNSIGNED_INT, sentIndices_.data());
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     return sent;

@@ -52,12 +52,14 @@ void MultiplyMatrices(const float a[16], const float b[16], float out[16]) {
     }
 }
 
-ViewVolume CurrentViewVolume(int viewportWidth, int viewportHeight, float marginPixels) {
+ViewVolume CurrentViewVolume(float marginPixels) {
     float projection[16], modelview[16], clip[16];
+    GLint viewport[4];
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glGetIntegerv(GL_VIEWPORT, viewport);
     MultiplyMatrices(projection, modelview, clip);
-    const float width = viewportWidth > 0 ? static_cast<float>(viewportWidth) : 1.0f;
-    const float height = viewportHeight > 0 ? static_cast<float>(viewportHeight) : 1.0f;
+    const float width = viewport[2] > 0 ? static_cast<float>(viewport[2]) : 1.0f;
+    const float height = viewport[3] > 0 ? static_cast<float>(viewport[3]) : 1.0f;
     return ViewVolumeOf(clip, 2 * marginPixels / width, 2 * marginPixels / height);
 }

@@ -20,6 +20,6 @@ bool BallMayBeSeen(const ViewVolume& volume, const float centre[3], float radius
 // out = a x b for column-major 4 x 4 matrices; out may not alias a or b.
 void MultiplyMatrices(const float a[16], const float b[16], float out[16]);
 
-// The volume of the current GL projection and modelview in a viewport of the
-// given size, widened by marginPixels on every side.
-ViewVolume CurrentViewVolume(int viewportWidth, int viewportHeight, float marginPixels);
+// The volume of the current GL projection, modelview and viewport, widened by
+// marginPixels on every side.
+ViewVolume CurrentViewVolume(float marginPixels);

@@ -99,7 +99,7 @@ TEST(StarSphereBatch, DrawsWhatOneQuadricSpherePerStarDraws) {
         LookFromTheCentre(kSize, kSize, 0, 0, 1);
         StarSphereBatch batch;
         batch.Place(stars.data(), static_cast<int32_t>(stars.size()), c.sizes);
-        const int32_t sent = batch.Draw(kSize, kSize);
+        const int32_t sent = batch.Draw();
         const std::vector<Pixel> drawn = gl.ReadPixels();
 
         EXPECT_EQ(batch.Stars(), 300) << c.name;
