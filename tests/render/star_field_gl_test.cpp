@@ -82,6 +82,8 @@ TEST(StarSphereBatch, DrawsWhatOneQuadricSpherePerStarDraws) {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);  // as in a solid frame
+    // One batch for all the cases: each new size must place the spheres anew.
+    StarSphereBatch batch;
     for (const Case& c : cases) {
         LookFromTheCentre(kSize, kSize, 0, 0, 1);
         for (const Star& star : stars) {
@@ -97,7 +99,6 @@ TEST(StarSphereBatch, DrawsWhatOneQuadricSpherePerStarDraws) {
         const std::vector<Pixel> expected = gl.ReadPixels();
 
         LookFromTheCentre(kSize, kSize, 0, 0, 1);
-        StarSphereBatch batch;
         batch.Place(stars.data(), static_cast<int32_t>(stars.size()), c.sizes);
         const int32_t sent = batch.Draw();
         const std::vector<Pixel> drawn = gl.ReadPixels();
