@@ -5,6 +5,7 @@
 #include "orbit/body_motion.h"
 #include "orbit/body_table.h"
 #include "render/scene.h"
+#include "render/view_volume.h"
 #include "render/wire_shapes.h"
 
 namespace {
@@ -61,7 +62,13 @@ void DrawMinorRings(const Settings& s) {
         // leaves current; the comet heads drawn just before the rings were
         // such spheres, so the rings keep the look they had.
         glNormal3f(0, 0.70710678f, -0.70710678f);
-        DrawRingCircle(s, ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm);
+        // A ring wholly outside the view would only be clipped away; its
+        // 360 immediate-mode vertices are a good share of a default frame.
+        const double radius = ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm;
+        const float centre[3] = {0, 0, 0};
+        if (BallMayBeSeen(CurrentViewVolume(1), centre, static_cast<float>(radius * 1.001))) {
+            DrawRingCircle(s, radius);
+        }
     }
     if (framed >= 0) glPopMatrix();
 }
