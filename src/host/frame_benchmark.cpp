@@ -21,6 +21,9 @@ void PrintDrawnCounts() {
         c.starSpheres, c.starPoints, c.asteroidBodies, c.asteroidPoints, c.cometBodies, c.cometPoints,
         c.cometTails, c.moons, c.orbitLines);
     std::printf("benchmark sent star-spheres %d star-points %d\n", c.starSpheresSent, c.starPointsSent);
+    std::printf(
+        "benchmark in-view asteroid-bodies %d asteroid-points %d comet-bodies %d comet-points %d\n",
+        c.asteroidBodiesInView, c.asteroidPointsInView, c.cometBodiesInView, c.cometPointsInView);
 }
 }  // namespace
 
