@@ -105,8 +105,8 @@ void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock) {
         }
     }
     bodyBatch.End();
-    frameCounts.asteroidBodiesInView += bodyBatch.Bodies();
-    frameCounts.asteroidPointsInView += pointBatch.Size();
+    frameCounts.asteroidBodiesSent += bodyBatch.Bodies();
+    frameCounts.asteroidPointsSent += pointBatch.Size();
     const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
     pointBatch.Draw();
     if (textured) glEnable(GL_TEXTURE_2D);

@@ -243,7 +243,7 @@ void DrawHeads() {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     headBatch.End();
-    frameCounts.cometBodiesInView += headBatch.Bodies();
+    frameCounts.cometBodiesSent += headBatch.Bodies();
 }
 
 }  // namespace
@@ -282,7 +282,7 @@ void DrawComets(const CameraState& c) {
         for (const PlacedComet& p : placed) AddHead(p, c, scale, viewer);
         DrawHeads();
         // The heads smaller than a pixel, unlit like the drawn ones.
-        frameCounts.cometPointsInView += pointBatch.Size();
+        frameCounts.cometPointsSent += pointBatch.Size();
         pointBatch.Draw();
         glEnable(GL_LIGHTING);
     }

@@ -18,10 +18,10 @@ struct FrameCounts {
     int32_t orbitLines = 0;  // whole catalogue orbits (asteroids and comets)
     // Of the asteroids and comet heads counted above, those sent to GL: the
     // rest lay wholly outside the view and were skipped.
-    int32_t asteroidBodiesInView = 0;
-    int32_t asteroidPointsInView = 0;
-    int32_t cometBodiesInView = 0;
-    int32_t cometPointsInView = 0;
+    int32_t asteroidBodiesSent = 0;
+    int32_t asteroidPointsSent = 0;
+    int32_t cometBodiesSent = 0;
+    int32_t cometPointsSent = 0;
 };
 
 // Reset by the frame renderer before each frame.

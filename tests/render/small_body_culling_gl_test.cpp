@@ -181,8 +181,8 @@ TEST_F(SmallBodyCullingTest, AsteroidsOutsideTheViewAreCountedButNotSent) {
         const std::vector<Pixel> drawn = DrawAsteroid(c.at, c.radius);
         EXPECT_EQ(frameCounts.asteroidBodies, c.geometry ? 1 : 0);
         EXPECT_EQ(frameCounts.asteroidPoints, c.geometry ? 0 : 1);
-        EXPECT_EQ(frameCounts.asteroidBodiesInView, c.geometry && c.sent ? 1 : 0);
-        EXPECT_EQ(frameCounts.asteroidPointsInView, !c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(frameCounts.asteroidBodiesSent, c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(frameCounts.asteroidPointsSent, !c.geometry && c.sent ? 1 : 0);
         if (c.geometry) {
             // Drawn or not, the frame is the one the body sent to GL gives:
             // a body left out could not have lit a pixel.
@@ -205,8 +205,8 @@ TEST_F(SmallBodyCullingTest, CometHeadsOutsideTheViewAreCountedButNotSent) {
         const std::vector<Pixel> drawn = DrawComet(c.at, c.radius);
         EXPECT_EQ(frameCounts.cometBodies, c.geometry ? 1 : 0);
         EXPECT_EQ(frameCounts.cometPoints, c.geometry ? 0 : 1);
-        EXPECT_EQ(frameCounts.cometBodiesInView, c.geometry && c.sent ? 1 : 0);
-        EXPECT_EQ(frameCounts.cometPointsInView, !c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(frameCounts.cometBodiesSent, c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(frameCounts.cometPointsSent, !c.geometry && c.sent ? 1 : 0);
         EXPECT_EQ(Lit(drawn) > 0, c.lit) << Lit(drawn) << " pixels lit";
     }
 }
