@@ -10,10 +10,31 @@ constexpr int kOrbitPointCount = 360;
 constexpr double orbitPointCount = kOrbitPointCount;
 constexpr int kOrbitArraySize = kOrbitPointCount + 4;
 
+// The compact path of a catalogue orbit, thousands of which are kept. Every
+// sample lies on one ellipse, so a sample is its eccentric anomaly E, kept as
+// cos E and sin E in 16-bit fixed point, and the point is
+// centre + cos E * alongAxis + sin E * acrossAxis: 4 bytes a point instead of
+// 12. Rounding moves a point by at most 2.2e-5 of the semi-major axis, less
+// than the straight chords between neighbouring samples already stray from
+// the ellipse (3.8e-5 of it on a circle, far more near an eccentric
+// orbit's perihelion).
+constexpr double kPackedPathUnit = 32767;  // stored value of cos E = 1
+
+struct PackedPath {
+    float centre[3];      // scene coordinates, y up
+    float alongAxis[3];   // towards perihelion, the semi-major axis long
+    float acrossAxis[3];  // 90 degrees on along the motion, the semi-minor axis long
+    int16_t cosine[kOrbitPointCount];
+    int16_t sine[kOrbitPointCount];
+};
+
 struct OrbitBlock {
+    // The path is kept one of two ways: planets and moons as floats (their
+    // positions are also written directly), catalogue orbits packed.
     std::unique_ptr<float[]> pointsX;  // scene coordinates, y up
     std::unique_ptr<float[]> pointsY;
     std::unique_ptr<float[]> pointsZ;
+    std::unique_ptr<PackedPath> packedPath;
     float inclination = 0;          // radians
     float ascendingNode = 0;        // radians
     float perihelionLongitude = 0;  // radians
@@ -26,3 +47,22 @@ struct OrbitBlock {
     // thread samples catalogue orbits.
     std::atomic<uint8_t> pointsReady{0};
 };
+
+inline bool HasPath(const OrbitBlock& block) {
+    return (block.pointsX && block.pointsY && block.pointsZ) || block.packedPath;
+}
+
+// Point i (0 to kOrbitPointCount - 1) of the block's path, whichever way it
+// is kept; the block must have a path.
+inline void PathPoint(const OrbitBlock& block, int i, double& x, double& y, double& z) {
+    if (const PackedPath* path = block.packedPath.get()) {
+        const double c = path->cosine[i] / kPackedPathUnit, s = path->sine[i] / kPackedPathUnit;
+        x = path->centre[0] + c * path->alongAxis[0] + s * path->acrossAxis[0];
+        y = path->centre[1] + c * path->alongAxis[1] + s * path->acrossAxis[1];
+        z = path->centre[2] + c * path->alongAxis[2] + s * path->acrossAxis[2];
+        return;
+    }
+    x = block.pointsX[i];
+    y = block.pointsY[i];
+    z = block.pointsZ[i];
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 
 #include "orbit/kepler.h"
@@ -56,8 +57,8 @@ public:
         q_[2] = cosPeri * sinI;
     }
 
-    // Ecliptic position at mean anomaly `mean` (any angle).
-    void At(double mean, double out[3]) {
+    // Moves to mean anomaly `mean` (any angle): solves for E.
+    void MoveTo(double mean) {
         mean = NormalizeAngle(mean);
         const double low0 = mean - e_, high0 = mean + e_;
         double anomaly = mean;
@@ -104,8 +105,24 @@ public:
         }
         previousMean_ = mean;
         previousOffset_ = anomaly - mean;
+    }
+
+    double CosE() const { return cosE_; }
+    double SinE() const { return sinE_; }
+
+    // Ecliptic position at the current anomaly.
+    void Position(double out[3]) const {
         const double along = a_ * (cosE_ - e_), across = b_ * sinE_;
         for (int k = 0; k < 3; ++k) out[k] = along * p_[k] + across * q_[k];
+    }
+
+    // The ellipse's centre and axes (semi-axis long) in ecliptic coordinates.
+    void Frame(double centre[3], double alongAxis[3], double acrossAxis[3]) const {
+        for (int k = 0; k < 3; ++k) {
+            centre[k] = -a_ * e_ * p_[k];
+            alongAxis[k] = a_ * p_[k];
+            acrossAxis[k] = b_ * q_[k];
+        }
     }
 
 private:
@@ -121,15 +138,13 @@ private:
 
 bool IsEllipse(double eccentricity) { return eccentricity >= 0 && eccentricity < 1; }
 
-}  // namespace
-
-void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, const std::atomic<bool>* stop) {
-    if (count < 1 || count > kOrbitPointCount) return;
-    AllocateIfAbsent(record.pointsX);
-    AllocateIfAbsent(record.pointsY);
-    AllocateIfAbsent(record.pointsZ);
-    if (!record.pointsX || !record.pointsY || !record.pointsZ) return;
-
+// The common part of both ways of keeping a path: sets the body's aphelion
+// and the record's daily motion, then walks the ring, calling
+// onSample(k, day, sampler) with the sampler moved to sample k (elliptic
+// orbits only) until done or stopped. Returns whether every sample was visited.
+template <typename OnSample>
+bool SampleRing(OrbitBlock& record, int count, Planet* body, const std::atomic<bool>* stop,
+                EllipseSampler& ellipse, OnSample onSample) {
     const double daysPerPeriod = YearsToDays(record.period);
     if (body) body->aphelion = body->orbitRadius / (1 - body->eccentricity);
     if (record.dailyMotion == 0) record.dailyMotion = static_cast<float>(kTwoPi / daysPerPeriod);
@@ -142,25 +157,72 @@ void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, const std::
     // stands where the elements put it at the epoch and every period after.
     const double ringMotion = daysPerPeriod > 0 ? kTwoPi / daysPerPeriod : record.dailyMotion;
     const double firstMean = record.meanLongitude - record.perihelionLongitude;
-    EllipseSampler ellipse(record);
     for (int k = 0; k < count; ++k) {
         const double day = static_cast<double>(k) / count * daysPerPeriod;
+        if (IsEllipse(record.eccentricity)) ellipse.MoveTo(ringMotion * day + firstMean);
+        onSample(k, day, ringMotion);
+        if (stop != nullptr && stop->load(std::memory_order_acquire)) return false;
+    }
+    return true;
+}
+
+// Ecliptic (X, Y, Z north) to scene (x, y up, z).
+void ToScene(const double ecliptic[3], float scene[3]) {
+    scene[0] = static_cast<float>(ecliptic[0]);
+    scene[1] = static_cast<float>(ecliptic[2]);
+    scene[2] = static_cast<float>(-ecliptic[1]);
+}
+
+int16_t PackUnit(double value) {
+    return static_cast<int16_t>(std::lround(std::min(1.0, std::max(-1.0, value)) * kPackedPathUnit));
+}
+
+}  // namespace
+
+void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, const std::atomic<bool>* stop) {
+    if (count < 1 || count > kOrbitPointCount) return;
+    AllocateIfAbsent(record.pointsX);
+    AllocateIfAbsent(record.pointsY);
+    AllocateIfAbsent(record.pointsZ);
+    if (!record.pointsX || !record.pointsY || !record.pointsZ) return;
+
+    EllipseSampler ellipse(record);
+    const bool complete = SampleRing(record, count, body, stop, ellipse, [&](int k, double day, double ringMotion) {
         double p[3];
         if (IsEllipse(record.eccentricity)) {
-            ellipse.At(ringMotion * day + firstMean, p);
+            ellipse.Position(p);
         } else {
             // Not an ellipse: whatever the general formula makes of it.
             OrbitPosition(record.inclination, record.ascendingNode, record.perihelionLongitude,
                           record.semiMajorAxis, ringMotion, record.eccentricity,
                           record.meanLongitude, day, p[0], p[1], p[2]);
         }
-        // Ecliptic (X, Y, Z north) to scene (x, y up, z).
-        record.pointsX[k] = static_cast<float>(p[0]);
-        record.pointsY[k] = static_cast<float>(p[2]);
-        record.pointsZ[k] = static_cast<float>(-p[1]);
-        if (stop != nullptr && stop->load(std::memory_order_acquire)) return;
-    }
-    record.pointsReady.store(1, std::memory_order_release);
+        float scene[3];
+        ToScene(p, scene);
+        record.pointsX[k] = scene[0];
+        record.pointsY[k] = scene[1];
+        record.pointsZ[k] = scene[2];
+    });
+    if (complete) record.pointsReady.store(1, std::memory_order_release);
+}
+
+void ComputePackedPath(OrbitBlock& record, const std::atomic<bool>* stop) {
+    if (!IsEllipse(record.eccentricity)) return;
+    if (!record.packedPath) record.packedPath.reset(new (std::nothrow) PackedPath);
+    PackedPath* path = record.packedPath.get();
+    if (path == nullptr) return;
+
+    EllipseSampler ellipse(record);
+    double centre[3], along[3], across[3];
+    ellipse.Frame(centre, along, across);
+    ToScene(centre, path->centre);
+    ToScene(along, path->alongAxis);
+    ToScene(across, path->acrossAxis);
+    const bool complete = SampleRing(record, kOrbitPointCount, nullptr, stop, ellipse, [&](int k, double, double) {
+        path->cosine[k] = PackUnit(ellipse.CosE());
+        path->sine[k] = PackUnit(ellipse.SinE());
+    });
+    if (complete) record.pointsReady.store(1, std::memory_order_release);
 }
 
 void UpdateBodyPosition(Planet& body, double orbitClock) {

@@ -49,17 +49,15 @@ void OrbitLineBatch::Put(float x, float y, float z, const uint8_t rgba[4]) {
 }
 
 void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale, const uint8_t rgba[4]) {
-    const float* x = record.pointsX.get();
-    const float* y = record.pointsY.get();
-    const float* z = record.pointsZ.get();
-    if (!x || !y || !z) return;
+    if (!HasPath(record)) return;
     // The curve's radius on screen is taken as the orbit's reach from the Sun:
     // never less than it really is along the path.
     const double reach = std::fabs(record.semiMajorAxis) * (1 + std::fabs(record.eccentricity));
-    auto point = [&](int i, double out[3]) {
-        out[0] = x[i % kOrbitPointCount];
-        out[1] = y[i % kOrbitPointCount];
-        out[2] = z[i % kOrbitPointCount];
+    auto point = [&](int i, double out[3]) { PathPoint(record, i % kOrbitPointCount, out[0], out[1], out[2]); };
+    auto put = [&](int i) {
+        double p[3];
+        point(i, p);
+        Put(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), rgba);
     };
     // Arcs of kArcSamples samples: skipped when wholly out of view, thinned
     // by their own distance from the viewer.
@@ -81,9 +79,8 @@ void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale
         const double pixelRadius = nearest > 0 ? reach * scale.focalPixels / nearest : HUGE_VAL;
         const int step = OrbitSampleStep(pixelRadius, record.eccentricity);
         for (int i = first; i < first + kArcSamples; i += step) {
-            const int j = std::min(i + step, first + kArcSamples) % kOrbitPointCount;
-            Put(x[i], y[i], z[i], rgba);
-            Put(x[j], y[j], z[j], rgba);
+            put(i);
+            put(std::min(i + step, first + kArcSamples));
         }
     }
     ++orbits_;
