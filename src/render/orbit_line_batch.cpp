@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gl.h"
+#include "render/drawing_queue.h"
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
@@ -16,13 +17,9 @@ constexpr int kArcSamples = 30;
 constexpr double kArcBoundMargin = 1.25;
 // Vertices handed to GL at a time (an even number: whole lines).
 constexpr size_t kChunkVertices = 16384;
-// Vertices after which the batch waits for GL to finish drawing. A software
-// rasterizer bins every line into each screen tile it crosses and queues
-// several frames' worth of binned work while its drawing threads fall behind
-// (filling thin translucent lines is the slow part): at full scale with every
-// orbit line that queue held about 95 MB. Waiting every few chunks bounds it
-// to their share and costs no time there, as the drawing threads are the
-// bottleneck anyway; on a graphics card it is a handful of short waits.
+// Vertices after which the batch waits for GL to finish drawing: a software
+// rasterizer bins every line into each screen tile it crosses, and at full
+// scale with every orbit line the binned work held about 95 MB.
 constexpr size_t kVerticesPerWait = 4 * kChunkVertices;
 }  // namespace
 
@@ -117,7 +114,7 @@ void OrbitLineBatch::Flush() {
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
     sentSinceWait_ += vertices_.size();
     if (sentSinceWait_ >= kVerticesPerWait) {
-        glFinish();
+        WaitForQueuedDrawing();
         sentSinceWait_ = 0;
     }
     vertices_.clear();
