@@ -1,6 +1,7 @@
 #include "orbit/orbit_points.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -173,8 +174,19 @@ void ToScene(const double ecliptic[3], float scene[3]) {
     scene[2] = static_cast<float>(-ecliptic[1]);
 }
 
-int16_t PackUnit(double value) {
-    return static_cast<int16_t>(std::lround(std::min(1.0, std::max(-1.0, value)) * kPackedPathUnit));
+int16_t PackDifference(double difference, double step) {
+    if (!(step > 0)) return 0;
+    const double steps = std::min<double>(kPackedPathUnit, std::max<double>(-kPackedPathUnit, difference / step));
+    return static_cast<int16_t>(std::lround(steps));
+}
+
+std::array<RingTurn, kOrbitPointCount> BuildRingTurns() {
+    std::array<RingTurn, kOrbitPointCount> turns{};
+    for (int i = 0; i < kOrbitPointCount; ++i) {
+        const double t = kTwoPi * i / kOrbitPointCount;
+        turns[i] = {std::cos(t), std::sin(t)};
+    }
+    return turns;
 }
 
 }  // namespace
@@ -206,23 +218,52 @@ void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, const std::
     if (complete) record.pointsReady.store(1, std::memory_order_release);
 }
 
+const RingTurn& RingTurnAt(int i) {
+    static const std::array<RingTurn, kOrbitPointCount> turns = BuildRingTurns();
+    return turns[i];
+}
+
 void ComputePackedPath(OrbitBlock& record, const std::atomic<bool>* stop) {
-    if (!IsEllipse(record.eccentricity)) return;
-    if (!record.packedPath) record.packedPath.reset(new (std::nothrow) PackedPath);
+    // The stored differences assume the ring's mean anomaly steps by a whole
+    // turn over its samples, which needs a period.
+    if (!IsEllipse(record.eccentricity) || !(record.period > 0)) return;
+    if (!record.packedPath) record.packedPath.reset(new (std::nothrow) PackedPath());
     PackedPath* path = record.packedPath.get();
     if (path == nullptr) return;
 
     EllipseSampler ellipse(record);
-    double centre[3], along[3], across[3];
+    const double firstMean = record.meanLongitude - record.perihelionLongitude;
+    const double c0 = std::cos(firstMean), s0 = std::sin(firstMean);
+    double differences[kOrbitPointCount][2];
+    double largest = 0;
+    const bool complete = SampleRing(record, kOrbitPointCount, nullptr, stop, ellipse, [&](int k, double, double) {
+        const RingTurn& turn = RingTurnAt(k);
+        const double cosM = c0 * turn.cosine - s0 * turn.sine;
+        const double sinM = s0 * turn.cosine + c0 * turn.sine;
+        differences[k][0] = ellipse.CosE() - cosM;
+        differences[k][1] = ellipse.SinE() - sinM;
+        largest = std::max({largest, std::fabs(differences[k][0]), std::fabs(differences[k][1])});
+    });
+    if (!complete) return;
+
+    double centre[3], along[3], across[3], turnedAlong[3], turnedAcross[3];
     ellipse.Frame(centre, along, across);
+    for (int k = 0; k < 3; ++k) {
+        turnedAlong[k] = c0 * along[k] + s0 * across[k];
+        turnedAcross[k] = -s0 * along[k] + c0 * across[k];
+    }
     ToScene(centre, path->centre);
     ToScene(along, path->alongAxis);
     ToScene(across, path->acrossAxis);
-    const bool complete = SampleRing(record, kOrbitPointCount, nullptr, stop, ellipse, [&](int k, double, double) {
-        path->cosine[k] = PackUnit(ellipse.CosE());
-        path->sine[k] = PackUnit(ellipse.SinE());
-    });
-    if (complete) record.pointsReady.store(1, std::memory_order_release);
+    ToScene(turnedAlong, path->turnedAlong);
+    ToScene(turnedAcross, path->turnedAcross);
+    path->differenceStep = static_cast<float>(largest / kPackedPathUnit);
+    // Rounded against the stored step, so its own rounding is not doubled.
+    for (int k = 0; k < kOrbitPointCount; ++k) {
+        path->cosine[k] = PackDifference(differences[k][0], path->differenceStep);
+        path->sine[k] = PackDifference(differences[k][1], path->differenceStep);
+    }
+    record.pointsReady.store(1, std::memory_order_release);
 }
 
 void UpdateBodyPosition(Planet& body, double orbitClock) {

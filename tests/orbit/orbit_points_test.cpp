@@ -150,10 +150,10 @@ TEST(ComputeOrbitPoints, EveryPointIsTheElementsPositionAtItsDay) {
 
 TEST(ComputePackedPath, EveryPointMatchesTheSampledOneWithinTheRoundingBound) {
     // The packed path keeps each sample's eccentric anomaly in 16 bits; every
-    // rebuilt point must lie within 2.2e-5 semi-major axes of the float
-    // sample of the same orbit, whatever the size, shape and orientation, and
-    // with the centre and axes in the scene's frame (a wrong axis or sign
-    // misses by a whole orbit).
+    // rebuilt point must lie within 2.2e-5 of eccentricity times semi-major
+    // axis of the float sample of the same orbit, whatever the size, shape,
+    // orientation and starting place, with the centre and axes in the scene's
+    // frame (a wrong axis or sign misses by a whole orbit).
     struct Case {
         const char* what;
         float inclination, node, perihelion, a, e, meanLongitude, period;
@@ -185,7 +185,7 @@ TEST(ComputePackedPath, EveryPointMatchesTheSampledOneWithinTheRoundingBound) {
         ASSERT_TRUE(packed.packedPath);
         EXPECT_FALSE(packed.pointsX);
         // The rounding bound, plus float rounding of the largest coordinate.
-        const double tolerance = 2.2e-5 * c.a + 4e-7 * c.a * (1 + c.e);
+        const double tolerance = 2.2e-5 * c.e * c.a + 4e-7 * c.a * (1 + c.e);
         for (int k = 0; k < kOrbitPointCount; ++k) {
             double x, y, z;
             PathPoint(packed, k, x, y, z);
@@ -196,7 +196,7 @@ TEST(ComputePackedPath, EveryPointMatchesTheSampledOneWithinTheRoundingBound) {
     }
 }
 
-TEST(ComputePackedPath, OnlyEllipsesGetAPathAndAStopLeavesItUnready) {
+TEST(ComputePackedPath, OnlyEllipsesWithAPeriodGetAPathAndAStopLeavesItUnready) {
     OrbitBlock hyperbola;
     hyperbola.semiMajorAxis = 3;
     hyperbola.eccentricity = 1.2f;
@@ -204,6 +204,12 @@ TEST(ComputePackedPath, OnlyEllipsesGetAPathAndAStopLeavesItUnready) {
     ComputePackedPath(hyperbola, nullptr);
     EXPECT_FALSE(HasPath(hyperbola));
     EXPECT_EQ(hyperbola.pointsReady.load(), 0);
+
+    OrbitBlock still;
+    still.semiMajorAxis = 3;
+    still.eccentricity = 0.2f;
+    ComputePackedPath(still, nullptr);  // no period: the ring's steps are unknown
+    EXPECT_FALSE(HasPath(still));
 
     OrbitBlock ellipse;
     ellipse.semiMajorAxis = 3;
