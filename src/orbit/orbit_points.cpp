@@ -141,7 +141,7 @@ bool IsEllipse(double eccentricity) { return eccentricity >= 0 && eccentricity <
 
 // The common part of both ways of keeping a path: sets the body's aphelion
 // and the record's daily motion, then walks the ring, calling
-// onSample(k, day, sampler) with the sampler moved to sample k (elliptic
+// onSample(k, day, ringMotion) with the sampler moved to sample k (elliptic
 // orbits only) until done or stopped. Returns whether every sample was visited.
 template <typename OnSample>
 bool SampleRing(OrbitBlock& record, int count, Planet* body, const std::atomic<bool>* stop,
@@ -225,8 +225,8 @@ const RingTurn& RingTurnAt(int i) {
 
 void ComputePackedPath(OrbitBlock& record, const std::atomic<bool>* stop) {
     // The stored differences assume the ring's mean anomaly steps by a whole
-    // turn over its samples, which needs a period.
-    if (!IsEllipse(record.eccentricity) || !(record.period > 0)) return;
+    // turn over its samples, which needs a finite period.
+    if (!IsEllipse(record.eccentricity) || !(record.period > 0) || !std::isfinite(record.period)) return;
     if (!record.packedPath) record.packedPath.reset(new (std::nothrow) PackedPath());
     PackedPath* path = record.packedPath.get();
     if (path == nullptr) return;
