@@ -36,7 +36,7 @@ void SampleCataloguePath(OrbitBlock& record, const std::atomic<bool>& stop) {
     // Not a closed orbit: the points would be meaningless, and the Kepler
     // solver would spend its whole step budget on each of them.
     if (!(record.eccentricity >= 0 && record.eccentricity < 1)) return;
-    ComputeOrbitPoints(record, kOrbitPointCount, nullptr, &stop);
+    ComputePackedPath(record, &stop);
 }
 
 Comet* LoadCometsFrom(const std::string& path, CatalogueHeader& header) {
@@ -104,16 +104,19 @@ void ShutdownComets() {
 
 void CometPosition(const OrbitBlock& body, double years, double& x, double& y, double& z) {
     x = y = z = 0;
-    if (body.period == 0 || !body.pointsX || !body.pointsY || !body.pointsZ) return;
+    if (body.period == 0 || !HasPath(body)) return;
     const double s = years / body.period * kOrbitPointCount;
     const double whole = std::floor(s);
     const double f = s - whole;
     int k = static_cast<int>(std::fmod(whole, static_cast<double>(kOrbitPointCount)));
     if (k < 0) k += kOrbitPointCount;
     const int j = (k + 1) % kOrbitPointCount;
-    x = body.pointsX[k] + (body.pointsX[j] - body.pointsX[k]) * f;
-    y = body.pointsY[k] + (body.pointsY[j] - body.pointsY[k]) * f;
-    z = body.pointsZ[k] + (body.pointsZ[j] - body.pointsZ[k]) * f;
+    double from[3], to[3];
+    PathPoint(body, k, from[0], from[1], from[2]);
+    PathPoint(body, j, to[0], to[1], to[2]);
+    x = from[0] + (to[0] - from[0]) * f;
+    y = from[1] + (to[1] - from[1]) * f;
+    z = from[2] + (to[2] - from[2]) * f;
 }
 
 void ToSpherical(const double from[3], const double to[3], double& azimuth, double& elevation,

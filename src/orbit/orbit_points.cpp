@@ -1,7 +1,9 @@
 #include "orbit/orbit_points.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <new>
 
 #include "orbit/kepler.h"
@@ -56,8 +58,8 @@ public:
         q_[2] = cosPeri * sinI;
     }
 
-    // Ecliptic position at mean anomaly `mean` (any angle).
-    void At(double mean, double out[3]) {
+    // Moves to mean anomaly `mean` (any angle): solves for E.
+    void MoveTo(double mean) {
         mean = NormalizeAngle(mean);
         const double low0 = mean - e_, high0 = mean + e_;
         double anomaly = mean;
@@ -104,8 +106,24 @@ public:
         }
         previousMean_ = mean;
         previousOffset_ = anomaly - mean;
+    }
+
+    double CosE() const { return cosE_; }
+    double SinE() const { return sinE_; }
+
+    // Ecliptic position at the current anomaly.
+    void Position(double out[3]) const {
         const double along = a_ * (cosE_ - e_), across = b_ * sinE_;
         for (int k = 0; k < 3; ++k) out[k] = along * p_[k] + across * q_[k];
+    }
+
+    // The ellipse's centre and axes (semi-axis long) in ecliptic coordinates.
+    void Frame(double centre[3], double alongAxis[3], double acrossAxis[3]) const {
+        for (int k = 0; k < 3; ++k) {
+            centre[k] = -a_ * e_ * p_[k];
+            alongAxis[k] = a_ * p_[k];
+            acrossAxis[k] = b_ * q_[k];
+        }
     }
 
 private:
@@ -121,15 +139,13 @@ private:
 
 bool IsEllipse(double eccentricity) { return eccentricity >= 0 && eccentricity < 1; }
 
-}  // namespace
-
-void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, const std::atomic<bool>* stop) {
-    if (count < 1 || count > kOrbitPointCount) return;
-    AllocateIfAbsent(record.pointsX);
-    AllocateIfAbsent(record.pointsY);
-    AllocateIfAbsent(record.pointsZ);
-    if (!record.pointsX || !record.pointsY || !record.pointsZ) return;
-
+// The common part of both ways of keeping a path: sets the body's aphelion
+// and the record's daily motion, then walks the ring, calling
+// onSample(k, day, ringMotion) with the sampler moved to sample k (elliptic
+// orbits only) until done or stopped. Returns whether every sample was visited.
+template <typename OnSample>
+bool SampleRing(OrbitBlock& record, int count, Planet* body, const std::atomic<bool>* stop,
+                EllipseSampler& ellipse, OnSample onSample) {
     const double daysPerPeriod = YearsToDays(record.period);
     if (body) body->aphelion = body->orbitRadius / (1 - body->eccentricity);
     if (record.dailyMotion == 0) record.dailyMotion = static_cast<float>(kTwoPi / daysPerPeriod);
@@ -142,23 +158,110 @@ void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, const std::
     // stands where the elements put it at the epoch and every period after.
     const double ringMotion = daysPerPeriod > 0 ? kTwoPi / daysPerPeriod : record.dailyMotion;
     const double firstMean = record.meanLongitude - record.perihelionLongitude;
-    EllipseSampler ellipse(record);
     for (int k = 0; k < count; ++k) {
         const double day = static_cast<double>(k) / count * daysPerPeriod;
+        if (IsEllipse(record.eccentricity)) ellipse.MoveTo(ringMotion * day + firstMean);
+        onSample(k, day, ringMotion);
+        if (stop != nullptr && stop->load(std::memory_order_acquire)) return false;
+    }
+    return true;
+}
+
+// Ecliptic (X, Y, Z north) to scene (x, y up, z).
+void ToScene(const double ecliptic[3], float scene[3]) {
+    scene[0] = static_cast<float>(ecliptic[0]);
+    scene[1] = static_cast<float>(ecliptic[2]);
+    scene[2] = static_cast<float>(-ecliptic[1]);
+}
+
+int16_t PackDifference(double difference, double step) {
+    if (!(step > 0)) return 0;
+    const double steps = std::min<double>(kPackedPathUnit, std::max<double>(-kPackedPathUnit, difference / step));
+    return static_cast<int16_t>(std::lround(steps));
+}
+
+std::array<RingTurn, kOrbitPointCount> BuildRingTurns() {
+    std::array<RingTurn, kOrbitPointCount> turns{};
+    for (int i = 0; i < kOrbitPointCount; ++i) {
+        const double t = kTwoPi * i / kOrbitPointCount;
+        turns[i] = {std::cos(t), std::sin(t)};
+    }
+    return turns;
+}
+
+}  // namespace
+
+void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, const std::atomic<bool>* stop) {
+    if (count < 1 || count > kOrbitPointCount) return;
+    AllocateIfAbsent(record.pointsX);
+    AllocateIfAbsent(record.pointsY);
+    AllocateIfAbsent(record.pointsZ);
+    if (!record.pointsX || !record.pointsY || !record.pointsZ) return;
+
+    EllipseSampler ellipse(record);
+    const bool complete = SampleRing(record, count, body, stop, ellipse, [&](int k, double day, double ringMotion) {
         double p[3];
         if (IsEllipse(record.eccentricity)) {
-            ellipse.At(ringMotion * day + firstMean, p);
+            ellipse.Position(p);
         } else {
             // Not an ellipse: whatever the general formula makes of it.
             OrbitPosition(record.inclination, record.ascendingNode, record.perihelionLongitude,
                           record.semiMajorAxis, ringMotion, record.eccentricity,
                           record.meanLongitude, day, p[0], p[1], p[2]);
         }
-        // Ecliptic (X, Y, Z north) to scene (x, y up, z).
-        record.pointsX[k] = static_cast<float>(p[0]);
-        record.pointsY[k] = static_cast<float>(p[2]);
-        record.pointsZ[k] = static_cast<float>(-p[1]);
-        if (stop != nullptr && stop->load(std::memory_order_acquire)) return;
+        float scene[3];
+        ToScene(p, scene);
+        record.pointsX[k] = scene[0];
+        record.pointsY[k] = scene[1];
+        record.pointsZ[k] = scene[2];
+    });
+    if (complete) record.pointsReady.store(1, std::memory_order_release);
+}
+
+const RingTurn& RingTurnAt(int i) {
+    static const std::array<RingTurn, kOrbitPointCount> turns = BuildRingTurns();
+    return turns[i];
+}
+
+void ComputePackedPath(OrbitBlock& record, const std::atomic<bool>* stop) {
+    // The stored differences assume the ring's mean anomaly steps by a whole
+    // turn over its samples, which needs a finite period.
+    if (!IsEllipse(record.eccentricity) || !(record.period > 0) || !std::isfinite(record.period)) return;
+    if (!record.packedPath) record.packedPath.reset(new (std::nothrow) PackedPath());
+    PackedPath* path = record.packedPath.get();
+    if (path == nullptr) return;
+
+    EllipseSampler ellipse(record);
+    const double firstMean = record.meanLongitude - record.perihelionLongitude;
+    const double c0 = std::cos(firstMean), s0 = std::sin(firstMean);
+    double differences[kOrbitPointCount][2];
+    double largest = 0;
+    const bool complete = SampleRing(record, kOrbitPointCount, nullptr, stop, ellipse, [&](int k, double, double) {
+        const RingTurn& turn = RingTurnAt(k);
+        const double cosM = c0 * turn.cosine - s0 * turn.sine;
+        const double sinM = s0 * turn.cosine + c0 * turn.sine;
+        differences[k][0] = ellipse.CosE() - cosM;
+        differences[k][1] = ellipse.SinE() - sinM;
+        largest = std::max({largest, std::fabs(differences[k][0]), std::fabs(differences[k][1])});
+    });
+    if (!complete) return;
+
+    double centre[3], along[3], across[3], turnedAlong[3], turnedAcross[3];
+    ellipse.Frame(centre, along, across);
+    for (int k = 0; k < 3; ++k) {
+        turnedAlong[k] = c0 * along[k] + s0 * across[k];
+        turnedAcross[k] = -s0 * along[k] + c0 * across[k];
+    }
+    ToScene(centre, path->centre);
+    ToScene(along, path->alongAxis);
+    ToScene(across, path->acrossAxis);
+    ToScene(turnedAlong, path->turnedAlong);
+    ToScene(turnedAcross, path->turnedAcross);
+    path->differenceStep = static_cast<float>(largest / kPackedPathUnit);
+    // Rounded against the stored step, so its own rounding is not doubled.
+    for (int k = 0; k < kOrbitPointCount; ++k) {
+        path->cosine[k] = PackDifference(differences[k][0], path->differenceStep);
+        path->sine[k] = PackDifference(differences[k][1], path->differenceStep);
     }
     record.pointsReady.store(1, std::memory_order_release);
 }

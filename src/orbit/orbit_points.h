@@ -12,6 +12,11 @@
 // the loader thread may sample catalogue records while the renderer runs.
 void ComputeOrbitPoints(OrbitBlock& record, int count, Planet* body, const std::atomic<bool>* stop);
 
+// The same ring of kOrbitPointCount points kept as the record's packed path:
+// for the thousands of catalogue orbits. Only an ellipse (eccentricity 0 to
+// below 1) gets one; other records are left without a path.
+void ComputePackedPath(OrbitBlock& record, const std::atomic<bool>* stop);
+
 // Position at orbit clock t (years), interpolated between two neighbouring
 // points; (0, 0, 0) for a body without points.
 void UpdateBodyPosition(Planet& body, double orbitClock);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gl.h"
+#include "render/drawing_queue.h"
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
@@ -16,13 +17,9 @@ constexpr int kArcSamples = 30;
 constexpr double kArcBoundMargin = 1.25;
 // Vertices handed to GL at a time (an even number: whole lines).
 constexpr size_t kChunkVertices = 16384;
-// Vertices after which the batch waits for GL to finish drawing. A software
-// rasterizer bins every line into each screen tile it crosses and queues
-// several frames' worth of binned work while its drawing threads fall behind
-// (filling thin translucent lines is the slow part): at full scale with every
-// orbit line that queue held about 95 MB. Waiting every few chunks bounds it
-// to their share and costs no time there, as the drawing threads are the
-// bottleneck anyway; on a graphics card it is a handful of short waits.
+// Vertices after which the batch waits for GL to finish drawing: a software
+// rasterizer bins every line into each screen tile it crosses, and at full
+// scale with every orbit line the binned work held about 95 MB.
 constexpr size_t kVerticesPerWait = 4 * kChunkVertices;
 }  // namespace
 
@@ -49,17 +46,15 @@ void OrbitLineBatch::Put(float x, float y, float z, const uint8_t rgba[4]) {
 }
 
 void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale, const uint8_t rgba[4]) {
-    const float* x = record.pointsX.get();
-    const float* y = record.pointsY.get();
-    const float* z = record.pointsZ.get();
-    if (!x || !y || !z) return;
+    if (!HasPath(record)) return;
     // The curve's radius on screen is taken as the orbit's reach from the Sun:
     // never less than it really is along the path.
     const double reach = std::fabs(record.semiMajorAxis) * (1 + std::fabs(record.eccentricity));
-    auto point = [&](int i, double out[3]) {
-        out[0] = x[i % kOrbitPointCount];
-        out[1] = y[i % kOrbitPointCount];
-        out[2] = z[i % kOrbitPointCount];
+    auto point = [&](int i, double out[3]) { PathPoint(record, i % kOrbitPointCount, out[0], out[1], out[2]); };
+    auto put = [&](int i) {
+        double p[3];
+        point(i, p);
+        Put(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), rgba);
     };
     // Arcs of kArcSamples samples: skipped when wholly out of view, thinned
     // by their own distance from the viewer.
@@ -81,9 +76,8 @@ void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale
         const double pixelRadius = nearest > 0 ? reach * scale.focalPixels / nearest : HUGE_VAL;
         const int step = OrbitSampleStep(pixelRadius, record.eccentricity);
         for (int i = first; i < first + kArcSamples; i += step) {
-            const int j = std::min(i + step, first + kArcSamples) % kOrbitPointCount;
-            Put(x[i], y[i], z[i], rgba);
-            Put(x[j], y[j], z[j], rgba);
+            put(i);
+            put(std::min(i + step, first + kArcSamples));
         }
     }
     ++orbits_;
@@ -120,7 +114,7 @@ void OrbitLineBatch::Flush() {
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
     sentSinceWait_ += vertices_.size();
     if (sentSinceWait_ >= kVerticesPerWait) {
-        glFinish();
+        WaitForQueuedDrawing();
         sentSinceWait_ = 0;
     }
     vertices_.clear();

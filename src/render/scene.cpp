@@ -14,6 +14,7 @@
 #include "orbit/poles.h"
 #include "orbit/real_sky.h"
 #include "render/catalogue_draw.h"
+#include "render/drawing_queue.h"
 #include "render/frame_counts.h"
 #include "render/moon_draw.h"
 #include "render/orbit_drawing.h"
@@ -255,6 +256,7 @@ void RenderView(const SceneView& view) {
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
     DrawStars(view);
+    WaitForQueuedDrawing();
     glPopMatrix();
 
     glPushMatrix();
@@ -262,9 +264,12 @@ void RenderView(const SceneView& view) {
     if (s.orbitbrightness > 0) DrawTrailsAndClockHands(s);
     glEnable(GL_DEPTH_TEST);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i);
+    WaitForQueuedDrawing();
 
     DrawAsteroids(s);
+    WaitForQueuedDrawing();
     DrawComets(c);
+    WaitForQueuedDrawing();
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another

@@ -233,7 +233,7 @@ TEST(CatalogueReader, CometsRoundTripAndLink) {
     EXPECT_FLOAT_EQ(c.period, 75.3f);
     EXPECT_FLOAT_EQ(c.displayRadius, 0.25f);
     EXPECT_EQ(c.pointsReady.load(), 0);
-    EXPECT_FALSE(c.pointsX);
+    EXPECT_FALSE(HasPath(c));
     EXPECT_EQ(c.next, &list[1]);
     EXPECT_EQ(list[1].next, nullptr);
     delete[] list;

@@ -73,7 +73,7 @@ TEST_F(LoaderThread, SamplesOnlyTheShownRecordsAndTheRestWhenMoreAreShown) {
     const Asteroid* list = asteroids.list.load();
     EXPECT_TRUE(list[kAsteroids / 4 - 1].pointsReady.load());
     EXPECT_FALSE(list[kAsteroids / 4].pointsReady.load());
-    EXPECT_FALSE(list[kAsteroids / 4].pointsX);
+    EXPECT_FALSE(HasPath(list[kAsteroids / 4]));
     const Comet* cometList = comets.list.load();
     for (int i = 0; i < 20; ++i) EXPECT_EQ(cometList[i].pointsReady.load() != 0, i < 10) << "comet " << i;
 

@@ -70,7 +70,9 @@ TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLay
         ASSERT_FLOAT_EQ(a.semiMajorAxis, static_cast<float>(place)) << "asteroid " << i;
         // The path was sampled on that orbit: its first point lies between
         // perihelion and aphelion of it.
-        const double r = std::hypot(a.pointsX[0], a.pointsY[0], a.pointsZ[0]);
+        double x, y, z;
+        PathPoint(a, 0, x, y, z);
+        const double r = std::hypot(x, y, z);
         ASSERT_GE(r, place * (1 - a.eccentricity) * 0.999) << "asteroid " << i;
         ASSERT_LE(r, place * (1 + a.eccentricity) * 1.001) << "asteroid " << i;
     }

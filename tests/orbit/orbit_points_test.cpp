@@ -148,4 +148,78 @@ TEST(ComputeOrbitPoints, EveryPointIsTheElementsPositionAtItsDay) {
     }
 }
 
+TEST(ComputePackedPath, EveryPointMatchesTheSampledOneWithinTheRoundingBound) {
+    // The packed path keeps each sample's eccentric anomaly in 16 bits; every
+    // rebuilt point must lie within 2.2e-5 of eccentricity times semi-major
+    // axis of the float sample of the same orbit, whatever the size, shape,
+    // orientation and starting place, with the centre and axes in the scene's
+    // frame (a wrong axis or sign misses by a whole orbit).
+    struct Case {
+        const char* what;
+        float inclination, node, perihelion, a, e, meanLongitude, period;
+    };
+    const Case cases[] = {
+        {"circular", 0, 0, 0, 1, 0, 0, 1},
+        {"belt asteroid", 0.2f, 1.1f, 4.0f, 9.7f, 0.15f, 2.5f, 4.6f},
+        {"steep, eccentric", 1.2f, 5.9f, 0.3f, 3, 0.6f, 6.0f, 5.2f},
+        {"retrograde", 2.8f, 0.7f, 2.2f, 17.8f, 0.967f, 0.1f, 75.3f},
+        {"near-parabolic", 0.5f, 3.0f, 1.0f, 40, 0.9995f, 3.1f, 250},
+        {"huge axis", 0.9f, 2.0f, 5.5f, 2.0e4f, 0.8f, 1.0f, 3.0e4f},
+        {"tiny axis", 0.1f, 4.4f, 1.7f, 2.0e-4f, 0.3f, 5.0f, 0.01f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OrbitBlock floats, packed;
+        for (OrbitBlock* record : {&floats, &packed}) {
+            record->inclination = c.inclination;
+            record->ascendingNode = c.node;
+            record->perihelionLongitude = c.perihelion;
+            record->semiMajorAxis = c.a;
+            record->eccentricity = c.e;
+            record->meanLongitude = c.meanLongitude;
+            record->period = c.period;
+        }
+        ComputeOrbitPoints(floats, kOrbitPointCount, nullptr, nullptr);
+        ComputePackedPath(packed, nullptr);
+        ASSERT_EQ(packed.pointsReady.load(), 1);
+        ASSERT_TRUE(packed.packedPath);
+        EXPECT_FALSE(packed.pointsX);
+        // The rounding bound, plus float rounding of the largest coordinate.
+        const double tolerance = 2.2e-5 * c.e * c.a + 4e-7 * c.a * (1 + c.e);
+        for (int k = 0; k < kOrbitPointCount; ++k) {
+            double x, y, z;
+            PathPoint(packed, k, x, y, z);
+            ASSERT_NEAR(x, floats.pointsX[k], tolerance) << "point " << k;
+            ASSERT_NEAR(y, floats.pointsY[k], tolerance) << "point " << k;
+            ASSERT_NEAR(z, floats.pointsZ[k], tolerance) << "point " << k;
+        }
+    }
+}
+
+TEST(ComputePackedPath, OnlyEllipsesWithAPeriodGetAPathAndAStopLeavesItUnready) {
+    OrbitBlock hyperbola;
+    hyperbola.semiMajorAxis = 3;
+    hyperbola.eccentricity = 1.2f;
+    hyperbola.period = 5;
+    ComputePackedPath(hyperbola, nullptr);
+    EXPECT_FALSE(HasPath(hyperbola));
+    EXPECT_EQ(hyperbola.pointsReady.load(), 0);
+
+    OrbitBlock still;
+    still.semiMajorAxis = 3;
+    still.eccentricity = 0.2f;
+    ComputePackedPath(still, nullptr);  // no period: the ring's steps are unknown
+    EXPECT_FALSE(HasPath(still));
+
+    OrbitBlock ellipse;
+    ellipse.semiMajorAxis = 3;
+    ellipse.eccentricity = 0.2f;
+    ellipse.period = 5;
+    const std::atomic<bool> stop{true};
+    ComputePackedPath(ellipse, &stop);
+    EXPECT_EQ(ellipse.pointsReady.load(), 0);
+    ComputePackedPath(ellipse, nullptr);
+    EXPECT_EQ(ellipse.pointsReady.load(), 1);
+}
+
 }  // namespace

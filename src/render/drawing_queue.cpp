@@ -1,0 +1,5 @@
+#include "render/drawing_queue.h"
+
+#include "gl.h"
+
+void WaitForQueuedDrawing() { glFinish(); }
