@@ -56,6 +56,7 @@ StarCatalogue* LoadStarsFrom(const std::string& path, CatalogueHeader& header) {
     for (int32_t i = 0; i < header.count; ++i) {
         catalogue->stars.push_back(ParseStar(read.records.data() + static_cast<size_t>(i) * 12));
     }
+    catalogue->cells = BinStars(catalogue->stars.data(), header.count);
     DebugLog("FirstStar calloc=[%p]\n", static_cast<void*>(catalogue->stars.data()));
     return catalogue;
 }

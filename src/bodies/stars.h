@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bodies/catalogue_file.h"
+#include "bodies/sky_cells.h"
 #include "bodies/sky_glow.h"
 
 struct Star {
@@ -22,6 +23,9 @@ struct Star {
 
 struct StarCatalogue {
     std::vector<Star> stars;
+    // The stars by sky cell, so a frame draws only the cells in view; built
+    // with the catalogue.
+    SkyCells cells;
     // The Milky Way's glow from the faint stars; built by LoadStarCatalogue.
     SkyGlow glow;
 };

@@ -20,6 +20,7 @@ void PrintDrawnCounts() {
         "comet-bodies %d comet-points %d comet-tails %d moons %d orbit-lines %d\n",
         c.starSpheres, c.starPoints, c.asteroidBodies, c.asteroidPoints, c.cometBodies, c.cometPoints,
         c.cometTails, c.moons, c.orbitLines);
+    std::printf("benchmark sent star-spheres %d star-points %d\n", c.starSpheresSent, c.starPointsSent);
 }
 }  // namespace
 

@@ -5,8 +5,10 @@
 #include <cstdint>
 
 struct FrameCounts {
-    int32_t starSpheres = 0;
+    int32_t starSpheres = 0;  // the stars shown, in or out of view
     int32_t starPoints = 0;
+    int32_t starSpheresSent = 0;  // of those, the ones sent to GL: the rest lie out of view
+    int32_t starPointsSent = 0;
     int32_t asteroidBodies = 0;  // drawn as geometry
     int32_t asteroidPoints = 0;  // smaller than a pixel on screen: drawn as points
     int32_t cometBodies = 0;     // heads drawn as geometry

@@ -5,6 +5,7 @@
 #include "orbit/body_motion.h"
 #include "orbit/body_table.h"
 #include "render/scene.h"
+#include "render/view_volume.h"
 #include "render/wire_shapes.h"
 
 namespace {
@@ -55,7 +56,13 @@ void DrawMinorRings(const Settings& s) {
             framed = ring.body;
         }
         glColor4f(body.red, body.green, body.blue, ring.alpha);
-        DrawRingCircle(s, ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm);
+        // A ring wholly outside the view would only be clipped away; its
+        // 360 immediate-mode vertices are a good share of a default frame.
+        const double radius = ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm;
+        const float centre[3] = {0, 0, 0};
+        if (BallMayBeSeen(CurrentViewVolume(1), centre, static_cast<float>(radius * 1.001))) {
+            DrawRingCircle(s, radius);
+        }
     }
     if (framed >= 0) glPopMatrix();
 }

@@ -20,16 +20,57 @@ namespace {
 StarSphereBatch sphereBatch;
 StarPointLists pointLists;
 
-int SmallerSide(const ViewRect& rect) { return rect.width < rect.height ? rect.width : rect.height; }
-
 // The sky's equatorial frame: its pole (y before this turn) leans by Earth's
 // axial tilt about the equinox direction (x), so the celestial pole and the
 // ecliptic meet the planets' orbits as they do in the real sky.
 void RotateToCelestialFrame() { glRotatef(-solarSystem.bodies[kEarth].tilt, 1, 0, 0); }
 
+// The grid's lines on the sphere of radius r: meridians every 30 degrees,
+// the equator, and dashed parallels at 15 to 75 degrees on both sides.
+void DrawGridLines(double r) {
+    glPushMatrix();
+    glRotatef(90, 1, 0, 0);
+    DrawWireSphere(r, 12, 2);
+    // The parallels at ±15° to ±75°.
+    for (double b = 0.2617994; b < 1.4398966328953218; b += 0.2617993877991494) {
+        for (double side : {1.0, -1.0}) {
+            glPushMatrix();
+            glTranslated(0, 0, side * r * std::cos(b));
+            DrawDashedCircle(r * std::sin(b));
+            glPopMatrix();
+        }
+    }
+    glPopMatrix();
+}
+
+// The grid's 3 600 line vertices and their sines, compiled for the radius
+// last drawn: sent in immediate mode they cost a tenth of a default frame's
+// main thread. The radius changes only while the camera is farther out than
+// the smallest star sphere.
+struct GridList {
+    unsigned list = 0;
+    double radius = 0;
+} gridList;
+
+void CallGridLines(double r) {
+    if (gridList.list == 0) gridList.list = glGenLists(1);
+    if (gridList.list == 0) {
+        DrawGridLines(r);
+        return;
+    }
+    if (gridList.radius != r) {
+        glNewList(gridList.list, GL_COMPILE);
+        DrawGridLines(r);
+        glEndList();
+        gridList.radius = r;
+    }
+    glCallList(gridList.list);
+}
+
 // The catalogue's first `shown` records: the glow of the faint ones behind,
-// the brightest as spheres, the rest as points, in the celestial frame.
-void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, int viewportSide) {
+// the brightest as spheres, the rest as points, in the celestial frame. Only
+// the spheres and cells of points the view may show are sent to GL.
+void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const ViewRect& rect) {
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
     RotateToCelestialFrame();
@@ -38,13 +79,13 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
     DrawSkyGlow(catalogue.glow, SkyGlowStrength(catalogue.glow, shown));
     glPopMatrix();
 
-    sphereBatch.Build(catalogue.stars.data(), spheres, sizes);
-    sphereBatch.Draw();
+    sphereBatch.Place(catalogue.stars.data(), spheres, sizes);
+    frameCounts.starSpheresSent += sphereBatch.Draw();
     frameCounts.starSpheres += spheres;
 
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    pointLists.Draw(catalogue, spheres, shown, viewportSide);
+    frameCounts.starPointsSent += pointLists.Draw(catalogue, spheres, shown, rect.width, rect.height);
     glPopMatrix();
     if (shown > spheres) frameCounts.starPoints += shown - spheres;
     glPopMatrix();
@@ -59,20 +100,7 @@ void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness) {
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
     glColor4f(0.5f, 0.5f, 1.0f, orbitBrightness / 400.0f);
-    glPushMatrix();
-    glRotatef(90, 1, 0, 0);
-    const double r = sphereRadius;
-    DrawWireSphere(r, 12, 2);
-    // The parallels at ±15° to ±75°.
-    for (double b = 0.2617994; b < 1.4398966328953218; b += 0.2617993877991494) {
-        for (double side : {1.0, -1.0}) {
-            glPushMatrix();
-            glTranslated(0, 0, side * r * std::cos(b));
-            DrawDashedCircle(r * std::sin(b));
-            glPopMatrix();
-        }
-    }
-    glPopMatrix();
+    CallGridLines(sphereRadius);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glPopMatrix();
@@ -100,7 +128,7 @@ void DrawStars(const SceneView& view) {
     if (catalogue != nullptr) {
         const int32_t records = static_cast<int32_t>(catalogue->stars.size());
         const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, SmallerSide(view.rect));
+        DrawCatalogueStars(*catalogue, shown, sizes, view.rect);
     }
     glEnable(GL_DEPTH_TEST);
 }
@@ -109,4 +137,7 @@ void FreeStarDrawing() {
     // The display lists belong to the rendering context, which is still current here.
     FreeSkyGlowDrawing();
     pointLists.Free();
+    sphereBatch = StarSphereBatch{};
+    if (gridList.list != 0) glDeleteLists(gridList.list, 1);
+    gridList = GridList{};
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "orbit/body_table.h"
 #include "render/catalogue_draw.h"
 #include "render/star_sphere_batch.h"
+#include "render/star_point_lists.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 
@@ -56,13 +59,14 @@ TEST(StarSphereBatch, DrawsWhatOneQuadricSpherePerStarDraws) {
     gluQuadricNormals(quadric, GLU_SMOOTH);
     gluQuadricTexture(quadric, GL_TRUE);
 
-    // Stars of many colours scattered around the view's centre (+z).
+    // Stars of many colours scattered around the view's centre (+z), some
+    // beyond its edges.
     std::vector<Star> stars(300);
     uint32_t seed = 7;
     auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8 & 0xffff; };
     for (Star& star : stars) {
-        star.rightAscension = static_cast<float>(next() % 4000 / 100.0 - 20);
-        star.declination = static_cast<float>(next() % 4000 / 100.0 - 20);
+        star.rightAscension = static_cast<float>(next() % 6000 / 100.0 - 30);
+        star.declination = static_cast<float>(next() % 6000 / 100.0 - 30);
         for (int c = 0; c < 3; ++c) star.color[c] = static_cast<uint8_t>(next() % 256);
     }
     struct Case {
@@ -78,6 +82,8 @@ TEST(StarSphereBatch, DrawsWhatOneQuadricSpherePerStarDraws) {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);  // as in a solid frame
+    // One batch for all the cases: each new size must place the spheres anew.
+    StarSphereBatch batch;
     for (const Case& c : cases) {
         LookFromTheCentre(kSize, kSize, 0, 0, 1);
         for (const Star& star : stars) {
@@ -93,12 +99,14 @@ TEST(StarSphereBatch, DrawsWhatOneQuadricSpherePerStarDraws) {
         const std::vector<Pixel> expected = gl.ReadPixels();
 
         LookFromTheCentre(kSize, kSize, 0, 0, 1);
-        StarSphereBatch batch;
-        batch.Build(stars.data(), static_cast<int32_t>(stars.size()), c.sizes);
-        batch.Draw();
+        batch.Place(stars.data(), static_cast<int32_t>(stars.size()), c.sizes);
+        const int32_t sent = batch.Draw();
         const std::vector<Pixel> drawn = gl.ReadPixels();
 
         EXPECT_EQ(batch.Stars(), 300) << c.name;
+        // The stars in the view's corners beyond its 45 degrees are not sent.
+        EXPECT_GT(sent, 150) << c.name;
+        EXPECT_LT(sent, 300) << c.name;
         EXPECT_GT(Lit(expected), 300) << c.name;
         // Rounding of the two ways of placing a vertex may move an edge pixel.
         EXPECT_LE(Differing(expected, drawn), Lit(expected) / 500 + 2) << c.name;
@@ -201,6 +209,145 @@ TEST_F(StarFieldSky, FewerStarsShowLessOfTheGlowAndTheBrightOnesNone) {
     settings.starscale = 100;
     DeriveBodyCounts(settings);
     EXPECT_DOUBLE_EQ(Mean(Looking(305, 40)), full);
+}
+
+// The point stars as plain vertex arrays, every one of them, each size class
+// as the lists draw it: the picture the culled lists must give.
+void DrawEveryPoint(const StarCatalogue& catalogue, int32_t first, int32_t last, int viewportSide) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    for (int sizeClass = 0; sizeClass < kStarPointSizes; ++sizeClass) {
+        std::vector<float> positions;
+        std::vector<uint8_t> colors;
+        for (int32_t i = first; i < last; ++i) {
+            const Star& star = catalogue.stars[i];
+            if (star.pointSize != sizeClass) continue;
+            positions.insert(positions.end(), star.direction, star.direction + 3);
+            colors.insert(colors.end(), star.pointColor, star.pointColor + 4);
+        }
+        const float diameter = StarPointDiameter(sizeClass, viewportSide);
+        glPointSize(diameter);
+        if (diameter > 1) glEnable(GL_POINT_SMOOTH);
+        glVertexPointer(3, GL_FLOAT, 0, positions.data());
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
+        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(colors.size() / 4));
+        glDisable(GL_POINT_SMOOTH);
+    }
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisable(GL_BLEND);
+}
+
+// The lists send only the sky cells in view, and the picture is the one of
+// sending every star: towards a cube face's middle, corners and edges of the
+// cells, the poles, and in a window wider than 768 pixels, where the bright
+// points grow.
+TEST(StarPointLists, PointsOutOfViewAreNotSentAndThePictureStaysTheSame) {
+    CatalogueHeader header;
+    const std::unique_ptr<StarCatalogue> shipped{LoadStars(std::string(ORVANE_SOURCE_DIR) + "/data/bmp", header)};
+    ASSERT_NE(shipped, nullptr);
+    const StarCatalogue& catalogue = *shipped;
+    constexpr int kWidth = 512, kHeight = 384;
+    const int32_t last = static_cast<int32_t>(catalogue.stars.size());
+    struct Case {
+        const char* name;
+        double x, y, z;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"a face's middle", 0, 0, 1, kWidth, kHeight},
+        {"a cube corner", 1, 1, 1, kWidth, kHeight},
+        {"another corner", -1, -1, 1, kWidth, kHeight},
+        {"a line between cells", 1, 0.25, 0.01, kWidth, kHeight},
+        {"near the pole", 0.01, 1, 0, kWidth, kHeight},
+        {"large window, a corner", 1, -1, -1, 1600, 900},
+    };
+    StarPointLists lists;
+    for (const Case& c : cases) {
+        OffscreenGl window{c.width, c.height};
+        ASSERT_TRUE(window.ok()) << window.error();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        const int side = std::min(c.width, c.height);
+        // Out on a sphere beyond the near plane, as the star field is.
+        LookFromTheCentre(c.width, c.height, c.x, c.y, c.z);
+        glScalef(100, 100, 100);
+        DrawEveryPoint(catalogue, kSphereStarCount, last, side);
+        const std::vector<Pixel> every = window.ReadPixels();
+
+        LookFromTheCentre(c.width, c.height, c.x, c.y, c.z);
+        glScalef(100, 100, 100);
+        const int32_t sent = lists.Draw(catalogue, kSphereStarCount, last, c.width, c.height);
+        const std::vector<Pixel> culled = window.ReadPixels();
+        lists.Free();  // the lists belong to this window's context
+
+        EXPECT_GT(Lit(every), 1000) << c.name;
+        EXPECT_EQ(Differing(every, culled), 0) << c.name;
+        EXPECT_LT(sent, (last - kSphereStarCount) / 4) << c.name;
+        EXPECT_GT(sent, 0) << c.name;
+    }
+}
+
+// Lone round points half a pixel inside and outside each edge of the
+// window, each the only star of its cell, so the cell's bounds are as tight
+// as they get: what the lists draw is what drawing every point draws. (GL
+// drops a point whose centre is outside; drivers that draw the part of a wide
+// point inside the window anyway get its cell sent, as the lists widen the
+// view by the largest point's radius.)
+TEST(StarPointLists, LonePointsAtTheWindowsEdgesAreDrawnAsEverywhere) {
+    constexpr int kWidth = 256, kHeight = 192;
+    OffscreenGl gl{kWidth, kHeight};
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    // Looking along +z with y up, x / z runs from aspect x tan(22.5 degrees)
+    // at the window's left edge to minus that at its right; y / z from
+    // minus tan(22.5 degrees) at the bottom to plus that at the top.
+    const double halfHeight = std::tan(22.5 * kRadiansPerDegree);
+    const double halfWidth = static_cast<double>(kWidth) / kHeight * halfHeight;
+    struct Case {
+        const char* name;
+        double x, y;  // the window's place in half-extents, 1 at an edge
+        bool inside;
+    };
+    const double inX = 1 - 1.0 / kWidth, outX = 1 + 1.0 / kWidth;  // half a pixel in or out
+    const double inY = 1 - 1.0 / kHeight, outY = 1 + 1.0 / kHeight;
+    const Case cases[] = {
+        {"right, inside", inX, 0.3, true},   {"right, outside", outX, 0.3, false},
+        {"left, inside", -inX, -0.5, true},  {"left, outside", -outX, -0.5, false},
+        {"top, inside", 0.2, inY, true},     {"top, outside", 0.2, outY, false},
+        {"bottom, inside", -0.7, -inY, true}, {"bottom, outside", -0.7, -outY, false},
+    };
+    for (const Case& c : cases) {
+        StarCatalogue catalogue;
+        catalogue.stars.resize(1);
+        Star& star = catalogue.stars[0];
+        // A unit vector, as the catalogue's directions are.
+        const double x = -c.x * halfWidth, y = c.y * halfHeight, length = std::sqrt(x * x + y * y + 1);
+        star.direction[0] = static_cast<float>(x / length);
+        star.direction[1] = static_cast<float>(y / length);
+        star.direction[2] = static_cast<float>(1 / length);
+        star.pointSize = kStarPointSizes - 1;
+        for (int i = 0; i < 3; ++i) star.pointColor[i] = 255;
+        catalogue.cells = BinStars(catalogue.stars.data(), 1);
+
+        LookFromTheCentre(kWidth, kHeight, 0, 0, 1);
+        glScalef(100, 100, 100);
+        DrawEveryPoint(catalogue, 0, 1, kHeight);
+        const std::vector<Pixel> every = gl.ReadPixels();
+        LookFromTheCentre(kWidth, kHeight, 0, 0, 1);
+        glScalef(100, 100, 100);
+        StarPointLists lists;
+        lists.Draw(catalogue, 0, 1, kWidth, kHeight);
+        const std::vector<Pixel> culled = gl.ReadPixels();
+        lists.Free();
+        if (c.inside) {
+            EXPECT_GT(Lit(every), 0) << c.name;
+        }
+        EXPECT_EQ(Differing(every, culled), 0) << c.name;
+    }
 }
 
 }  // namespace
