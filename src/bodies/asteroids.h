@@ -25,7 +25,6 @@ struct AsteroidState {
     std::atomic<Asteroid*> list{nullptr};
     // Raised once every shown record's path is sampled (or skipped as unusable).
     std::atomic<bool> pathsComplete{false};
-    unsigned sphereList = 0;  // GL display list of SmallBodySphereList, 0 until built
 };
 
 extern AsteroidState asteroids;

@@ -20,7 +20,11 @@ void PrintDrawnCounts() {
         "comet-bodies %d comet-points %d comet-tails %d moons %d orbit-lines %d\n",
         c.starSpheres, c.starPoints, c.asteroidBodies, c.asteroidPoints, c.cometBodies, c.cometPoints,
         c.cometTails, c.moons, c.orbitLines);
-    std::printf("benchmark sent star-spheres %d star-points %d\n", c.starSpheresSent, c.starPointsSent);
+    std::printf(
+        "benchmark sent star-spheres %d star-points %d asteroid-bodies %d asteroid-points %d comet-bodies %d "
+        "comet-points %d\n",
+        c.starSpheresSent, c.starPointsSent, c.asteroidBodiesSent, c.asteroidPointsSent, c.cometBodiesSent,
+        c.cometPointsSent);
 }
 }  // namespace
 

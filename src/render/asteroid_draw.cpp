@@ -1,9 +1,11 @@
 // Asteroids: small coloured ellipsoids tumbling along their sampled orbits.
 // Those smaller than a pixel on screen, most of a full catalogue, are drawn
 // together as points of their colour, the others together as one batch of
-// ellipsoids; orbit lines are gathered and drawn in one call.
+// ellipsoids; bodies wholly outside the view are skipped, and orbit lines are
+// gathered and drawn in one call.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
@@ -15,37 +17,52 @@
 #include "render/body_points.h"
 #include "render/frame_counts.h"
 #include "render/orbit_line_batch.h"
-#include "render/scene.h"
 #include "render/screen_scale.h"
 #include "render/small_body_batch.h"
 #include "settings/settings.h"
 
 namespace {
 
+// An asteroid whose path is ready, with its place this frame: worked out once
+// and read by both the orbit lines and the bodies.
+struct PlacedAsteroid {
+    const Asteroid* record;
+    int32_t index;  // in the catalogue: offsets its spin
+    double position[3];
+};
+
 // Kept between frames so their storage is reused.
+std::vector<PlacedAsteroid> placed;
 BodyPointBatch pointBatch;
 OrbitLineBatch orbitBatch;
 SmallBodyBatch bodyBatch;
+
+void PlaceShownAsteroids(Asteroid* list, int32_t shown, double orbitClock) {
+    placed.clear();
+    Asteroid* a = list;
+    for (int32_t i = 0; i < shown && a != nullptr; ++i, a = a->next) {
+        if (!a->pointsReady.load(std::memory_order_acquire)) continue;
+        PlacedAsteroid p{a, i, {}};
+        CometPosition(*a, orbitClock, p.position[0], p.position[1], p.position[2]);
+        placed.push_back(p);
+    }
+}
 
 // The radius of the asteroid's longest axis, scene units.
 double LargestRadius(const Asteroid& a) {
     return a.displayRadius * std::max({a.shapeX, a.shapeY, a.shapeZ}) / 100.0;
 }
 
-void GatherOrbitLines(Asteroid* list, int32_t shown, const ScreenScale& scale, uint32_t orbitBrightness,
-                      double orbitClock) {
+void GatherOrbitLines(const ScreenScale& scale, uint32_t orbitBrightness) {
     // Depth writes and texturing stay off: with orbit lines shown the bodies
     // are drawn plain and without depth writes.
     orbitBatch.Begin(true);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(orbitBrightness, 400u) / 400.0 * 255));
-    Asteroid* a = list;
-    for (int32_t i = 0; i < shown && a != nullptr; ++i, a = a->next) {
-        if (!a->pointsReady.load(std::memory_order_acquire)) continue;
-        double p[3];
-        CometPosition(*a, orbitClock, p[0], p[1], p[2]);
-        const uint8_t rgba[4] = {a->red, a->green, a->blue, alpha};
-        orbitBatch.AddOrbit(*a, scale, rgba);
-        orbitBatch.AddClockHand(p, rgba);
+    for (const PlacedAsteroid& p : placed) {
+        const Asteroid& a = *p.record;
+        const uint8_t rgba[4] = {a.red, a.green, a.blue, alpha};
+        orbitBatch.AddOrbit(a, scale, rgba);
+        orbitBatch.AddClockHand(p.position, rgba);
     }
     orbitBatch.End();
     frameCounts.orbitLines += orbitBatch.Orbits();
@@ -66,43 +83,36 @@ SmallBodyPlacement AsteroidPlacement(const Asteroid& a, int index, const double 
 }
 
 // Bodies of a pixel or more go to the geometry batch, smaller ones to the
-// point batch; both are drawn once every asteroid is placed.
-void DrawAsteroidBodies(Asteroid* list, int32_t shown, const ScreenScale& scale, const SimulationClocks& now) {
+// point batch; both are drawn once every asteroid is placed. Every shown body
+// is counted as geometry or point, but only those whose bounding sphere
+// reaches into the view are sent to GL: the others could not light a pixel.
+void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock) {
     double viewer[3];
     ViewerPosition(scale, viewer);
     pointBatch.Clear();
     bodyBatch.Begin();
-    Asteroid* a = list;
-    for (int32_t i = 0; i < shown && a != nullptr; ++i, a = a->next) {
-        if (!a->pointsReady.load(std::memory_order_acquire)) continue;
-        double p[3];
-        CometPosition(*a, now.orbitClock, p[0], p[1], p[2]);
-        const double pixelRadius = PixelRadius(scale, p, LargestRadius(*a));
-        if (2 * pixelRadius < pointBodyDiameter) {
-            pointBatch.Add(p, viewer, a->red, a->green, a->blue, pixelRadius);
+    for (const PlacedAsteroid& p : placed) {
+        const Asteroid& a = *p.record;
+        const double radius = LargestRadius(a);
+        const double pixelRadius = PixelRadius(scale, p.position, radius);
+        const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
+        ++(asPoint ? frameCounts.asteroidPoints : frameCounts.asteroidBodies);
+        if (SphereOutsideView(scale, p.position, radius)) continue;
+        if (asPoint) {
+            pointBatch.Add(p.position, viewer, a.red, a.green, a.blue, pixelRadius);
         } else {
-            bodyBatch.Add(AsteroidPlacement(*a, i, p, now.rotationClock), a->red, a->green, a->blue);
+            bodyBatch.Add(AsteroidPlacement(a, p.index, p.position, rotationClock), a.red, a.green, a.blue);
         }
     }
     bodyBatch.End();
-    frameCounts.asteroidBodies += bodyBatch.Bodies();
+    frameCounts.asteroidBodiesSent += bodyBatch.Bodies();
+    frameCounts.asteroidPointsSent += pointBatch.Size();
     const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-    frameCounts.asteroidPoints += pointBatch.Size();
     pointBatch.Draw();
     if (textured) glEnable(GL_TEXTURE_2D);
 }
 
 }  // namespace
-
-unsigned SmallBodySphereList() {
-    if (asteroids.sphereList == 0 && scene.quadric != nullptr) {
-        asteroids.sphereList = glGenLists(1);
-        glNewList(asteroids.sphereList, GL_COMPILE);
-        gluSphere(scene.quadric, 1.0, 8, 4);
-        glEndList();
-    }
-    return asteroids.sphereList;
-}
 
 void DrawAsteroids(const Settings& s) {
     if (s.solids) {
@@ -122,18 +132,9 @@ void DrawAsteroids(const Settings& s) {
     if (list != nullptr && s.solids) {
         const int32_t shown = ShownCount(s.asteroidcount, s.asteroidmax, asteroids.header.count);
         const ScreenScale scale = CurrentScreenScale();
-        if (s.drawasteroidorbits && s.orbitbrightness > 0) {
-            GatherOrbitLines(list, shown, scale, s.orbitbrightness, clocks.orbitClock);
-        }
-        DrawAsteroidBodies(list, shown, scale, clocks);
+        PlaceShownAsteroids(list, shown, clocks.orbitClock);
+        if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness);
+        DrawAsteroidBodies(scale, clocks.rotationClock);
     }
     glDisable(GL_TEXTURE_2D);
-}
-
-void FreeAsteroidDrawing() {
-    // The display list belongs to the rendering context, which is still current here.
-    if (asteroids.sphereList != 0) {
-        glDeleteLists(asteroids.sphereList, 1);
-        asteroids.sphereList = 0;
-    }
 }

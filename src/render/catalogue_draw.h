@@ -25,18 +25,9 @@ void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness);
 
 // The asteroids at the settings of the frame being drawn.
 void DrawAsteroids(const Settings& s);
-// The unit 8 x 4 sphere of asteroids and comet heads, compiled once per
-// context from the shared quadric (thousands of them would otherwise rebuild
-// it every frame); 0 without a quadric.
-unsigned SmallBodySphereList();
 
 // The comets as camera c sees them.
 void DrawComets(const CameraState& c);
-struct ScreenScale;
-// One comet whose path is ready, as camera c sees it: tail and head, or, when
-// the head is smaller than a pixel on screen, the tail and a point added to
-// this frame's batch.
-void DrawComet(Comet& comet, const CameraState& c, const ScreenScale& scale, const double viewer[3]);
 // Projects the sample geometry of a tail (side points, then the points -1..9
 // tenths along it) through the current matrices and viewport, turned to face
 // camera c, writing into `values` what GL_2D feedback mode would:
@@ -48,7 +39,6 @@ void DrawComet(Comet& comet, const CameraState& c, const ScreenScale& scale, con
 int ProjectCometTail(const CameraState& c, const double head[3], const double tail[3], double tailLength,
                      float* values, int size);
 
-// Gives back the display lists of the stars (glow and points) and of the
-// asteroid sphere; with the rendering context current, before it is released.
+// Gives back the display lists of the stars (glow and points); with the
+// rendering context current, before it is released.
 void FreeStarDrawing();
-void FreeAsteroidDrawing();

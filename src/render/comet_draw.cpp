@@ -1,11 +1,13 @@
 // Comet heads and tails. The tail is a camera-facing quad whose on-screen
 // direction and length come from projecting sample points of the true tail.
+// Heads of a pixel or more go to GL together as one vertex batch, smaller
+// ones as points; heads wholly outside the view are skipped.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
-#include "bodies/asteroids.h"
 #include "bodies/comet_tail.h"
 #include "bodies/comets.h"
 #include "bodies/shown_count.h"
@@ -18,8 +20,8 @@
 #include "render/body_points.h"
 #include "render/frame_counts.h"
 #include "render/orbit_line_batch.h"
-#include "render/scene.h"
 #include "render/screen_scale.h"
+#include "render/small_body_batch.h"
 #include "settings/settings.h"
 
 namespace {
@@ -32,25 +34,44 @@ void FaceViewer(const CameraState& c) {
     glRotatef(-c.cameraPitch, 1, 0, 0);
 }
 
+// A comet whose path is ready, with its place and look this frame: worked
+// out once and read by its orbit's clock hand, its tail and its head.
+struct PlacedComet {
+    const Comet* record;
+    double position[3];
+    CometTailLook look;
+};
+
 // Kept between frames so their storage is reused.
+std::vector<PlacedComet> placed;
 BodyPointBatch pointBatch;
 OrbitLineBatch orbitBatch;
+SmallBodyBatch headBatch;
 
-// Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
-// clock hand when those are on.
-void DrawCometOrbits(const Settings& s, Comet* list, int32_t shown, const ScreenScale& scale) {
-    orbitBatch.Begin(true);
-    const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(s.orbitbrightness, 200u) / 200.0 * 255));
-    const uint8_t rgba[4] = {128, 128, 128, alpha};
+void PlaceShownComets(Comet* list, int32_t shown, double orbitClock) {
+    placed.clear();
+    const double marsOrbit = solarSystem.bodies[kMars].orbitRadius;
     Comet* comet = list;
     for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
         if (!comet->pointsReady.load(std::memory_order_acquire)) continue;
-        orbitBatch.AddOrbit(*comet, scale, rgba);
-        if (s.clockhands) {
-            double p[3];
-            CometPosition(*comet, clocks.orbitClock, p[0], p[1], p[2]);
-            orbitBatch.AddClockHand(p, rgba);
-        }
+        PlacedComet p{comet, {}, {}};
+        CometPosition(*comet, orbitClock, p.position[0], p.position[1], p.position[2]);
+        const double* x = p.position;
+        const double distance = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
+        p.look = CometTailFor(distance, marsOrbit, comet->eccentricity);
+        placed.push_back(p);
+    }
+}
+
+// Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
+// clock hand when those are on.
+void DrawCometOrbits(const Settings& s, const ScreenScale& scale) {
+    orbitBatch.Begin(true);
+    const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(s.orbitbrightness, 200u) / 200.0 * 255));
+    const uint8_t rgba[4] = {128, 128, 128, alpha};
+    for (const PlacedComet& p : placed) {
+        orbitBatch.AddOrbit(*p.record, scale, rgba);
+        if (s.clockhands) orbitBatch.AddClockHand(p.position, rgba);
     }
     orbitBatch.End();
     frameCounts.orbitLines += orbitBatch.Orbits();
@@ -173,55 +194,59 @@ int ProjectCometTail(const CameraState& c, const double head[3], const double ta
     return out.overflow ? -1 : out.count;
 }
 
-void DrawComet(Comet& comet, const CameraState& c, const ScreenScale& scale, const double viewer[3]) {
-    glColor3f(0.5f, 0.5f, 0.5f);
-    double position[3];
-    CometPosition(comet, clocks.orbitClock, position[0], position[1], position[2]);
+namespace {
 
+// The tail of a comet inside Mars's orbit, pointing away from the Sun.
+void DrawTailOf(const PlacedComet& p, const CameraState& c) {
+    if (textureState.CometTailTexture == 0 || !(p.look.length > 0)) return;
     const double sun[3] = {0, 0, 0};
     double azimuth, elevation, distance;
-    ToSpherical(sun, position, azimuth, elevation, distance);
-    const CometTailLook look =
-        CometTailFor(distance, solarSystem.bodies[kMars].orbitRadius, comet.eccentricity);
+    ToSpherical(sun, p.position, azimuth, elevation, distance);
     double tail[3];
-    FromSpherical(azimuth, elevation, look.length, sun, tail);
-
+    FromSpherical(azimuth, elevation, p.look.length, sun, tail);
     glDisable(GL_LIGHTING);
-    glColor3d(look.grey, look.grey, look.grey);
-    if (textureState.CometTailTexture != 0 && look.length > 0) {
-        DrawCometTail(comet, c, position, tail, look.length, look.grey);
-    }
+    DrawCometTail(*p.record, c, p.position, tail, p.look.length, p.look.grey);
+}
 
-    const double pixelRadius = PixelRadius(scale, position, comet.displayRadius);
-    if (2 * pixelRadius < pointBodyDiameter) {
-        const uint8_t grey = static_cast<uint8_t>(std::lround(std::min(std::max(look.grey, 0.0), 1.0) * 255));
-        pointBatch.Add(position, viewer, grey, grey, grey, pixelRadius);
-        glEnable(GL_LIGHTING);
+// Sorts the head into the geometry or point batch by its size on screen; it
+// counts as shown either way, and goes to GL only when it reaches into the view.
+void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scale, const double viewer[3]) {
+    const double radius = p.record->displayRadius;
+    const double pixelRadius = PixelRadius(scale, p.position, radius);
+    const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
+    ++(asPoint ? frameCounts.cometPoints : frameCounts.cometBodies);
+    if (SphereOutsideView(scale, p.position, radius)) return;
+    const uint8_t grey = static_cast<uint8_t>(std::lround(std::min(std::max(p.look.grey, 0.0), 1.0) * 255));
+    if (asPoint) {
+        pointBatch.Add(p.position, viewer, grey, grey, grey, pixelRadius);
         return;
     }
-    ++frameCounts.cometBodies;
+    double matrix[3][4];
+    FacingBodyMatrix(p.position, c.cameraYaw, c.cameraPitch, radius, matrix);
+    const double normalMatrix[3][3] = {{matrix[0][0], matrix[0][1], matrix[0][2]},
+                                       {matrix[1][0], matrix[1][1], matrix[1][2]},
+                                       {matrix[2][0], matrix[2][1], matrix[2][2]}};
+    headBatch.Add(matrix, normalMatrix, grey, grey, grey);
+}
+
+// The heads of a pixel or more: unlit, opaque, in the comet texture.
+void DrawHeads() {
+    glDisable(GL_LIGHTING);
     if (textureState.CometTexture != 0) {
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, textureState.CometTexture);
     } else {
         glDisable(GL_TEXTURE_2D);
     }
-    glPushMatrix();
-    glTranslated(position[0], position[1], position[2]);
-    FaceViewer(c);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glColor3d(look.grey, look.grey, look.grey);
-    const unsigned sphere = SmallBodySphereList();
-    if (sphere != 0) {
-        glScalef(comet.displayRadius, comet.displayRadius, comet.displayRadius);
-        glCallList(sphere);
-    }
-    glPopMatrix();
-    glEnable(GL_LIGHTING);
+    headBatch.End();
+    frameCounts.cometBodiesSent += headBatch.Bodies();
 }
+
+}  // namespace
 
 void DrawComets(const CameraState& c) {
     // Bound once; everything below reads these and the camera.
@@ -244,18 +269,20 @@ void DrawComets(const CameraState& c) {
         double viewer[3];
         ViewerPosition(scale, viewer);
         const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
+        PlaceShownComets(list, shown, clocks.orbitClock);
         if (s.drawcometorbits && s.orbitbrightness != 0) {
-            DrawCometOrbits(s, list, shown, scale);
+            DrawCometOrbits(s, scale);
             if (textured) glEnable(GL_TEXTURE_2D);
         }
+        // The tails first, then the opaque heads over them, as each comet
+        // drew its tail and then its head.
+        for (const PlacedComet& p : placed) DrawTailOf(p, c);
         pointBatch.Clear();
-        Comet* comet = list;
-        for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
-            if (comet->pointsReady.load(std::memory_order_acquire)) DrawComet(*comet, c, scale, viewer);
-        }
+        headBatch.Begin();
+        for (const PlacedComet& p : placed) AddHead(p, c, scale, viewer);
+        DrawHeads();
         // The heads smaller than a pixel, unlit like the drawn ones.
-        glDisable(GL_LIGHTING);
-        frameCounts.cometPoints += pointBatch.Size();
+        frameCounts.cometPointsSent += pointBatch.Size();
         pointBatch.Draw();
         glEnable(GL_LIGHTING);
     }

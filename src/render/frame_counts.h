@@ -16,6 +16,12 @@ struct FrameCounts {
     int32_t cometTails = 0;
     int32_t moons = 0;
     int32_t orbitLines = 0;  // whole catalogue orbits (asteroids and comets)
+    // Of the asteroids and comet heads counted above, those sent to GL: the
+    // rest lay wholly outside the view and were skipped.
+    int32_t asteroidBodiesSent = 0;
+    int32_t asteroidPointsSent = 0;
+    int32_t cometBodiesSent = 0;
+    int32_t cometPointsSent = 0;
 };
 
 // Reset by the frame renderer before each frame.

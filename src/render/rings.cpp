@@ -56,6 +56,12 @@ void DrawMinorRings(const Settings& s) {
             framed = ring.body;
         }
         glColor4f(body.red, body.green, body.blue, ring.alpha);
+        // Lines carry no normal of their own, so a lit ring would take
+        // whatever normal the last body drawn left current, which changes
+        // with what is in view. This fixed one is the normal a quadric sphere
+        // leaves current; the comet heads drawn just before the rings were
+        // such spheres, so the rings keep the look they had.
+        glNormal3f(0, 0.70710678f, -0.70710678f);
         // A ring wholly outside the view would only be clipped away; its
         // 360 immediate-mode vertices are a good share of a default frame.
         const double radius = ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm;

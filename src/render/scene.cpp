@@ -321,7 +321,6 @@ void Shutdown3D() {
     }
     ShutdownCatalogues();
     FreeStarDrawing();
-    FreeAsteroidDrawing();
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;

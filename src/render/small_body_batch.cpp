@@ -32,12 +32,18 @@ UnitSphereMesh BuildSphere() {
     }
     // Each band between stacks j and j+1 is a quad strip (high, low) per
     // slice; its quads are split along the diagonal GL splits them on, so the
-    // shading across each quad is the same too.
+    // shading across each quad is the same too. At the poles one triangle of
+    // each quad has two corners on the pole: it covers no pixel and is left out.
     auto at = [](int stack, int slice) { return static_cast<uint16_t>(stack * (kSlices + 1) + slice); };
     for (int j = 0; j < kStacks; ++j) {
         for (int i = 0; i < kSlices; ++i) {
             const uint16_t high = at(j + 1, i), low = at(j, i), nextHigh = at(j + 1, i + 1), nextLow = at(j, i + 1);
-            for (uint16_t index : {high, low, nextLow, high, nextLow, nextHigh}) mesh.triangles.push_back(index);
+            if (j != 0) {
+                for (uint16_t index : {high, low, nextLow}) mesh.triangles.push_back(index);
+            }
+            if (j != kStacks - 1) {
+                for (uint16_t index : {high, nextLow, nextHigh}) mesh.triangles.push_back(index);
+            }
         }
     }
     return mesh;
@@ -99,6 +105,22 @@ void PlacementNormalMatrix(const SmallBodyPlacement& placement, double matrix[3]
         for (int column = 0; column < 3; ++column) matrix[row][column] = r[row][column] * cofactor[column];
 }
 
+void FacingBodyMatrix(const double position[3], double yawDegrees, double pitchDegrees, double radius,
+                      double matrix[3][4]) {
+    const double yAxis[3] = {0, 1, 0}, xAxis[3] = {1, 0, 0};
+    double yaw[3][3], pitch[3][3];
+    Rotation(-yawDegrees, yAxis, yaw);
+    Rotation(-pitchDegrees, xAxis, pitch);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            double sum = 0;
+            for (int k = 0; k < 3; ++k) sum += yaw[row][k] * pitch[k][column];
+            matrix[row][column] = sum * radius;
+        }
+        matrix[row][3] = position[row];
+    }
+}
+
 void SmallBodyBatch::Begin() {
     vertices_.clear();
     indices_.clear();
@@ -106,11 +128,16 @@ void SmallBodyBatch::Begin() {
 }
 
 void SmallBodyBatch::Add(const SmallBodyPlacement& placement, uint8_t red, uint8_t green, uint8_t blue) {
+    double matrix[3][4], normalMatrix[3][3];
+    PlacementMatrix(placement, matrix);
+    PlacementNormalMatrix(placement, normalMatrix);
+    Add(matrix, normalMatrix, red, green, blue);
+}
+
+void SmallBodyBatch::Add(const double wide[3][4], const double wideNormal[3][3], uint8_t red, uint8_t green,
+                         uint8_t blue) {
     const UnitSphereMesh& sphere = SmallBodySphere();
     if (vertices_.size() + sphere.vertices.size() > kChunkVertices) Flush();
-    double wide[3][4], wideNormal[3][3];
-    PlacementMatrix(placement, wide);
-    PlacementNormalMatrix(placement, wideNormal);
     // Single precision is what GL transforms with, and twice as fast here.
     float m[3][4], n[3][3];
     for (int row = 0; row < 3; ++row) {

@@ -11,6 +11,7 @@
 #include "host/keyboard.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
+#include "render/rings.h"
 #include "render/scene.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
@@ -196,6 +197,43 @@ TEST_F(SceneDrawTest, SaturnsRingIsADiskInSolidMode) {
         Project(std::cos(a) * outer * 1.3, std::sin(a) * outer * 1.3, 0, x, y, ringPlane);
         EXPECT_FALSE(AnyNear(pixels, x, y, 1, [](Pixel p) { return !IsBlack(p); }))
             << "ring beyond its edge at " << degrees << "°";
+    }
+}
+
+TEST_F(SceneDrawTest, MinorRingsLookTheSameWhateverNormalTheLastBodyLeft) {
+    // The rings are lit lines: before they set a normal of their own, their
+    // shade followed whatever body GL drew last.
+    settings.planetzoom = 1;
+    settings.planetspecific = 1;
+    settings.drawminorrings = 1;
+    settings.orbitbrightness = 0;
+    Start(0.8f, 60, kJupiter);
+    Frame();  // lays out the scene, places the camera and lights it from the Sun
+    const GLfloat leftNormals[][3] = {{0, 0, 1}, {0, -1, 0}, {0.6f, 0, -0.8f}};
+    std::vector<std::vector<Pixel>> frames;
+    for (const GLfloat* left : leftNormals) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glTranslatef(0, 0, -camera.cameraDistance);
+        glRotatef(camera.cameraPitch, 1, 0, 0);
+        glRotatef(camera.cameraYaw, 0, 1, 0);
+        glTranslated(-camera.dblCameraXDiff, -camera.dblCameraYDiff, -camera.dblCameraZDiff);
+        glEnable(GL_LIGHTING);
+        glNormal3fv(left);
+        DrawMinorRings(settings);
+        frames.push_back(gl.ReadPixels());
+    }
+    int lit = 0;
+    for (const Pixel& p : frames[0]) lit += !IsBlack(p);
+    ASSERT_GT(lit, 100) << "Jupiter's rings should be in view";
+    for (size_t k = 1; k < frames.size(); ++k) {
+        int differing = 0;
+        for (size_t i = 0; i < frames[0].size(); ++i) {
+            const Pixel a = frames[0][i], b = frames[k][i];
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+        EXPECT_EQ(differing, 0) << "left normal " << k;
     }
 }
 

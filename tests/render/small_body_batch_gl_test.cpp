@@ -127,6 +127,54 @@ TEST_F(SmallBodyBatchDrawTest, DrawsWhatTheSphereUnderTheBodysMatricesDraws) {
     }
 }
 
+TEST_F(SmallBodyBatchDrawTest, DrawsWhatTheSphereTurnedToFaceTheCameraDraws) {
+    // Comet heads: unlit, grey, textured, turned by the camera's yaw and pitch.
+    struct Case {
+        double position[3];
+        float yaw, pitch, radius;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0, 0, 1.6f},
+        {{0.3, -0.2, 0.1}, 35, -20, 1.8f},
+        {{-0.2, 0.1, 0.2}, 250, 70, 1.4f},
+    };
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "yaw " << c.yaw << " pitch " << c.pitch);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glColor3ub(128, 128, 128);
+        glPushMatrix();
+        glTranslated(c.position[0], c.position[1], c.position[2]);
+        glRotatef(-c.yaw, 0, 1, 0);
+        glRotatef(-c.pitch, 1, 0, 0);
+        glScalef(c.radius, c.radius, c.radius);
+        gluSphere(quadric_, 1.0, 8, 4);
+        glPopMatrix();
+        const std::vector<Pixel> expected = gl.ReadPixels();
+
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        double m[3][4];
+        FacingBodyMatrix(c.position, c.yaw, c.pitch, c.radius, m);
+        const double normals[3][3] = {{m[0][0], m[0][1], m[0][2]}, {m[1][0], m[1][1], m[1][2]},
+                                      {m[2][0], m[2][1], m[2][2]}};
+        SmallBodyBatch batch;
+        batch.Begin();
+        batch.Add(m, normals, 128, 128, 128);
+        batch.End();
+        const std::vector<Pixel> drawn = gl.ReadPixels();
+
+        ASSERT_GT(Lit(expected), kSize * kSize / 8);
+        int differing = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const int d = std::abs(drawn[i].r - expected[i].r) + std::abs(drawn[i].g - expected[i].g) +
+                          std::abs(drawn[i].b - expected[i].b);
+            differing += d > 6;
+        }
+        EXPECT_LE(differing, Lit(expected) / 200) << differing << " of " << Lit(expected) << " pixels differ";
+    }
+}
+
 TEST(SmallBodyPlacement, FlatBodyKeepsANormalAcrossItsFlatSide) {
     // A body squashed to nothing along its own z: the inverse transpose does
     // not exist, the cofactors still turn every normal along that axis.
