@@ -1,5 +1,6 @@
 #include "host/heap_policy_posix.h"
 
+#include <cstdlib>  // defines __GLIBC__ on glibc
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
