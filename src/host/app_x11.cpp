@@ -16,6 +16,7 @@
 #include "host/frame_loop.h"
 #include "host/frame_pacing_x11.h"
 #include "host/glx_window_x11.h"
+#include "host/heap_policy_posix.h"
 #include "host/key_map_x11.h"
 #include "host/manual_page.h"
 #include "host/monitors_x11.h"
@@ -154,6 +155,7 @@ bool OpenWindow(GlxWindow& w, const AppOptions& options, int& width, int& height
 }  // namespace
 
 int main(int argc, char** argv) {
+    ReturnLargeBlocksToSystem();
     AppOptions options;
     std::string error;
     if (!ParseAppOptions(argc, argv, options, error)) {
