@@ -107,32 +107,38 @@ TEST(ComputeOrbitPoints, StopsOnAbortOnlyWhenAsked) {
     EXPECT_EQ(comet.pointsReady.load(), 1);
 }
 
+// An orbit's elements, for the tables of the sampler tests below.
+struct ElementsCase {
+    const char* what;
+    float inclination, node, perihelion, a, e, meanLongitude, period;
+};
+
+void SetElements(OrbitBlock& record, const ElementsCase& c) {
+    record.inclination = c.inclination;
+    record.ascendingNode = c.node;
+    record.perihelionLongitude = c.perihelion;
+    record.semiMajorAxis = c.a;
+    record.eccentricity = c.e;
+    record.meanLongitude = c.meanLongitude;
+    record.period = c.period;
+}
+
 TEST(ComputeOrbitPoints, EveryPointIsTheElementsPositionAtItsDay) {
     // The sampler works with its own orientation and anomaly; every point must
     // still be where the general formula puts the body on that day, for round
     // and eccentric, tilted and retrograde orbits, and rings that start
     // anywhere along the orbit.
-    struct Case {
-        const char* what;
-        float inclination, node, perihelion, a, e, meanLongitude, period;
-    };
-    const Case cases[] = {
+    const ElementsCase cases[] = {
         {"round, flat", 0, 0, 0, 1, 0, 0, 1},
         {"belt asteroid", 0.2f, 1.1f, 4.0f, 9.7f, 0.15f, 2.5f, 4.6f},
         {"steep, eccentric", 1.2f, 5.9f, 0.3f, 3, 0.6f, 6.0f, 5.2f},
         {"retrograde comet", 2.8f, 0.7f, 2.2f, 17.8f, 0.967f, 0.1f, 75.3f},
         {"near-parabolic", 0.5f, 3.0f, 1.0f, 40, 0.995f, 3.1f, 250},
     };
-    for (const Case& c : cases) {
+    for (const ElementsCase& c : cases) {
         SCOPED_TRACE(c.what);
         OrbitBlock record;
-        record.inclination = c.inclination;
-        record.ascendingNode = c.node;
-        record.perihelionLongitude = c.perihelion;
-        record.semiMajorAxis = c.a;
-        record.eccentricity = c.e;
-        record.meanLongitude = c.meanLongitude;
-        record.period = c.period;
+        SetElements(record, c);
         ComputeOrbitPoints(record, kOrbitPointCount, nullptr, nullptr);
         ASSERT_EQ(record.pointsReady.load(), 1);
         const double days = YearsToDays(c.period);
@@ -154,11 +160,7 @@ TEST(ComputePackedPath, EveryPointMatchesTheSampledOneWithinTheRoundingBound) {
     // axis of the float sample of the same orbit, whatever the size, shape,
     // orientation and starting place, with the centre and axes in the scene's
     // frame (a wrong axis or sign misses by a whole orbit).
-    struct Case {
-        const char* what;
-        float inclination, node, perihelion, a, e, meanLongitude, period;
-    };
-    const Case cases[] = {
+    const ElementsCase cases[] = {
         {"circular", 0, 0, 0, 1, 0, 0, 1},
         {"belt asteroid", 0.2f, 1.1f, 4.0f, 9.7f, 0.15f, 2.5f, 4.6f},
         {"steep, eccentric", 1.2f, 5.9f, 0.3f, 3, 0.6f, 6.0f, 5.2f},
@@ -167,18 +169,11 @@ TEST(ComputePackedPath, EveryPointMatchesTheSampledOneWithinTheRoundingBound) {
         {"huge axis", 0.9f, 2.0f, 5.5f, 2.0e4f, 0.8f, 1.0f, 3.0e4f},
         {"tiny axis", 0.1f, 4.4f, 1.7f, 2.0e-4f, 0.3f, 5.0f, 0.01f},
     };
-    for (const Case& c : cases) {
+    for (const ElementsCase& c : cases) {
         SCOPED_TRACE(c.what);
         OrbitBlock floats, packed;
-        for (OrbitBlock* record : {&floats, &packed}) {
-            record->inclination = c.inclination;
-            record->ascendingNode = c.node;
-            record->perihelionLongitude = c.perihelion;
-            record->semiMajorAxis = c.a;
-            record->eccentricity = c.e;
-            record->meanLongitude = c.meanLongitude;
-            record->period = c.period;
-        }
+        SetElements(floats, c);
+        SetElements(packed, c);
         ComputeOrbitPoints(floats, kOrbitPointCount, nullptr, nullptr);
         ComputePackedPath(packed, nullptr);
         ASSERT_EQ(packed.pointsReady.load(), 1);
