@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gl.h"
+#include "render/drawing_queue.h"
 
 double pointBodyDiameter = 1.0;
 
@@ -44,6 +45,7 @@ void BodyPointBatch::Draw() const {
     glNormalPointer(GL_FLOAT, sizeof(BodyPoint), points_[0].normal);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(BodyPoint), points_[0].color);
     glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(points_.size()));
+    NoteQueuedPrimitives(points_.size());
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);

@@ -2,4 +2,16 @@
 
 #include "gl.h"
 
-void WaitForQueuedDrawing() { glFinish(); }
+namespace {
+size_t queuedPrimitives = 0;  // noted since GL last finished
+}  // namespace
+
+void NoteQueuedPrimitives(size_t count) { queuedPrimitives += count; }
+
+void WaitIfMuchQueued() {
+    if (queuedPrimitives < kPrimitivesPerWait) return;
+    glFinish();
+    queuedPrimitives = 0;
+}
+
+void ForgetQueuedDrawing() { queuedPrimitives = 0; }

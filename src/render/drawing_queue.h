@@ -1,11 +1,24 @@
 #pragma once
-// Keeps the drawing GL has queued but not yet done to one part of a frame.
+// Keeps the drawing GL has queued but not yet done to a bounded amount.
+//
+// A software rasterizer bins each primitive into the screen tiles it covers
+// and keeps the binned work until it draws it: at full scale (118 000 stars,
+// 6 000 asteroids, 400 comet heads, every orbit line) that is tens of
+// megabytes when a frame is held at once. The batches that send many
+// primitives report them here, and the frame waits between its large parts
+// only once enough has queued: waiting costs a small frame about a fifth of
+// its time (the rasterizer's threads are woken and drained four times),
+// while a large frame is bound by the rasterizer anyway. On a graphics card
+// the waits are few and short.
+#include <cstddef>
 
-// Waits until GL has finished everything drawn so far. A software rasterizer
-// bins each primitive into the screen tiles it covers and keeps the binned
-// work of a whole frame until it draws it: at full scale (118 000 stars,
-// 6 000 asteroids, 400 comet heads) that is several megabytes per part of
-// the frame, all held at once. Waiting after each large part lets the next
-// reuse the same memory. It costs no time there, as the rasterizer's threads
-// are the bottleneck anyway; on a graphics card it is a few short waits.
-void WaitForQueuedDrawing();
+// Primitives (points, lines, triangles) sent to GL by a batch.
+void NoteQueuedPrimitives(size_t count);
+// Waits until GL has finished everything drawn so far when at least
+// kPrimitivesPerWait were noted since it last did.
+void WaitIfMuchQueued();
+// The frame before was presented, and with it all its drawing done.
+void ForgetQueuedDrawing();
+
+// Some 16 000 primitives of binned work come to a few megabytes.
+constexpr size_t kPrimitivesPerWait = 16384;

@@ -5,7 +5,7 @@
 #include "orbit/body_table.h"
 #include "render/frame_counts.h"
 #include "render/orbit_drawing.h"
-#include "render/scene.h"
+#include "render/sphere_lists.h"
 #include "render/wire_shapes.h"
 
 namespace {
@@ -74,7 +74,7 @@ void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon) {
     glRotatef(moon.spinAngle, 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
     const int sides = static_cast<int>(s.polysides);
-    gluSphere(scene.quadric, moon.displayRadius, sides, sides / 2);
+    DrawQuadricSphere(moon.displayRadius, sides);
     if (s.wireframe) DrawWireBody(s, moon);
     glPopMatrix();
 }

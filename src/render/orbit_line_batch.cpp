@@ -17,10 +17,6 @@ constexpr int kArcSamples = 30;
 constexpr double kArcBoundMargin = 1.25;
 // Vertices handed to GL at a time (an even number: whole lines).
 constexpr size_t kChunkVertices = 16384;
-// Vertices after which the batch waits for GL to finish drawing: a software
-// rasterizer bins every line into each screen tile it crosses, and at full
-// scale with every orbit line the binned work held about 95 MB.
-constexpr size_t kVerticesPerWait = 4 * kChunkVertices;
 }  // namespace
 
 int OrbitSampleStep(double pixelRadius, double eccentricity) {
@@ -93,7 +89,6 @@ void OrbitLineBatch::Begin(bool draw) {
     orbits_ = 0;
     lines_ = 0;
     drawing_ = draw;
-    sentSinceWait_ = 0;
     if (!drawing_) return;
     vertices_.reserve(kChunkVertices);
     glDisable(GL_LIGHTING);
@@ -112,11 +107,10 @@ void OrbitLineBatch::Flush() {
     glVertexPointer(3, GL_FLOAT, sizeof(OrbitLineVertex), vertices_[0].position);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(OrbitLineVertex), vertices_[0].color);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
-    sentSinceWait_ += vertices_.size();
-    if (sentSinceWait_ >= kVerticesPerWait) {
-        WaitForQueuedDrawing();
-        sentSinceWait_ = 0;
-    }
+    // A software rasterizer bins every line into each screen tile it crosses:
+    // at full scale with every orbit line, a frame's lines held at once came to about 95 MB.
+    NoteQueuedPrimitives(vertices_.size() / 2);
+    WaitIfMuchQueued();
     vertices_.clear();
 }
 

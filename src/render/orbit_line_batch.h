@@ -27,8 +27,8 @@ public:
     // Starts a frame's lines. When drawing, the GL state is set here and the
     // lines go to GL in chunks as they are added, so neither this batch nor
     // the copies GL makes of client arrays grow with the number of orbits
-    // (whole-frame arrays of a million vertices cost tens of megabytes); every
-    // few chunks it waits for GL, so neither does the work GL has queued.
+    // (whole-frame arrays of a million vertices cost tens of megabytes); the
+    // drawing queue keeps the work GL has queued from growing with them too.
     // Without drawing the lines are only kept and counted.
     void Begin(bool draw);
     // The record's closed path, thinned for its size on screen. The record
@@ -47,7 +47,6 @@ private:
     void Put(float x, float y, float z, const uint8_t rgba[4]);
     void Flush();
     std::vector<OrbitLineVertex> vertices_;  // pairs: GL_LINES
-    size_t sentSinceWait_ = 0;  // vertices given to GL since it last finished
     bool drawing_ = false;
     int32_t orbits_ = 0;
     int32_t lines_ = 0;

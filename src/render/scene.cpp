@@ -20,6 +20,7 @@
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
 #include "render/solar_system_init.h"
+#include "render/sphere_lists.h"
 #include "render/wire_shapes.h"
 #include "settings/run_flags.h"
 
@@ -121,7 +122,7 @@ void DrawBody(const Settings& s, int index) {
         }
         glEnable(GL_ALPHA_TEST);
         const int sides = static_cast<int>(s.polysides);
-        gluSphere(scene.quadric, body.displayRadius, sides, sides / 2);
+        DrawQuadricSphere(body.displayRadius, sides);
         glDisable(GL_TEXTURE_2D);
     } else {
         glDisable(GL_TEXTURE_2D);
@@ -239,6 +240,7 @@ void ClearFrame() {
     // Depth is cleared in both modes: a line-only frame tests depth too, and a
     // stale buffer from an earlier solid frame would hide its lines.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ForgetQueuedDrawing();
 }
 
 void RenderView(const SceneView& view) {
@@ -256,7 +258,7 @@ void RenderView(const SceneView& view) {
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
     DrawStars(view);
-    WaitForQueuedDrawing();
+    WaitIfMuchQueued();
     glPopMatrix();
 
     glPushMatrix();
@@ -264,12 +266,12 @@ void RenderView(const SceneView& view) {
     if (s.orbitbrightness > 0) DrawTrailsAndClockHands(s);
     glEnable(GL_DEPTH_TEST);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i);
-    WaitForQueuedDrawing();
+    WaitIfMuchQueued();
 
     DrawAsteroids(s);
-    WaitForQueuedDrawing();
+    WaitIfMuchQueued();
     DrawComets(c);
-    WaitForQueuedDrawing();
+    WaitIfMuchQueued();
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
@@ -326,6 +328,7 @@ void Shutdown3D() {
     }
     ShutdownCatalogues();
     FreeStarDrawing();
+    FreeSphereLists();
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;

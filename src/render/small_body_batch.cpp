@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gl.h"
+#include "render/drawing_queue.h"
 
 namespace {
 constexpr int kSlices = 8;
@@ -180,6 +181,7 @@ void SmallBodyBatch::Flush() {
     glTexCoordPointer(2, GL_FLOAT, sizeof(SmallBodyVertex), vertices_[0].texCoord);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(SmallBodyVertex), vertices_[0].color);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
+    NoteQueuedPrimitives(indices_.size() / 3);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);

@@ -2,6 +2,7 @@
 
 #include "bodies/sky_cells.h"
 #include "gl.h"
+#include "render/drawing_queue.h"
 #include "render/view_volume.h"
 
 void StarPointLists::Compile(const StarCatalogue& catalogue, int32_t first, int32_t last) {
@@ -90,6 +91,7 @@ int32_t StarPointLists::Draw(const StarCatalogue& catalogue, int32_t first, int3
     glDisable(GL_POINT_SMOOTH);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_BLEND);
+    NoteQueuedPrimitives(static_cast<size_t>(sent));
     return sent;
 }
 

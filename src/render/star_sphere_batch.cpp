@@ -5,6 +5,7 @@
 
 #include "gl.h"
 #include "render/catalogue_draw.h"
+#include "render/drawing_queue.h"
 #include "render/view_volume.h"
 
 namespace {
@@ -144,6 +145,7 @@ int32_t StarSphereBatch::Draw() {
     glVertexPointer(3, GL_FLOAT, 0, sentVertices_.data());
     glColorPointer(3, GL_UNSIGNED_BYTE, 0, sentColors_.data());
     glDrawElements(GL_QUADS, static_cast<GLsizei>(sentIndices_.size()), GL_UNSIGNED_INT, sentIndices_.data());
+    NoteQueuedPrimitives(sentIndices_.size() / 2);  // two triangles a quad
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     return sent;

@@ -1,0 +1,11 @@
+#pragma once
+// The planets and moons as the scene's quadric draws them (smooth normals,
+// texture coordinates), each size compiled once into a display list. Through
+// GLU's immediate mode every sphere cost the driver a fresh vertex buffer
+// each frame, about a tenth of a small frame's time; a list is built once and
+// replays the same vertices in the same order.
+
+// gluSphere(scene.quadric, radius, sides, sides / 2), from a list.
+void DrawQuadricSphere(double radius, int sides);
+// With the rendering context current, before it is released.
+void FreeSphereLists();
