@@ -1,61 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "gl.h"
 #include "render/small_body_batch.h"
-#include "support/offscreen_gl.h"
+#include "support/lit_sphere_view.h"
 
 namespace {
 
-constexpr int kSize = 96;
-
-using Pixel = OffscreenGl::Pixel;
-
-// A lit, optionally textured view in which one small body fills about half
-// the frame: the batch must draw exactly what the quadric's sphere under the
-// body's matrices draws.
-class SmallBodyBatchDrawTest : public testing::Test {
+// One small body filling about half the frame: the batch must draw exactly
+// what the quadric's sphere under the body's matrices draws.
+class SmallBodyBatchDrawTest : public LitSphereView {
 protected:
-    OffscreenGl gl{kSize, kSize};
-
-    void SetUp() override {
-        ASSERT_TRUE(gl.ok()) << gl.error();
-        glViewport(0, 0, kSize, kSize);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(45, 1, 0.5, 50);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glTranslated(0.1, -0.05, -6);
-        glRotated(25, 1, 0.3, 0);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glEnable(GL_LIGHTING);
-        glEnable(GL_LIGHT0);
-        const GLfloat light[4] = {-1, 2, 3, 0};
-        glLightfv(GL_LIGHT0, GL_POSITION, light);
-        glEnable(GL_COLOR_MATERIAL);
-        glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-        quadric_ = gluNewQuadric();
-        gluQuadricNormals(quadric_, GLU_SMOOTH);
-        gluQuadricTexture(quadric_, GL_TRUE);
-        // Four texels of clearly different colours: a texture coordinate
-        // that is off shows up as the wrong colour.
-        const uint8_t texels[] = {255, 40, 40, 40, 255, 40, 40, 40, 255, 255, 255, 40};
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, 3, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    }
-
-    void TearDown() override {
-        if (quadric_ != nullptr) gluDeleteQuadric(quadric_);
-        glDeleteTextures(1, &texture_);
-    }
-
     // The body the way it was drawn on its own: matrices, then the sphere.
     std::vector<Pixel> DrawWithMatrices(const SmallBodyPlacement& b) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -82,15 +36,7 @@ protected:
         return gl.ReadPixels();
     }
 
-    GLUquadric* quadric_ = nullptr;
-    GLuint texture_ = 0;
 };
-
-int Lit(const std::vector<Pixel>& pixels) {
-    int count = 0;
-    for (const Pixel& p : pixels) count += (p.r | p.g | p.b) != 0;
-    return count;
-}
 
 TEST_F(SmallBodyBatchDrawTest, DrawsWhatTheSphereUnderTheBodysMatricesDraws) {
     struct Case {
@@ -117,12 +63,7 @@ TEST_F(SmallBodyBatchDrawTest, DrawsWhatTheSphereUnderTheBodysMatricesDraws) {
         // The same triangles, so the same pixels but for rounding: a wrong
         // transform, normal, texture coordinate or quad diagonal changes
         // whole regions (the other diagonal alone shades 10% of them apart).
-        int differing = 0;
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            const int d = std::abs(drawn[i].r - expected[i].r) + std::abs(drawn[i].g - expected[i].g) +
-                          std::abs(drawn[i].b - expected[i].b);
-            differing += d > 6;
-        }
+        const int differing = Differing(drawn, expected);
         EXPECT_LE(differing, Lit(expected) / 200) << differing << " of " << Lit(expected) << " pixels differ";
     }
 }
@@ -165,12 +106,7 @@ TEST_F(SmallBodyBatchDrawTest, DrawsWhatTheSphereTurnedToFaceTheCameraDraws) {
         const std::vector<Pixel> drawn = gl.ReadPixels();
 
         ASSERT_GT(Lit(expected), kSize * kSize / 8);
-        int differing = 0;
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            const int d = std::abs(drawn[i].r - expected[i].r) + std::abs(drawn[i].g - expected[i].g) +
-                          std::abs(drawn[i].b - expected[i].b);
-            differing += d > 6;
-        }
+        const int differing = Differing(drawn, expected);
         EXPECT_LE(differing, Lit(expected) / 200) << differing << " of " << Lit(expected) << " pixels differ";
     }
 }
