@@ -97,7 +97,7 @@ void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock) {
         const double pixelRadius = PixelRadius(scale, p.position, radius);
         const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
         ++(asPoint ? frameCounts.asteroidPoints : frameCounts.asteroidBodies);
-        if (SphereOutsideView(scale, p.position, radius)) continue;
+        if (!BallMayBeSeen(scale.volume, p.position, radius)) continue;
         if (asPoint) {
             pointBatch.Add(p.position, viewer, a.red, a.green, a.blue, pixelRadius);
         } else {

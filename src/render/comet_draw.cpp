@@ -215,7 +215,7 @@ void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scal
     const double pixelRadius = PixelRadius(scale, p.position, radius);
     const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
     ++(asPoint ? frameCounts.cometPoints : frameCounts.cometBodies);
-    if (SphereOutsideView(scale, p.position, radius)) return;
+    if (!BallMayBeSeen(scale.volume, p.position, radius)) return;
     const uint8_t grey = static_cast<uint8_t>(std::lround(std::min(std::max(p.look.grey, 0.0), 1.0) * 255));
     if (asPoint) {
         pointBatch.Add(p.position, viewer, grey, grey, grey, pixelRadius);

@@ -67,7 +67,7 @@ void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale
                                        (p[2] - middle[2]) * (p[2] - middle[2]));
             bound = std::max(bound, d * kArcBoundMargin);
         }
-        if (SphereOutsideView(scale, middle, bound)) continue;
+        if (!BallMayBeSeen(scale.volume, middle, bound)) continue;
         const double nearest = EyeDepth(scale, middle) - bound;
         const double pixelRadius = nearest > 0 ? reach * scale.focalPixels / nearest : HUGE_VAL;
         const int step = OrbitSampleStep(pixelRadius, record.eccentricity);

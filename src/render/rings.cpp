@@ -65,8 +65,8 @@ void DrawMinorRings(const Settings& s) {
         // A ring wholly outside the view would only be clipped away; its
         // 360 immediate-mode vertices are a good share of a default frame.
         const double radius = ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm;
-        const float centre[3] = {0, 0, 0};
-        if (BallMayBeSeen(CurrentViewVolume(1), centre, static_cast<float>(radius * 1.001))) {
+        const double centre[3] = {0, 0, 0};
+        if (BallMayBeSeen(CurrentViewVolume(1), centre, radius * 1.001)) {
             DrawRingCircle(s, radius);
         }
     }

@@ -1,23 +1,17 @@
 #include "render/screen_scale.h"
 
-#include <cmath>
 #include <limits>
 
-#include "gl.h"
-
-ScreenScale CurrentScreenScale() {
+ScreenScale ScreenScaleOf(const ViewMatrices& view) {
     ScreenScale scale;
-    glGetDoublev(GL_MODELVIEW_MATRIX, scale.modelview);
-    GLdouble projection[16];
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    for (int i = 0; i < 16; ++i) scale.modelview[i] = view.modelview[i];
     // projection[5] is the cotangent of half the vertical field of view.
-    scale.focalPixels = projection[5] * viewport[3] / 2.0;
-    scale.scaleX = projection[0];
-    scale.scaleY = projection[5];
+    scale.focalPixels = view.projection[5] * view.viewport[3] / 2.0;
+    scale.volume = ViewVolumeInViewport(view, 0);
     return scale;
 }
+
+ScreenScale CurrentScreenScale() { return ScreenScaleOf(CurrentViewMatrices()); }
 
 double EyeDepth(const ScreenScale& s, const double p[3]) {
     const double* m = s.modelview;
@@ -28,18 +22,6 @@ double PixelRadius(const ScreenScale& s, const double p[3], double radius) {
     const double depth = EyeDepth(s, p);
     if (!(depth > 0)) return std::numeric_limits<double>::infinity();
     return radius * s.focalPixels / depth;
-}
-
-bool SphereOutsideView(const ScreenScale& s, const double c[3], double radius) {
-    const double* m = s.modelview;
-    const double x = m[0] * c[0] + m[4] * c[1] + m[8] * c[2] + m[12];
-    const double y = m[1] * c[0] + m[5] * c[1] + m[9] * c[2] + m[13];
-    const double depth = EyeDepth(s, c);
-    if (depth < -radius) return true;
-    // Distance outside each side plane: (scale * |coordinate| - depth) / |plane normal|.
-    const double outsideX = (s.scaleX * std::fabs(x) - depth) / std::sqrt(s.scaleX * s.scaleX + 1);
-    const double outsideY = (s.scaleY * std::fabs(y) - depth) / std::sqrt(s.scaleY * s.scaleY + 1);
-    return outsideX > radius || outsideY > radius;
 }
 
 void ViewerPosition(const ScreenScale& s, double out[3]) {

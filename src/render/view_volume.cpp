@@ -7,11 +7,11 @@
 namespace {
 
 // Row r of a column-major matrix.
-float At(const float m[16], int row, int column) { return m[row + 4 * column]; }
+double At(const double m[16], int row, int column) { return m[row + 4 * column]; }
 
-void SetPlane(float plane[4], const float clip[16], float wScale, int row, float sign) {
+void SetPlane(double plane[4], const double clip[16], double wScale, int row, double sign) {
     for (int c = 0; c < 4; ++c) plane[c] = At(clip, 3, c) * wScale + sign * At(clip, row, c);
-    const float length = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+    const double length = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
     if (length > 0 && std::isfinite(length)) {
         for (int c = 0; c < 4; ++c) plane[c] /= length;
     } else {
@@ -21,7 +21,7 @@ void SetPlane(float plane[4], const float clip[16], float wScale, int row, float
 
 }  // namespace
 
-ViewVolume ViewVolumeOf(const float clip[16], float marginX, float marginY) {
+ViewVolume ViewVolumeOf(const double clip[16], double marginX, double marginY) {
     // Inside the clip volume -w <= x <= w and so on; a margin m widens the
     // sides to -(1 + m) w <= x <= (1 + m) w.
     ViewVolume v;
@@ -34,32 +34,40 @@ ViewVolume ViewVolumeOf(const float clip[16], float marginX, float marginY) {
     return v;
 }
 
-bool BallMayBeSeen(const ViewVolume& volume, const float centre[3], float radius) {
-    for (const float* p : volume.planes) {
+ViewVolume ViewVolumeInViewport(const ViewMatrices& view, double marginPixels) {
+    double clip[16];
+    MultiplyMatrices(view.projection, view.modelview, clip);
+    const double width = view.viewport[2] > 0 ? view.viewport[2] : 1.0;
+    const double height = view.viewport[3] > 0 ? view.viewport[3] : 1.0;
+    return ViewVolumeOf(clip, 2 * marginPixels / width, 2 * marginPixels / height);
+}
+
+bool BallMayBeSeen(const ViewVolume& volume, const double centre[3], double radius) {
+    for (const double* p : volume.planes) {
         // Written so that a ball of unknown (NaN) place or size is kept.
         if (p[0] * centre[0] + p[1] * centre[1] + p[2] * centre[2] + p[3] < -radius) return false;
     }
     return true;
 }
 
-void MultiplyMatrices(const float a[16], const float b[16], float out[16]) {
+void MultiplyMatrices(const double a[16], const double b[16], double out[16]) {
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
-            float sum = 0;
+            double sum = 0;
             for (int k = 0; k < 4; ++k) sum += At(a, row, k) * At(b, k, column);
             out[row + 4 * column] = sum;
         }
     }
 }
 
-ViewVolume CurrentViewVolume(float marginPixels) {
-    float projection[16], modelview[16], clip[16];
+ViewMatrices CurrentViewMatrices() {
+    ViewMatrices view;
+    glGetDoublev(GL_PROJECTION_MATRIX, view.projection);
+    glGetDoublev(GL_MODELVIEW_MATRIX, view.modelview);
     GLint viewport[4];
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    MultiplyMatrices(projection, modelview, clip);
-    const float width = viewport[2] > 0 ? static_cast<float>(viewport[2]) : 1.0f;
-    const float height = viewport[3] > 0 ? static_cast<float>(viewport[3]) : 1.0f;
-    return ViewVolumeOf(clip, 2 * marginPixels / width, 2 * marginPixels / height);
+    for (int i = 0; i < 4; ++i) view.viewport[i] = viewport[i];
+    return view;
 }
+
+ViewVolume CurrentViewVolume(double marginPixels) { return ViewVolumeInViewport(CurrentViewMatrices(), marginPixels); }

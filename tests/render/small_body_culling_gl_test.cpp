@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kWidth = 160, kHeight = 120;
-constexpr double kNear = 0.1;
+constexpr double kNear = 0.1, kFar = 100;
 constexpr double kPi = 3.14159265358979323846;
 using Pixel = OffscreenGl::Pixel;
 
@@ -69,7 +69,7 @@ protected:
         glViewport(0, 0, kWidth, kHeight);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        gluPerspective(45, static_cast<double>(kWidth) / kHeight, kNear, 100);
+        gluPerspective(45, static_cast<double>(kWidth) / kHeight, kNear, kFar);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         glEnable(GL_DEPTH_TEST);
@@ -169,6 +169,9 @@ std::vector<Placed> Places() {
         {"behind the viewer", {0, 0, depth}, 0.3f, true, false, false},
         {"behind the viewer and off to the side", {3 * depth, 0, depth}, 0.3f, true, false, false},
         {"straddling the near plane", {0, 0, -1.2 * kNear}, 0.03f, true, true, true},
+        {"between the viewer and the near plane", {0, 0, -0.5 * kNear}, 0.01f, true, false, false},
+        {"straddling the far plane", {0, 0, -kFar - 0.5}, 1.0f, true, true, true},
+        {"beyond the far plane", {0, 0, -kFar - 2}, 1.0f, true, false, false},
         {"a third of a pixel across, ahead", {0.5, 0.5, -depth}, 0.01f, false, true, true},
         {"a third of a pixel across, beside the view",
          {BeyondTheSide(kScaleX, depth, 0.02), 0, -depth}, 0.01f, false, false, false},
