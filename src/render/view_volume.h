@@ -38,8 +38,8 @@ bool BallMayBeSeen(const ViewVolume& volume, const double centre[3], double radi
 
 // The same test for balls kept in float (the star cells and star spheres).
 inline bool BallMayBeSeen(const ViewVolume& volume, const float centre[3], float radius) {
-    const double widened[3] = {centre[0], centre[1], centre[2]};
-    return BallMayBeSeen(volume, widened, radius);
+    const double inDouble[3] = {centre[0], centre[1], centre[2]};
+    return BallMayBeSeen(volume, inDouble, radius);
 }
 
 // out = a x b for column-major 4 x 4 matrices; out may not alias a or b.
