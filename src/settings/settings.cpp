@@ -81,9 +81,8 @@ void DeriveBodyCounts(Settings& s) {
     }
 }
 
-void ApplyDefaultPaths(Settings& s, char drive, const std::string& installDir, char separator) {
-    const std::string textureSuffix = std::string(1, separator) + "data" + separator + "bmp";
-    const std::string helpSuffix = std::string(1, separator) + "help" + separator + "index.html";
+void ApplyDefaultPaths(Settings& s, char drive, const std::string& installDir, char separator,
+                       bool (*pathExists)(const char* path)) {
     std::string prefix;
     if (drive != 0) {
         prefix = std::string(1, drive) + ":";
@@ -92,8 +91,22 @@ void ApplyDefaultPaths(Settings& s, char drive, const std::string& installDir, c
     } else {
         return;
     }
-    if (s.texturedir[0] == '\0') SetPath(s.texturedir, prefix + textureSuffix);
-    if (s.helpfile[0] == '\0') SetPath(s.helpfile, prefix + helpSuffix);
+    const struct {
+        char* field;
+        std::string shipped;
+    } paths[] = {
+        {s.texturedir, prefix + separator + "data" + separator + "bmp"},
+        {s.helpfile, prefix + separator + "help" + separator + "index.html"},
+    };
+    for (const auto& path : paths) {
+        if (path.field[0] == '\0') {
+            SetPath(path.field, path.shipped);
+        } else if (!pathExists(path.field) && pathExists(path.shipped.c_str())) {
+            DebugLog("The stored path \"%s\" does not exist; using \"%s\" instead.\n", path.field,
+                     path.shipped.c_str());
+            SetPath(path.field, path.shipped);
+        }
+    }
 }
 
 void ReadSettings(Settings& s) {
@@ -127,7 +140,7 @@ void ReadSettings(Settings& s) {
     if (!installDir.empty() && installDir.back() == PathSeparator()) installDir.pop_back();
 
     s.alphablend = 1;
-    ApplyDefaultPaths(s, cdDrive, installDir, PathSeparator());
+    ApplyDefaultPaths(s, cdDrive, installDir, PathSeparator(), PathExists);
 
     if (s.legendsize == 0) {
         ApplyFirstRunDefaults(s);

@@ -70,5 +70,10 @@ void WriteSettings(const Settings& s);
 void DeriveBodyCounts(Settings& s);
 
 // Step 6 of the read: fill empty paths from the CD drive or the installation
-// directory. separator is '\\' on Windows and '/' on Linux.
-void ApplyDefaultPaths(Settings& s, char cdDrive, const std::string& installDir, char separator);
+// directory. separator is '\\' on Windows and '/' on Linux. A stored path
+// that no longer exists (its installation removed, its folder renamed) gives
+// way to the shipped one when that exists: every texture, catalogue and moon
+// is read from under the texture folder, and a stale one left the sky empty.
+// The store keeps the old value until the settings are next saved.
+void ApplyDefaultPaths(Settings& s, char cdDrive, const std::string& installDir, char separator,
+                       bool (*pathExists)(const char* path));

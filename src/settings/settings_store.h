@@ -40,5 +40,7 @@ std::unique_lock<std::recursive_mutex> LockSettingsStore();
 
 // Folder holding data/ and help/ (may end with one separator); empty when unknown.
 std::string InstallDirectory();
+// A file or folder of that name exists.
+bool PathExists(const char* path);
 // Separator used by the default paths.
 char PathSeparator();

@@ -360,3 +360,8 @@ std::string InstallDirectory() {
     static const std::string dir = FindInstallDirectory();
     return dir;
 }
+
+bool PathExists(const char* path) {
+    struct stat info;
+    return stat(path, &info) == 0;
+}

@@ -128,4 +128,6 @@ std::string InstallDirectory() {
     return FindDataParent(folder);
 }
 
+bool PathExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
 char PathSeparator() { return '\\'; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
 #include "support/numeric_settings.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -41,8 +43,10 @@ TEST_F(SettingsTest, FirstRunTakesEveryDefault) {
 
 TEST_F(SettingsTest, EveryStoredFieldRoundTrips) {
     Settings written{};
-    std::strcpy(written.helpfile, "/some/help/index.html");
-    std::strcpy(written.texturedir, "/some/data/bmp");
+    // Paths that exist: one that does not gives way to the shipped one.
+    const ScratchDir stored;
+    std::strcpy(written.helpfile, stored.Write("index.html", "help").c_str());
+    std::strcpy(written.texturedir, stored.Path().c_str());
     // Values inside each range and away from the defaults, so a field that is
     // not stored, or stored under another name, shows.
     const std::vector<const SettingRow*> numbers = NumericSettingRows();
@@ -144,6 +148,12 @@ TEST(DeriveBodyCounts, CountsFollowScale) {
     }
 }
 
+// The paths that exist for ApplyDefaultPaths in these tests.
+std::vector<std::string> existingPaths;
+bool ExistsInTest(const char* path) {
+    return std::find(existingPaths.begin(), existingPaths.end(), path) != existingPaths.end();
+}
+
 TEST(ApplyDefaultPaths, Cases) {
     struct Case {
         char drive;
@@ -158,18 +168,43 @@ TEST(ApplyDefaultPaths, Cases) {
         {0, "/usr/share/orvane", '/', "/usr/share/orvane/data/bmp", "/usr/share/orvane/help/index.html"},
         {0, "", '\\', "", ""},
     };
+    existingPaths.clear();
     for (const Case& c : cases) {
         Settings s{};
-        ApplyDefaultPaths(s, c.drive, c.install, c.separator);
+        ApplyDefaultPaths(s, c.drive, c.install, c.separator, ExistsInTest);
         EXPECT_STREQ(s.texturedir, c.texturedir);
         EXPECT_STREQ(s.helpfile, c.helpfile);
     }
-    // A stored path stays; an over-long result is cut to 255 characters.
+    // An over-long result is cut to 255 characters.
     Settings s{};
-    std::strcpy(s.texturedir, "kept");
-    ApplyDefaultPaths(s, 0, std::string(300, 'x'), '/');
-    EXPECT_STREQ(s.texturedir, "kept");
+    ApplyDefaultPaths(s, 0, std::string(300, 'x'), '/', ExistsInTest);
     EXPECT_EQ(std::strlen(s.helpfile), 255u);
+}
+
+TEST(ApplyDefaultPaths, AStoredPathGivesWayOnlyToAShippedOneThatExists) {
+    // The installation in /opt/new; the stored folders of an older one in
+    // /opt/old, removed or not.
+    struct Case {
+        const char* what;
+        std::vector<std::string> existing;
+        const char* texturedir;
+    };
+    const Case cases[] = {
+        {"stored folder exists", {"/opt/old/data/bmp", "/opt/new/data/bmp"}, "/opt/old/data/bmp"},
+        {"stored folder gone", {"/opt/new/data/bmp"}, "/opt/new/data/bmp"},
+        {"both gone: nothing better to take", {}, "/opt/old/data/bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        existingPaths = c.existing;
+        Settings s{};
+        std::strcpy(s.texturedir, "/opt/old/data/bmp");
+        std::strcpy(s.helpfile, "/opt/old/help/index.html");
+        ApplyDefaultPaths(s, 0, "/opt/new", '/', ExistsInTest);
+        EXPECT_STREQ(s.texturedir, c.texturedir);
+        EXPECT_STREQ(s.helpfile, "/opt/old/help/index.html");  // neither help file exists
+    }
+    existingPaths.clear();
 }
 
 TEST(SettingsStore, StringTooLongForBufferLeavesItAlone) {
