@@ -10,15 +10,15 @@
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
 #include "bodies/shown_count.h"
-#include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/clocks.h"
-#include "render/catalogue_draw.h"
 #include "render/body_points.h"
+#include "render/catalogue_draw.h"
 #include "render/frame_counts.h"
 #include "render/orbit_line_batch.h"
 #include "render/screen_scale.h"
 #include "render/small_body_batch.h"
+#include "render/textures.h"
 #include "settings/settings.h"
 
 namespace {

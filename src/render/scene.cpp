@@ -6,7 +6,6 @@
 #include "bodies/catalogues.h"
 #include "bodies/loader_flags.h"
 #include "camera/camera.h"
-#include "data/texture_table.h"
 #include "debug_log.h"
 #include "orbit/body_motion.h"
 #include "orbit/body_table.h"
@@ -21,6 +20,7 @@
 #include "render/rings.h"
 #include "render/solar_system_init.h"
 #include "render/sphere_lists.h"
+#include "render/textures.h"
 #include "render/wire_shapes.h"
 #include "settings/run_flags.h"
 
@@ -110,11 +110,12 @@ void DrawBody(const Settings& s, int index) {
     glPushMatrix();
     glRotatef(body.spinAngle, 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
+    const GLuint texture = RecordTexture(body);
     if (s.solids) {
         glEnable(GL_LIGHTING);
-        if (s.textures && body.texture != 0) {
+        if (s.textures && texture != 0) {
             glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, body.texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
             glColor3f(1, 1, 1);
         } else {
             glDisable(GL_TEXTURE_2D);
@@ -132,7 +133,7 @@ void DrawBody(const Settings& s, int index) {
     glPopMatrix();
 
     if (s.drawmoons) {
-        if (s.textures && body.texture != 0) glEnable(GL_TEXTURE_2D);
+        if (s.textures && texture != 0) glEnable(GL_TEXTURE_2D);
         DrawMoons(s, index);
     }
 
