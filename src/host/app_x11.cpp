@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "camera/camera.h"
 #include "debug_log.h"
@@ -28,6 +29,7 @@
 #include "render/body_points.h"
 #include "render/overlay.h"
 #include "render/scene.h"
+#include "render/scene_views.h"
 #include "settings/help_launcher.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
@@ -110,22 +112,22 @@ Exit HandleEvent(GlxWindow& w, XEvent& event) {
 }
 
 // Draws the coming frame's instant with every body as geometry, saves it, and
-// puts the camera, the clocks and the random tail flicker back, so that the
+// puts the cameras, the clocks and the random tail flicker back, so that the
 // frame drawn next shows the same instant with its points.
 void WriteGeometryScreenshot(const std::string& path) {
-    const CameraState cameraBefore = camera;
+    const std::vector<CameraState> camerasBefore = sceneViews.cameras;
     const SimulationClocks clocksBefore = clocks;
     std::srand(1);
     pointBodyDiameter = 0;
     DrawScene();
-    DrawOverlay();
+    DrawOverlay(settings, PrimaryView());
     glFinish();
     glReadBuffer(GL_BACK);
     if (WriteFramebufferPng(path, renderWindow.clientWidth, renderWindow.clientHeight)) {
         std::printf("orvane: screenshot with every body as geometry written to %s\n", path.c_str());
     }
     pointBodyDiameter = 1;
-    camera = cameraBefore;
+    sceneViews.cameras = camerasBefore;
     clocks = clocksBefore;
     std::srand(1);
 }

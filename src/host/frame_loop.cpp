@@ -39,7 +39,7 @@ void StopScene() {
 
 void DrawFrame(const std::function<void()>& swapBuffers) {
     DrawScene();
-    DrawOverlay();
+    DrawOverlay(settings, PrimaryView());
     glFlush();
     swapBuffers();
 }

@@ -6,6 +6,7 @@
 #include "bodies/catalogues.h"
 #include "bodies/loader_flags.h"
 #include "camera/camera.h"
+#include "camera/key_rates.h"
 #include "debug_log.h"
 #include "orbit/body_motion.h"
 #include "orbit/body_table.h"
@@ -64,11 +65,11 @@ void SetFrameState(const Settings& s) {
 
 // Viewer distance and angles, then the shift towards the target body that
 // the step worked out.
-void ApplyCameraTransform(const CameraState& c) {
+void ApplyCameraTransform(const CameraState& c, const Settings& s) {
     glTranslatef(0, 0, -c.cameraDistance);
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
-    if (CameraFollowsTarget(c)) glTranslated(-c.dblCameraXDiff, -c.dblCameraYDiff, -c.dblCameraZDiff);
+    if (CameraFollowsTarget(c, s)) glTranslated(-c.dblCameraXDiff, -c.dblCameraYDiff, -c.dblCameraZDiff);
 }
 
 // The view's rectangle of the window, seen through the 45° perspective with
@@ -152,12 +153,12 @@ void StepCameras(const Settings& s, const std::vector<CameraState*>& cameras) {
     for (const CameraState* c : cameras) newTour = newTour || c->retargetInit;
     scene.newTourLights = newTour;
     if (newTour) ApplyLightSettings(s);
-    for (CameraState* c : cameras) UpdateCamera(*c);
+    for (CameraState* c : cameras) UpdateCamera(*c, s, keyboard);
 }
 
 // The scene's shift towards each camera's target, once the bodies have moved.
-void StepCameraOffsets(const std::vector<CameraState*>& cameras) {
-    for (CameraState* c : cameras) UpdateCameraOffset(*c);
+void StepCameraOffsets(const Settings& s, const std::vector<CameraState*>& cameras) {
+    for (CameraState* c : cameras) UpdateCameraOffset(*c, s);
 }
 
 }  // namespace
@@ -170,8 +171,8 @@ void RotateToPole(int index) {
 
 void InitScene() {
     textureState.step = 0;
-    camera.retargetInit = true;
-    camera.distancesDirty = true;
+    PrimaryCamera().retargetInit = true;
+    PrimaryCamera().distancesDirty = true;
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -204,19 +205,20 @@ void InitScene() {
     DebugLog("Planet TEXs Zeroed.\n");
     InitSolarSystem();
     DebugLog("Solar System Inited.\n");
-    InitCamera();
-    InitViewCameras();
+    // A start steps the clocks once before its first frame.
+    AdvanceClocks(settings);
+    InitViewCameras(settings);
     DebugLog("Camera Inited.\n");
 }
 
 void RebuildScene() {
     InitSolarSystem();
-    camera.retargetInit = true;
-    InitCamera();
-    InitViewCameras();
+    PrimaryCamera().retargetInit = true;
+    AdvanceClocks(settings);  // as at the start
+    InitViewCameras(settings);
     // A new tour applies the light settings before its first update.
     ApplyLightSettings(settings);
-    for (CameraState* c : ViewCameras()) UpdateCamera(*c);
+    for (CameraState* c : ViewCameras()) UpdateCamera(*c, settings, keyboard);
 }
 
 void StepFrame() {
@@ -233,7 +235,7 @@ void StepFrame() {
     StepCameras(s, cameras);
     // After the cameras: the geosynchronous view follows last frame's spin.
     UpdateSpinAngles();
-    StepCameraOffsets(cameras);
+    StepCameraOffsets(s, cameras);
 }
 
 void ClearFrame() {
@@ -263,7 +265,7 @@ void RenderView(const SceneView& view) {
     glPopMatrix();
 
     glPushMatrix();
-    ApplyCameraTransform(c);
+    ApplyCameraTransform(c, s);
     if (s.orbitbrightness > 0) DrawTrailsAndClockHands(s);
     glEnable(GL_DEPTH_TEST);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i);

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "debug_log.h"
+#include "settings/settings.h"
 
 SceneViews sceneViews;
 
@@ -12,12 +13,13 @@ namespace {
 // the same flight.
 constexpr uint32_t kSeedStride = 7919;
 
-void StartTour(CameraState& c, size_t index) {
+// The tour of view `index` (1 on) from a fresh camera.
+void StartFurtherTour(CameraState& c, size_t index, const Settings& s) {
     c = CameraState{};
     c.retargetInit = true;
     c.distancesDirty = true;
-    const uint32_t seed = StartingTourSeed() + kSeedStride * static_cast<uint32_t>(index + 1);
-    InitCamera(c, seed % 32768);
+    const uint32_t seed = StartingTourSeed() + kSeedStride * static_cast<uint32_t>(index);
+    InitCamera(c, seed % 32768, s);
 }
 
 }  // namespace
@@ -33,26 +35,29 @@ void LayOutSceneViews(int width, int height) {
     s.window.width = width;
     s.window.height = height;
     const std::vector<ViewRect> rects = LayOutViews(s.monitors, s.window);
-    const size_t further = rects.size() - 1;
     const size_t had = s.cameras.size();
-    s.cameras.resize(further);
-    for (size_t k = had; k < further; ++k) StartTour(s.cameras[k], k);
+    s.cameras.resize(rects.size());
+    for (size_t k = had; k < rects.size(); ++k) StartFurtherTour(s.cameras[k], k, settings);
     s.views.assign(rects.size(), SceneView{});
     for (size_t k = 0; k < rects.size(); ++k) {
         s.views[k].rect = rects[k];
-        s.views[k].camera = k == 0 ? &camera : &s.cameras[k - 1];
+        s.views[k].camera = &s.cameras[k];
         s.views[k].primary = k == 0;
         DebugLog("View %d: %dx%d at %d,%d of %dx%d.\n", static_cast<int>(k), rects[k].width, rects[k].height,
                  rects[k].x, rects[k].y, width, height);
     }
 }
 
-void InitViewCameras() {
-    for (size_t k = 0; k < sceneViews.cameras.size(); ++k) StartTour(sceneViews.cameras[k], k);
+void InitViewCameras(const Settings& s) {
+    std::vector<CameraState>& cameras = sceneViews.cameras;
+    InitCamera(cameras.front(), StartingTourSeed(), s);
+    for (size_t k = 1; k < cameras.size(); ++k) StartFurtherTour(cameras[k], k, s);
 }
 
+CameraState& PrimaryCamera() { return sceneViews.cameras.front(); }
+
 std::vector<CameraState*> ViewCameras() {
-    std::vector<CameraState*> cameras{&camera};
+    std::vector<CameraState*> cameras;
     for (CameraState& c : sceneViews.cameras) cameras.push_back(&c);
     return cameras;
 }

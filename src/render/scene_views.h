@@ -8,14 +8,15 @@
 
 struct SceneView {
     ViewRect rect;
-    CameraState* camera = nullptr;  // the primary view looks through `camera`
+    CameraState* camera = nullptr;  // one of SceneViews::cameras
     bool primary = false;           // carries the legend and the status line
 };
 
 struct SceneViews {
     std::vector<MonitorRect> monitors;  // as the host reported them; empty: the whole window
     MonitorRect window;                 // the window's place among the monitors
-    std::vector<CameraState> cameras;   // of the views after the primary one
+    // One per view, the primary's first; the primary's exists before any layout.
+    std::vector<CameraState> cameras = std::vector<CameraState>(1);
     std::vector<SceneView> views;       // the primary first; rebuilt by LayOutSceneViews
 };
 
@@ -27,9 +28,11 @@ void SetMonitors(const std::vector<MonitorRect>& monitors, int windowLeft, int w
 // One view per monitor over a window of width × height; a camera tour is
 // started for each view that has none yet.
 void LayOutSceneViews(int width, int height);
-// Starts the tours of the views after the primary one again (the primary's is
-// InitCamera's); each draws from a generator of its own.
-void InitViewCameras();
+// Starts every view's tour again, each from a generator of its own: the
+// primary's from the starting seed, the others' from seeds of their own.
+void InitViewCameras(const Settings& s);
+// The primary view's camera, whether or not the views are laid out yet.
+CameraState& PrimaryCamera();
 // The view that carries the legend and the status line.
 const SceneView& PrimaryView();
 // Every view's camera, the primary's first, whether or not the views are laid

@@ -136,7 +136,7 @@ protected:
         ClearFrame();
         for (const SceneView& view : sceneViews.views) RenderView(view);
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
-        DrawOverlay();
+        DrawOverlay(settings, PrimaryView());
         return gl.ReadPixels();
     }
 
@@ -195,7 +195,7 @@ TEST_F(OneMonitorFrame, TheTourIsDrawnAsOverTheWholeWindow) {
 
 TEST_F(OneMonitorFrame, TheLegendIsDrawnAsOverTheWholeWindow) {
     // Right at the target: the legend shows at full brightness, top left.
-    const std::vector<Pixel> whole = CompareFrames(2, [] { camera.approachFactor = 1; });
+    const std::vector<Pixel> whole = CompareFrames(2, [] { PrimaryCamera().approachFactor = 1; });
     EXPECT_GT(CountLit(whole, 0, kHeight - 2 * overlay.legendHeight, kWidth / 2, kHeight), 20) << "the title";
 }
 

@@ -96,7 +96,7 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         catalogueLoader.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
             DrawScene();
-            DrawOverlay();
+            DrawOverlay(settings, PrimaryView());
         }
         ShutdownOverlay();
         Shutdown3D();
