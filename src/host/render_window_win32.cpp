@@ -26,9 +26,12 @@ constexpr UINT_PTR kRepaintTimer = 102;
 #endif
 
 void WMCreate(HWND window) {
-    // The settings read derives its default paths from the CD drive.
+#if ORVANE_SAVER
+    // The saver's one read of the settings (the application read them before
+    // it made its window); it derives its default paths from the CD drive.
     cdDrive = GetCDDrive();
     ReadSettings(settings);
+#endif
     if (renderWindow.maxHeight == 0) {
         RECT work;
         if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {

@@ -1,5 +1,6 @@
 #include "render/scene_views.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "debug_log.h"
@@ -35,7 +36,7 @@ void LayOutSceneViews(int width, int height) {
     s.window.width = width;
     s.window.height = height;
     const std::vector<ViewRect> rects = LayOutViews(s.monitors, s.window);
-    const size_t had = s.cameras.size();
+    const size_t had = std::max<size_t>(s.cameras.size(), 1);
     s.cameras.resize(rects.size());
     for (size_t k = had; k < rects.size(); ++k) StartFurtherTour(s.cameras[k], k, settings);
     s.views.assign(rects.size(), SceneView{});
@@ -49,12 +50,15 @@ void LayOutSceneViews(int width, int height) {
 }
 
 void InitViewCameras(const Settings& s) {
+    InitCamera(PrimaryCamera(), StartingTourSeed(), s);
     std::vector<CameraState>& cameras = sceneViews.cameras;
-    InitCamera(cameras.front(), StartingTourSeed(), s);
     for (size_t k = 1; k < cameras.size(); ++k) StartFurtherTour(cameras[k], k, s);
 }
 
-CameraState& PrimaryCamera() { return sceneViews.cameras.front(); }
+CameraState& PrimaryCamera() {
+    if (sceneViews.cameras.empty()) sceneViews.cameras.resize(1);
+    return sceneViews.cameras.front();
+}
 
 std::vector<CameraState*> ViewCameras() {
     std::vector<CameraState*> cameras;

@@ -104,8 +104,7 @@ protected:
         if (started_) StopScene();
         SetUtcClock(nullptr);
         SetMonitors({}, 0, 0);
-        sceneViews.cameras.clear();
-        sceneViews.views.clear();
+        sceneViews = SceneViews{};
         overlay.now = std::chrono::steady_clock::now;
         cdDrive = 0;
     }

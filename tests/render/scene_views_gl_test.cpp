@@ -68,8 +68,7 @@ protected:
     void TearDown() override {
         Shutdown3D();
         SetMonitors({}, 0, 0);
-        sceneViews.cameras.clear();
-        sceneViews.views.clear();
+        sceneViews = SceneViews{};
     }
 
     std::vector<Pixel> Frame() {
