@@ -132,6 +132,39 @@ void WriteGeometryScreenshot(const std::string& path) {
     std::srand(1);
 }
 
+// The window's frames as the options ask for them: numbered from 1, the last
+// one (-frames) written out as a screenshot before it is shown.
+class GlxFrameHost : public FrameHost {
+public:
+    GlxFrameHost(GlxWindow& w, const AppOptions& options) : w_(w), options_(options) {}
+
+    bool WaitForNextFrame() override {
+        if (!WaitForFrame(w_)) return false;
+        ++frame_;
+        if (IsLastFrame() && !options_.geometryScreenshot.empty()) {
+            WriteGeometryScreenshot(options_.geometryScreenshot);
+        }
+        return true;
+    }
+
+    void Present() override {
+        if (IsLastFrame() && !options_.screenshot.empty()) {
+            glReadBuffer(GL_BACK);
+            if (WriteFramebufferPng(options_.screenshot, renderWindow.clientWidth, renderWindow.clientHeight)) {
+                std::printf("orvane: screenshot written to %s\n", options_.screenshot.c_str());
+            }
+        }
+        SwapGlxWindow(w_);
+    }
+
+    bool IsLastFrame() const { return options_.frames > 0 && frame_ >= options_.frames; }
+
+private:
+    GlxWindow& w_;
+    const AppOptions& options_;
+    long frame_ = 0;
+};
+
 bool OpenWindow(GlxWindow& w, const AppOptions& options, int& width, int& height) {
     if (!OpenGlxDisplay(w)) return false;
     if (options.root || options.windowId != 0) {
@@ -209,7 +242,7 @@ int main(int argc, char** argv) {
     InitFramePacing(w);
 
     Exit exit = Exit::Running;
-    long frame = 0;
+    GlxFrameHost host(w, options);
     FrameBenchmark benchmark;
     benchmark.frames = options.benchmark;
     while (exit == Exit::Running && !terminateRequested) {
@@ -219,22 +252,8 @@ int main(int argc, char** argv) {
             exit = HandleEvent(w, event);
         }
         if (exit != Exit::Running) break;
-        if (!WaitForFrame(w)) continue;
-        ++frame;
-        const bool last = options.frames > 0 && frame >= options.frames;
-        if (last && !options.geometryScreenshot.empty()) WriteGeometryScreenshot(options.geometryScreenshot);
-        DrawFrame([&] {
-            if (last && !options.screenshot.empty()) {
-                glReadBuffer(GL_BACK);
-                if (WriteFramebufferPng(options.screenshot, renderWindow.clientWidth,
-                                        renderWindow.clientHeight)) {
-                    std::printf("orvane: screenshot written to %s\n", options.screenshot.c_str());
-                }
-            }
-            SwapGlxWindow(w);
-        });
-        ThrottleFrame();
-        if (last || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
+        if (!PresentNextFrame(host)) continue;
+        if (host.IsLastFrame() || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
     }
 
     if (exit == Exit::Quit) SaveSettings(options);

@@ -37,11 +37,14 @@ void StopScene() {
     WaitForLoaderThread();
 }
 
-void DrawFrame(const std::function<void()>& swapBuffers) {
+bool PresentNextFrame(FrameHost& host) {
+    if (!host.WaitForNextFrame()) return false;
     DrawScene();
     DrawOverlay(settings, PrimaryView());
     glFlush();
-    swapBuffers();
+    host.Present();
+    if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return true;
 }
 
 void ResizeScene(int width, int height) {
@@ -75,8 +78,4 @@ void OnMonitorsChanged(const std::vector<MonitorRect>& monitors, int windowLeft,
 
 bool ShouldThrottle() {
     return (settings.paused != 0 && keyboard.keyMotionCount < 1) || renderWindow.iconic;
-}
-
-void ThrottleFrame() {
-    if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }

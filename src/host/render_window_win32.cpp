@@ -86,13 +86,18 @@ void WMDestroy(HWND window) {
 
 void WMSize(int width, int height) { OnWindowResized(width, height); }
 
+// A message that comes before the frame is due goes first, and the next paint
+// asks again (the application's window stays invalid; the saver's timer
+// invalidates it every millisecond).
+class RenderWindowHost : public FrameHost {
+public:
+    bool WaitForNextFrame() override { return WaitForFrame(); }
+    void Present() override { SwapBuffers(renderWindowHandles.glDC); }
+};
+
 void PresentFrame() {
-    // A message came before the frame was due: it goes first, and the next
-    // paint asks again (the application's window stays invalid; the saver's
-    // timer invalidates it every millisecond).
-    if (!WaitForFrame()) return;
-    DrawFrame([] { SwapBuffers(renderWindowHandles.glDC); });
-    ThrottleFrame();
+    RenderWindowHost host;
+    PresentNextFrame(host);
 }
 
 void WMPaint(HWND window) {
