@@ -146,13 +146,12 @@ void DrawBody(const Settings& s, int index) {
     glPopMatrix();
 }
 
-// Steps the tour of every view's camera; a tour starting anew first takes
-// the light settings.
+// Steps the tour of every view's camera, noting whether a tour starts anew
+// (it takes the light settings).
 void StepCameras(const Settings& s, const std::vector<CameraState*>& cameras) {
     bool newTour = false;
     for (const CameraState* c : cameras) newTour = newTour || c->retargetInit;
     scene.newTourLights = newTour;
-    if (newTour) ApplyLightSettings(s);
     for (CameraState* c : cameras) UpdateCamera(*c, s, keyboard);
 }
 
@@ -226,16 +225,20 @@ void StepFrame() {
     const Settings& s = settings;
     const std::vector<CameraState*> cameras = ViewCameras();
     frameCounts = FrameCounts{};
-    LoadTexture();
     // The flag is taken here, by the frame that applies it: whoever raised it
     // (Apply, Cancel, OK) gets the lights of the record at the next frame.
-    if (settingsChanged.exchange(false, std::memory_order_acq_rel)) ApplyLightSettings(s);
+    scene.settingsLights = settingsChanged.exchange(false, std::memory_order_acq_rel);
     UpdateBodyPositions();
     UpdateMoonPositions();
     StepCameras(s, cameras);
     // After the cameras: the geosynchronous view follows last frame's spin.
     UpdateSpinAngles();
     StepCameraOffsets(s, cameras);
+}
+
+void ApplyStepToGl(const Settings& s) {
+    LoadTexture();
+    if (scene.settingsLights || scene.newTourLights) ApplyLightSettings(s);
 }
 
 void ClearFrame() {
@@ -293,6 +296,7 @@ void LayOutViewsIfNone() {
 void DrawScene() {
     LayOutViewsIfNone();
     StepFrame();
+    ApplyStepToGl(settings);
     ClearFrame();
     for (const SceneView& view : sceneViews.views) RenderView(view);
     if (!settings.paused) AdvanceClocks(settings);

@@ -19,6 +19,8 @@ struct SceneState {
     double farPlane = 1;
     // Raised by the step when a camera starts a new tour this frame.
     bool newTourLights = false;
+    // Raised by the step when the settings changed since the last frame.
+    bool settingsLights = false;
     // The host's pixel format is hardware accelerated: InitScene then filters
     // the default texture object linearly.
     bool hwAccelerated = false;
@@ -30,13 +32,16 @@ void InitScene();     // once per rendering context, with the context current
 // The scene part of ReinitScene (host/frame_loop.h), while no loader runs: the
 // body table rebuilt, every view's tour restarted and updated once.
 void RebuildScene();
-// One frame: StepFrame, ClearFrame, RenderView of each view, then the clocks
-// advance unless paused.
+// One frame: StepFrame, ApplyStepToGl, ClearFrame, RenderView of each view,
+// then the clocks advance unless paused.
 void DrawScene();
-// Moves the world once per frame: one texture loaded, the lights when the
-// settings changed, the bodies and moons along their orbits, every view's
-// camera, the spin angles and the cameras' shifts towards their targets.
+// Moves the world once per frame: the bodies and moons along their orbits,
+// every view's camera, the spin angles and the cameras' shifts towards their
+// targets. No GL: what the step changed that lives in GL is ApplyStepToGl's.
 void StepFrame();
+// After the step, once per frame: one more texture loaded, and the light
+// settings applied when they changed or a tour starts anew.
+void ApplyStepToGl(const Settings& s);
 // The frame's drawing state, and the whole window cleared.
 void ClearFrame();
 // Draws the scene as the view's camera sees it into the view's rectangle;

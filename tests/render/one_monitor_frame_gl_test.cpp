@@ -119,6 +119,7 @@ protected:
 
     static void Step() {
         StepFrame();
+        ApplyStepToGl(settings);
         if (!settings.paused) AdvanceClocks(settings);
     }
 
@@ -166,6 +167,7 @@ protected:
         std::vector<Pixel> whole;
         for (int frame = 0; frame < frames; ++frame) {
             StepFrame();
+            ApplyStepToGl(settings);
             afterStep();
             whole = Draw(kWholeWindow);
             for (const Layout& layout : kOneMonitorLayouts) {
