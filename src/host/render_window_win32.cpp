@@ -44,7 +44,9 @@ void WMCreate(HWND window) {
     OnWindowCreated(client.right, client.bottom);
 #if ORVANE_SAVER
     // The full-screen window spans every monitor: each gets a view of its own.
-    if (!renderWindow.smallWindow) {
+    // The screen-saver library says which mode it runs; the preview's small
+    // window stays one view.
+    if (!fChildPreview) {
         POINT origin = {0, 0};
         ClientToScreen(window, &origin);
         OnMonitorsChanged(DisplayMonitors(), origin.x, origin.y);
