@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "camera/camera.h"
 #include "debug_log.h"
 #include "host/app_options.h"
 #include "host/frame_benchmark.h"
@@ -25,11 +23,8 @@
 #include "host/positions_command.h"
 #include "host/render_state.h"
 #include "host/xscreensaver_programs_posix.h"
-#include "orbit/clocks.h"
-#include "render/body_points.h"
 #include "render/overlay.h"
 #include "render/scene.h"
-#include "render/scene_views.h"
 #include "settings/help_launcher.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
@@ -111,24 +106,18 @@ Exit HandleEvent(GlxWindow& w, XEvent& event) {
     return Exit::Running;
 }
 
-// Draws the coming frame's instant with every body as geometry, saves it, and
-// puts the cameras, the clocks and the random tail flicker back, so that the
-// frame drawn next shows the same instant with its points.
+// Draws the stepped frame's instant with every body as geometry and saves it.
+// The frame drawn next shows the same instant with its points; both draw the
+// comet tails' flicker from the same start of the C library's generator.
 void WriteGeometryScreenshot(const std::string& path) {
-    const std::vector<CameraState> camerasBefore = sceneViews.cameras;
-    const SimulationClocks clocksBefore = clocks;
     std::srand(1);
-    pointBodyDiameter = 0;
-    DrawScene();
+    DrawViews(0);
     DrawOverlay(settings, PrimaryView());
     glFinish();
     glReadBuffer(GL_BACK);
     if (WriteFramebufferPng(path, renderWindow.clientWidth, renderWindow.clientHeight)) {
         std::printf("orvane: screenshot with every body as geometry written to %s\n", path.c_str());
     }
-    pointBodyDiameter = 1;
-    sceneViews.cameras = camerasBefore;
-    clocks = clocksBefore;
     std::srand(1);
 }
 
@@ -141,10 +130,13 @@ public:
     bool WaitForNextFrame() override {
         if (!WaitForFrame(w_)) return false;
         ++frame_;
+        return true;
+    }
+
+    void FrameStepped() override {
         if (IsLastFrame() && !options_.geometryScreenshot.empty()) {
             WriteGeometryScreenshot(options_.geometryScreenshot);
         }
-        return true;
     }
 
     void Present() override {

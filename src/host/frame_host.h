@@ -9,6 +9,9 @@ public:
     // started. False when an event or message came first; the host handles it
     // and asks again.
     virtual bool WaitForNextFrame() = 0;
+    // The frame's instant is stepped and not yet drawn: a host may draw it its
+    // own way first (the Linux program's geometry screenshot).
+    virtual void FrameStepped() {}
     // Shows the frame just drawn into the back buffer.
     virtual void Present() = 0;
 };

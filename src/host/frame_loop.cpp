@@ -39,7 +39,10 @@ void StopScene() {
 
 bool PresentNextFrame(FrameHost& host) {
     if (!host.WaitForNextFrame()) return false;
-    DrawScene();
+    StepScene();
+    host.FrameStepped();
+    DrawViews(kPointBodyDiameter);
+    EndFrameInstant();
     DrawOverlay(settings, PrimaryView());
     glFlush();
     host.Present();

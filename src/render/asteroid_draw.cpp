@@ -86,7 +86,7 @@ SmallBodyPlacement AsteroidPlacement(const Asteroid& a, int index, const double 
 // point batch; both are drawn once every asteroid is placed. Every shown body
 // is counted as geometry or point, but only those whose bounding sphere
 // reaches into the view are sent to GL: the others could not light a pixel.
-void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock) {
+void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double pointBodyDiameter) {
     double viewer[3];
     ViewerPosition(scale, viewer);
     pointBatch.Clear();
@@ -114,7 +114,7 @@ void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock) {
 
 }  // namespace
 
-void DrawAsteroids(const Settings& s) {
+void DrawAsteroids(const Settings& s, double pointBodyDiameter) {
     if (s.solids) {
         glEnable(GL_LIGHTING);
         const GLfloat noSpecular[4] = {0, 0, 0, 0};
@@ -134,7 +134,7 @@ void DrawAsteroids(const Settings& s) {
         const ScreenScale scale = CurrentScreenScale();
         PlaceShownAsteroids(list, shown, clocks.orbitClock);
         if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness);
-        DrawAsteroidBodies(scale, clocks.rotationClock);
+        DrawAsteroidBodies(scale, clocks.rotationClock, pointBodyDiameter);
     }
     glDisable(GL_TEXTURE_2D);
 }

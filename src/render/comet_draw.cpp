@@ -211,7 +211,8 @@ void DrawTailOf(const PlacedComet& p, const CameraState& c) {
 
 // Sorts the head into the geometry or point batch by its size on screen; it
 // counts as shown either way, and goes to GL only when it reaches into the view.
-void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scale, const double viewer[3]) {
+void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scale, const double viewer[3],
+             double pointBodyDiameter) {
     const double radius = p.record->displayRadius;
     const double pixelRadius = PixelRadius(scale, p.position, radius);
     const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
@@ -249,9 +250,7 @@ void DrawHeads() {
 
 }  // namespace
 
-void DrawComets(const CameraState& c) {
-    // Bound once; everything below reads these and the camera.
-    const Settings& s = settings;
+void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter) {
     if (s.solids) {
         glEnable(GL_LIGHTING);
         if (s.textures) {
@@ -280,7 +279,7 @@ void DrawComets(const CameraState& c) {
         for (const PlacedComet& p : placed) DrawTailOf(p, c);
         pointBatch.Clear();
         headBatch.Begin();
-        for (const PlacedComet& p : placed) AddHead(p, c, scale, viewer);
+        for (const PlacedComet& p : placed) AddHead(p, c, scale, viewer, pointBodyDiameter);
         DrawHeads();
         // The heads smaller than a pixel, unlit like the drawn ones.
         frameCounts.cometPointsSent += pointBatch.Size();

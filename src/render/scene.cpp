@@ -274,9 +274,9 @@ void RenderView(const SceneView& view) {
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i);
     WaitIfMuchQueued();
 
-    DrawAsteroids(s);
+    DrawAsteroids(s, view.pointBodyDiameter);
     WaitIfMuchQueued();
-    DrawComets(c);
+    DrawComets(s, c, view.pointBodyDiameter);
     WaitIfMuchQueued();
 
     glEnable(GL_DEPTH_TEST);
@@ -293,13 +293,28 @@ void LayOutViewsIfNone() {
     LayOutSceneViews(viewport[2], viewport[3]);
 }
 
-void DrawScene() {
+void StepScene() {
     LayOutViewsIfNone();
     StepFrame();
     ApplyStepToGl(settings);
+}
+
+void DrawViews(double pointBodyDiameter) {
     ClearFrame();
-    for (const SceneView& view : sceneViews.views) RenderView(view);
+    for (SceneView view : sceneViews.views) {
+        view.pointBodyDiameter = pointBodyDiameter;
+        RenderView(view);
+    }
+}
+
+void EndFrameInstant() {
     if (!settings.paused) AdvanceClocks(settings);
+}
+
+void DrawScene() {
+    StepScene();
+    DrawViews(kPointBodyDiameter);
+    EndFrameInstant();
 }
 
 void SetViewport(int width, int height) {

@@ -32,9 +32,17 @@ void InitScene();     // once per rendering context, with the context current
 // The scene part of ReinitScene (host/frame_loop.h), while no loader runs: the
 // body table rebuilt, every view's tour restarted and updated once.
 void RebuildScene();
-// One frame: StepFrame, ApplyStepToGl, ClearFrame, RenderView of each view,
-// then the clocks advance unless paused.
+// One frame: StepScene, DrawViews, EndFrameInstant.
 void DrawScene();
+// The views laid out when there are none, the world stepped (StepFrame) and
+// the step applied to GL (ApplyStepToGl): the frame's instant, not yet drawn.
+void StepScene();
+// ClearFrame, then every view drawn (RenderView) with bodies smaller than
+// pointBodyDiameter pixels on screen as points. The same instant may be drawn
+// more than once.
+void DrawViews(double pointBodyDiameter);
+// The clocks advance unless paused: the next frame shows the next instant.
+void EndFrameInstant();
 // Moves the world once per frame: the bodies and moons along their orbits,
 // every view's camera, the spin angles and the cameras' shifts towards their
 // targets. No GL: what the step changed that lives in GL is ApplyStepToGl's.

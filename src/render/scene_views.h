@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "camera/camera.h"
+#include "render/body_points.h"
 #include "render/view_layout.h"
 
 struct SceneView {
     ViewRect rect;
     CameraState* camera = nullptr;  // one of SceneViews::cameras
     bool primary = false;           // carries the legend and the status line
+    // Bodies smaller than this on screen (pixels) are drawn as points; 0 draws
+    // every body as geometry, however small.
+    double pointBodyDiameter = kPointBodyDiameter;
 };
 
 struct SceneViews {

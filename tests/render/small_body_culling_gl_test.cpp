@@ -107,7 +107,7 @@ protected:
         asteroids.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         frameCounts = FrameCounts{};
-        DrawAsteroids(settings);
+        DrawAsteroids(settings, kPointBodyDiameter);
         asteroids.list.store(nullptr);
         return gl.ReadPixels();
     }
@@ -134,7 +134,7 @@ protected:
         comets.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         frameCounts = FrameCounts{};
-        DrawComets(CameraState{});
+        DrawComets(settings, CameraState{}, kPointBodyDiameter);
         comets.list.store(nullptr);
         return gl.ReadPixels();
     }
