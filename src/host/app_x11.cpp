@@ -31,6 +31,7 @@
 #include "settings/help_launcher.h"
 #include "settings/quoted_argument.h"
 #include "settings/run_flags.h"
+#include "settings/settings_file_posix.h"
 #include "settings/settings.h"
 
 namespace {
@@ -59,12 +60,16 @@ void ReadSettingsWithOverrides(const AppOptions& options) {
     for (const SettingOverride& change : options.overrides) ApplyOverride(settings, change);
 }
 
-void SaveSettings(const AppOptions& options) {
+// False, with the reason told, when the settings file could not be written.
+bool SaveSettings(const AppOptions& options) {
     Settings toStore = settings;
     for (const SettingOverride& change : options.overrides) {
         ApplyOverride(toStore, {change.option, OptionValue(storedSettings, *change.option)});
     }
-    WriteSettings(toStore);
+    if (WriteSettings(toStore)) return true;
+    std::fprintf(stderr, "orvane: the settings were not saved (the old file is kept): %s\n",
+                 SettingsSaveFailure().c_str());
+    return false;
 }
 
 Exit HandleKey(XKeyEvent& key) {
@@ -264,9 +269,9 @@ int main(int argc, char** argv) {
         if (last || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
     }
 
-    if (exit == Exit::Quit) SaveSettings(options);
+    const bool saved = exit != Exit::Quit || SaveSettings(options);
     DebugLog("WMDestroy()ing...\n");
     StopScene();
     CloseGlxWindow(w);
-    return screenshotsWritten ? 0 : 1;
+    return screenshotsWritten && saved ? 0 : 1;
 }
