@@ -15,7 +15,6 @@
 // value the save does not change; a changed value keeps its line's layout.
 #include "settings/settings_store.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
