@@ -26,7 +26,9 @@
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "settings/help_launcher.h"
+#include "settings/quoted_argument.h"
 #include "settings/run_flags.h"
+#include "settings/settings_file_posix.h"
 #include "settings/settings.h"
 
 namespace {
@@ -55,12 +57,16 @@ void ReadSettingsWithOverrides(const AppOptions& options) {
     for (const SettingOverride& change : options.overrides) ApplyOverride(settings, change);
 }
 
-void SaveSettings(const AppOptions& options) {
+// False, with the reason told, when the settings file could not be written.
+bool SaveSettings(const AppOptions& options) {
     Settings toStore = settings;
     for (const SettingOverride& change : options.overrides) {
         ApplyOverride(toStore, {change.option, OptionValue(storedSettings, *change.option)});
     }
-    WriteSettings(toStore);
+    if (WriteSettings(toStore)) return true;
+    std::fprintf(stderr, "orvane: the settings were not saved (the old file is kept): %s\n",
+                 SettingsSaveFailure().c_str());
+    return false;
 }
 
 Exit HandleKey(XKeyEvent& key) {
@@ -106,19 +112,28 @@ Exit HandleEvent(GlxWindow& w, XEvent& event) {
     return Exit::Running;
 }
 
+// The read buffer as a PNG; a failure is told in one line.
+bool WriteScreenshot(const char* option, const std::string& path) {
+    std::string failure;
+    if (WriteFramebufferPng(path, renderWindow.clientWidth, renderWindow.clientHeight, failure)) return true;
+    std::fprintf(stderr, "orvane: %s %s: not written: %s\n", option, QuotedArgument(path).c_str(),
+                 failure.c_str());
+    return false;
+}
+
 // Draws the stepped frame's instant with every body as geometry and saves it.
 // The frame drawn next shows the same instant with its points; both draw the
 // comet tails' flicker from the same start of the C library's generator.
-void WriteGeometryScreenshot(const std::string& path) {
+bool WriteGeometryScreenshot(const std::string& path) {
     std::srand(1);
     DrawViews(0);
     DrawOverlay(settings, PrimaryView());
     glFinish();
     glReadBuffer(GL_BACK);
-    if (WriteFramebufferPng(path, renderWindow.clientWidth, renderWindow.clientHeight)) {
-        std::printf("orvane: screenshot with every body as geometry written to %s\n", path.c_str());
-    }
+    const bool written = WriteScreenshot("-geometry-screenshot", path);
+    if (written) std::printf("orvane: screenshot with every body as geometry written to %s\n", path.c_str());
     std::srand(1);
+    return written;
 }
 
 // The window's frames as the options ask for them: numbered from 1, the last
@@ -134,37 +149,53 @@ public:
     }
 
     void FrameStepped() override {
-        if (IsLastFrame() && !options_.geometryScreenshot.empty()) {
-            WriteGeometryScreenshot(options_.geometryScreenshot);
+        if (IsLastFrame() && !options_.geometryScreenshot.empty() &&
+            !WriteGeometryScreenshot(options_.geometryScreenshot)) {
+            screenshotsWritten_ = false;
         }
     }
 
     void Present() override {
         if (IsLastFrame() && !options_.screenshot.empty()) {
             glReadBuffer(GL_BACK);
-            if (WriteFramebufferPng(options_.screenshot, renderWindow.clientWidth, renderWindow.clientHeight)) {
+            if (WriteScreenshot("-screenshot", options_.screenshot)) {
                 std::printf("orvane: screenshot written to %s\n", options_.screenshot.c_str());
+            } else {
+                screenshotsWritten_ = false;
             }
         }
         SwapGlxWindow(w_);
     }
 
     bool IsLastFrame() const { return options_.frames > 0 && frame_ >= options_.frames; }
+    // False when a screenshot asked for was not written: that fails the run.
+    bool ScreenshotsWritten() const { return screenshotsWritten_; }
 
 private:
     GlxWindow& w_;
     const AppOptions& options_;
     long frame_ = 0;
+    bool screenshotsWritten_ = true;
 };
 
-bool OpenWindow(GlxWindow& w, const AppOptions& options, int& width, int& height) {
-    if (!OpenGlxDisplay(w)) return false;
+// The exit status of a failure to open: 2 for a window id that names no
+// window (a bad option, as every other), 1 for the rest; 0 when open.
+// windowIdSource names where the window id came from.
+int OpenWindow(GlxWindow& w, const AppOptions& options, const char* windowIdSource, int& width, int& height) {
+    if (!OpenGlxDisplay(w)) return 1;
     if (options.root || options.windowId != 0) {
         const Window target = options.windowId != 0 ? options.windowId : DefaultRootWindow(w.display);
-        if (!AttachGlxWindow(w, target, width, height)) return false;
+        switch (AttachGlxWindow(w, target, width, height)) {
+            case AttachResult::Attached: break;
+            case AttachResult::NoSuchWindow:
+                std::fprintf(stderr, "orvane: %s 0x%lx: no such window on this display\n", windowIdSource,
+                             static_cast<unsigned long>(target));
+                return 2;
+            case AttachResult::Failed: return 1;
+        }
         renderWindow.maxWidth = width;
         renderWindow.maxHeight = height;
-        return true;
+        return 0;
     }
     renderWindow.maxWidth = DisplayWidth(w.display, DefaultScreen(w.display));
     renderWindow.maxHeight = DisplayHeight(w.display, DefaultScreen(w.display));
@@ -176,7 +207,7 @@ bool OpenWindow(GlxWindow& w, const AppOptions& options, int& width, int& height
         width = 500;
         height = 340;
     }
-    return OpenGlxWindow(w, width, height, "Orvane");
+    return OpenGlxWindow(w, width, height, "Orvane") ? 0 : 1;
 }
 
 }  // namespace
@@ -206,9 +237,14 @@ int main(int argc, char** argv) {
     // screen (its virtual root) in XSCREENSAVER_WINDOW: drawing on the real
     // root would stay hidden under it.
     const char* saverWindow = std::getenv("XSCREENSAVER_WINDOW");
-    if (options.windowId == 0 && saverWindow != nullptr && !ParseWindowId(saverWindow, options.windowId)) {
-        std::fprintf(stderr, "orvane: XSCREENSAVER_WINDOW is not a window id: %s\n", saverWindow);
-        return 2;
+    const char* windowIdSource = "-window-id";
+    if (options.windowId == 0 && saverWindow != nullptr) {
+        windowIdSource = "XSCREENSAVER_WINDOW";
+        if (!ParseWindowId(saverWindow, options.windowId)) {
+            std::fprintf(stderr, "orvane: XSCREENSAVER_WINDOW is not a window id: %s\n",
+                         QuotedArgument(saverWindow).c_str());
+            return 2;
+        }
     }
     CatchTermination();
     overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
@@ -220,9 +256,9 @@ int main(int argc, char** argv) {
     GlxWindow w;
     int width = 0;
     int height = 0;
-    if (!OpenWindow(w, options, width, height)) {
+    if (const int status = OpenWindow(w, options, windowIdSource, width, height)) {
         CloseGlxWindow(w);
-        return 1;
+        return status;
     }
     ReadSettingsWithOverrides(options);
 
@@ -248,9 +284,9 @@ int main(int argc, char** argv) {
         if (host.IsLastFrame() || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
     }
 
-    if (exit == Exit::Quit) SaveSettings(options);
+    const bool saved = exit != Exit::Quit || SaveSettings(options);
     DebugLog("WMDestroy()ing...\n");
     StopScene();
     CloseGlxWindow(w);
-    return 0;
+    return host.ScreenshotsWritten() && saved ? 0 : 1;
 }
