@@ -26,7 +26,7 @@ void ReinitScene() {
     // Stopped before the table is rebuilt: the loaded comets and asteroids are
     // then moved to the new layout while no loader touches them.
     StopLoaderThread();
-    RebuildScene();
+    RebuildScene(keyboard);
     RelayCatalogues(CurrentCatalogueInputs());
     StartLoaderThread();
 }
@@ -39,7 +39,7 @@ void StopScene() {
 
 bool PresentNextFrame(FrameHost& host) {
     if (!host.WaitForNextFrame()) return false;
-    StepScene();
+    StepScene(keyboard);
     host.FrameStepped();
     DrawViews(kPointBodyDiameter);
     EndFrameInstant();

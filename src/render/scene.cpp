@@ -6,7 +6,6 @@
 #include "bodies/catalogues.h"
 #include "bodies/loader_flags.h"
 #include "camera/camera.h"
-#include "camera/key_rates.h"
 #include "debug_log.h"
 #include "orbit/body_motion.h"
 #include "orbit/body_table.h"
@@ -148,11 +147,11 @@ void DrawBody(const Settings& s, int index) {
 
 // Steps the tour of every view's camera, noting whether a tour starts anew
 // (it takes the light settings).
-void StepCameras(const Settings& s, const std::vector<CameraState*>& cameras) {
+void StepCameras(const Settings& s, const KeyboardState& keys, const std::vector<CameraState*>& cameras) {
     bool newTour = false;
     for (const CameraState* c : cameras) newTour = newTour || c->retargetInit;
     scene.newTourLights = newTour;
-    for (CameraState* c : cameras) UpdateCamera(*c, s, keyboard);
+    for (CameraState* c : cameras) UpdateCamera(*c, s, keys);
 }
 
 // The scene's shift towards each camera's target, once the bodies have moved.
@@ -210,17 +209,17 @@ void InitScene() {
     DebugLog("Camera Inited.\n");
 }
 
-void RebuildScene() {
+void RebuildScene(const KeyboardState& keys) {
     InitSolarSystem();
     PrimaryCamera().retargetInit = true;
     AdvanceClocks(settings);  // as at the start
     InitViewCameras(settings);
     // A new tour applies the light settings before its first update.
     ApplyLightSettings(settings);
-    for (CameraState* c : ViewCameras()) UpdateCamera(*c, settings, keyboard);
+    for (CameraState* c : ViewCameras()) UpdateCamera(*c, settings, keys);
 }
 
-void StepFrame() {
+void StepFrame(const KeyboardState& keys) {
     // Bound once for the whole step.
     const Settings& s = settings;
     const std::vector<CameraState*> cameras = ViewCameras();
@@ -230,7 +229,7 @@ void StepFrame() {
     scene.settingsLights = settingsChanged.exchange(false, std::memory_order_acq_rel);
     UpdateBodyPositions();
     UpdateMoonPositions();
-    StepCameras(s, cameras);
+    StepCameras(s, keys, cameras);
     // After the cameras: the geosynchronous view follows last frame's spin.
     UpdateSpinAngles();
     StepCameraOffsets(s, cameras);
@@ -293,9 +292,9 @@ void LayOutViewsIfNone() {
     LayOutSceneViews(viewport[2], viewport[3]);
 }
 
-void StepScene() {
+void StepScene(const KeyboardState& keys) {
     LayOutViewsIfNone();
-    StepFrame();
+    StepFrame(keys);
     ApplyStepToGl(settings);
 }
 
@@ -311,8 +310,8 @@ void EndFrameInstant() {
     if (!settings.paused) AdvanceClocks(settings);
 }
 
-void DrawScene() {
-    StepScene();
+void DrawScene(const KeyboardState& keys) {
+    StepScene(keys);
     DrawViews(kPointBodyDiameter);
     EndFrameInstant();
 }

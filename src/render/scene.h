@@ -1,6 +1,7 @@
 #pragma once
 // The 3D scene as the render window drives it, and the renderer state other
 // drawing code shares.
+#include "camera/key_rates.h"
 #include "gl.h"
 #include "orbit/planet.h"
 #include "render/scene_views.h"
@@ -31,12 +32,12 @@ extern SceneState scene;
 void InitScene();     // once per rendering context, with the context current
 // The scene part of ReinitScene (host/frame_loop.h), while no loader runs: the
 // body table rebuilt, every view's tour restarted and updated once.
-void RebuildScene();
+void RebuildScene(const KeyboardState& keys);
 // One frame: StepScene, DrawViews, EndFrameInstant.
-void DrawScene();
+void DrawScene(const KeyboardState& keys);
 // The views laid out when there are none, the world stepped (StepFrame) and
 // the step applied to GL (ApplyStepToGl): the frame's instant, not yet drawn.
-void StepScene();
+void StepScene(const KeyboardState& keys);
 // ClearFrame, then every view drawn (RenderView) with bodies smaller than
 // pointBodyDiameter pixels on screen as points. The same instant may be drawn
 // more than once.
@@ -46,7 +47,7 @@ void EndFrameInstant();
 // Moves the world once per frame: the bodies and moons along their orbits,
 // every view's camera, the spin angles and the cameras' shifts towards their
 // targets. No GL: what the step changed that lives in GL is ApplyStepToGl's.
-void StepFrame();
+void StepFrame(const KeyboardState& keys);
 // After the step, once per frame: one more texture loaded, and the light
 // settings applied when they changed or a tour starts anew.
 void ApplyStepToGl(const Settings& s);

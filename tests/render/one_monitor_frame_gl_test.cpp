@@ -23,7 +23,6 @@
 #include "camera/camera.h"
 #include "gl.h"
 #include "host/frame_loop.h"
-#include "host/keyboard.h"
 #include "host/render_state.h"
 #include "orbit/clocks.h"
 #include "render/overlay.h"
@@ -80,7 +79,6 @@ protected:
         settings.drawmoons = 1;
         settings.clockhands = 1;
         cdDrive = 'D';  // no update check from a test
-        keyboard = KeyboardState{};
         clocks = SimulationClocks{};
         SetUtcClock([] { return int64_t{1700000000}; });  // 2023-11-14, for real time
         overlay.now = FixedNow;
@@ -118,7 +116,7 @@ protected:
     }
 
     static void Step() {
-        StepFrame();
+        StepFrame(KeyboardState{});
         ApplyStepToGl(settings);
         if (!settings.paused) AdvanceClocks(settings);
     }
@@ -166,7 +164,7 @@ protected:
     std::vector<Pixel> CompareFrames(int frames, const std::function<void()>& afterStep = [] {}) {
         std::vector<Pixel> whole;
         for (int frame = 0; frame < frames; ++frame) {
-            StepFrame();
+            StepFrame(KeyboardState{});
             ApplyStepToGl(settings);
             afterStep();
             whole = Draw(kWholeWindow);

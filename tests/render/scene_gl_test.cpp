@@ -8,7 +8,6 @@
 #include "bodies/loader_flags.h"
 #include "camera/camera.h"
 #include "gl.h"
-#include "host/keyboard.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "render/rings.h"
@@ -38,7 +37,6 @@ protected:
         settings.paused = 1;     // the clocks stand still between frames
         settings.orbitbrightness = 100;
         settings.celestialgrid = 0;  // grid lines would cross the bodies' places
-        keyboard = KeyboardState{};
         loaderFlags.loaderDone.store(true);
         clocks = SimulationClocks{};
     }
@@ -68,7 +66,7 @@ protected:
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene();
+        DrawScene(KeyboardState{});
         return gl.ReadPixels();
     }
 

@@ -56,7 +56,6 @@ protected:
         settings.planetzoom = 1;
         settings.planetspecific = 1;  // centred on the target whatever the approach
         settings.specularreflectance = 0;
-        keyboard = KeyboardState{};
         loaderFlags.loaderDone.store(true);
         clocks = SimulationClocks{};
         SetMonitors({}, 0, 0);
@@ -72,7 +71,7 @@ protected:
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene();
+        DrawScene(KeyboardState{});
         return gl.ReadPixels();
     }
 };
@@ -134,7 +133,7 @@ TEST_F(SceneViewsTest, TheStatusLineSitsInThePrimaryMonitorsView) {
     ResizeOverlay(primary.width, primary.height, kHeight);
     HoldCamera(PrimaryCamera(), kSun, 30);  // the Sun small at the centre: the corners stay dark
     HoldCamera(sceneViews.cameras[1], kSun, 30);
-    DrawScene();
+    DrawScene(KeyboardState{});
     std::strcpy(overlay.statusText, "PAUSED");
     DrawOverlay(settings, PrimaryView());
     const std::vector<Pixel> pixels = gl.ReadPixels();

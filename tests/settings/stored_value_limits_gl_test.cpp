@@ -95,7 +95,7 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         InitAsteroids(inputs, catalogueLoader.loaderAbort);
         catalogueLoader.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
-            DrawScene();
+            DrawScene(KeyboardState{});
             DrawOverlay(settings, PrimaryView());
         }
         ShutdownOverlay();
