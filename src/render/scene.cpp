@@ -338,6 +338,7 @@ void Shutdown3D() {
     loaderFlags.loaderAbort.store(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     while (!loaderFlags.loaderDone.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    DeleteLoadedTextures();
     FreeTextureTable();
     for (Planet& body : solarSystem.bodies) {
         body.pointsX.reset();

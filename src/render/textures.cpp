@@ -80,6 +80,19 @@ void FreeTextureTable() {
     textureState.recordTextures.clear();
 }
 
+void DeleteLoadedTextures() {
+    TextureState& t = textureState;
+    for (GLuint& texture : t.recordTextures) {
+        if (texture != 0) glDeleteTextures(1, &texture);
+        texture = 0;
+    }
+    for (GLuint TextureState::*field : kSharedTextureFields) {
+        GLuint& texture = t.*field;
+        if (texture != 0) glDeleteTextures(1, &texture);
+        texture = 0;
+    }
+}
+
 GLuint RecordTexture(const Planet& record) {
     const std::vector<GLuint>& names = textureState.recordTextures;
     const int entry = record.textureEntry;

@@ -36,6 +36,10 @@ const char* TexturePath(const char* fileName);
 void UseTextureTable(TextureTable table);
 // Forgets the table and its records' textures (the records are about to be freed).
 void FreeTextureTable();
+// Gives back every map loaded for the bodies, their moons and the shared
+// slots, with the context they were made in still current: a later context
+// would reuse their names for objects of its own.
+void DeleteLoadedTextures();
 // The map loaded for a body or moon, 0 when none.
 GLuint RecordTexture(const Planet& record);
 // One loading step; call once per frame with the GL context current.

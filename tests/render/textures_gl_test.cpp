@@ -145,6 +145,21 @@ TEST_F(TextureGlTest, OneStepPerFrameGivesBodiesMoonsAndSharedTextures) {
     EXPECT_EQ(glIsTexture(moonMap), GL_FALSE) << "the old moons' maps are given back";
     EXPECT_EQ(RecordTexture(bodies[3].satellites[0]), 0u);
     EXPECT_EQ(RecordTexture(bodies[3]), earthMap) << "the bodies' maps are kept";
+
+    // At shutdown every map goes back: a later context would reuse the names.
+    const GLuint sun = RecordTexture(bodies[0]), ring = textureState.RingTexture;
+    textureState.recordTextures[static_cast<size_t>(bodies[3].satellites[0].textureEntry)] =
+        TextureLoad(scratch.Path("moon.bmp").c_str(), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+    const GLuint moon = RecordTexture(bodies[3].satellites[0]);
+    DeleteLoadedTextures();
+    EXPECT_EQ(RecordTexture(bodies[0]), 0u);
+    EXPECT_EQ(RecordTexture(bodies[3]), 0u);
+    EXPECT_EQ(RecordTexture(bodies[3].satellites[0]), 0u);
+    EXPECT_EQ(textureState.RingTexture, 0u);
+    EXPECT_EQ(textureState.AsteroidTexture, 0u);
+    EXPECT_EQ(textureState.CometTexture, 0u);
+    EXPECT_EQ(textureState.CometTailTexture, 0u);
+    for (GLuint name : {sun, ring, moon}) EXPECT_FALSE(glIsTexture(name)) << name;
     FreeTextureTable();
 }
 
