@@ -4,6 +4,7 @@
 
 #include "gl.h"
 #include "orbit/body_table.h"
+#include "render/display_scale.h"
 #include "render/scene.h"
 
 OverlayState overlay;
@@ -40,10 +41,12 @@ void BuildOverlayFonts(int32_t lineHeight) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// Both fonts for legendsize at the overlay's current size.
-void BakeFontsFor(uint32_t legendsize) {
+// Both fonts for legendsize (at 96 DPI) at the overlay's current size and `scale`.
+void BakeFontsFor(uint32_t legendsize, float scale) {
     overlay.fontsLegendSize = legendsize;
-    BuildOverlayFonts(LegendHeightFor(legendsize, overlay.overlayHeight, overlay.overlayMaxHeight));
+    overlay.fontsScale = scale;
+    const int32_t scaled = ScaledPixels(static_cast<int32_t>(legendsize), scale);
+    BuildOverlayFonts(LegendHeightFor(static_cast<uint32_t>(scaled), overlay.overlayHeight, overlay.overlayMaxHeight));
 }
 
 }  // namespace
@@ -58,7 +61,7 @@ void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight) {
     overlay.overlayWidth = width;
     overlay.overlayHeight = height;
     overlay.overlayMaxHeight = maxHeight;
-    BakeFontsFor(settings.legendsize);
+    BakeFontsFor(settings.legendsize, overlay.fontsScale);
 }
 
 void DrawOverlay() {
@@ -69,7 +72,9 @@ void DrawOverlay() {
 void DrawOverlay(const Settings& s, const SceneView& view) {
     if (!overlay.legendFont || !overlay.titleFont) return;
     // Fonts are baked only on a change, never per frame.
-    if (s.legendsize != overlay.fontsLegendSize) BakeFontsFor(s.legendsize);
+    if (s.legendsize != overlay.fontsLegendSize || view.displayScale != overlay.fontsScale) {
+        BakeFontsFor(s.legendsize, view.displayScale);
+    }
     // The view's top-left and bottom-left corners.
     glViewport(view.rect.x, view.rect.y, view.rect.width, view.rect.height);
     glEnable(GL_TEXTURE_2D);

@@ -25,6 +25,8 @@ struct OverlayState {
     // The legendsize the fonts were baked for; a frame that finds another one
     // (the settings sheet applied a new size) bakes them again.
     uint32_t fontsLegendSize = 0;
+    // The view's DPI / 96 they were baked for: legendsize is the size at 96 DPI.
+    float fontsScale = 1.0f;
     FontDescription legendLogFont;
     FontDescription titleLogFont;
     std::unique_ptr<GLTextFont> legendFont;
@@ -50,7 +52,8 @@ void InitOverlay();
 // The primary view's size, and the height of the window when maximised (a
 // preview under 200 pixels scales the legend by it).
 void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight);
-// Re-bakes the fonts first when legendsize changed since they were baked.
+// Re-bakes the fonts first when legendsize or the view's display scale changed
+// since they were baked.
 void DrawOverlay();
 // The status line and the legend in the corners of `view`, as its camera sees the scene.
 void DrawOverlay(const Settings& s, const SceneView& view);

@@ -42,6 +42,7 @@ void LayOutSceneViews(int width, int height) {
         s.views[k].rect = rects[k];
         s.views[k].camera = k == 0 ? &camera : &s.cameras[k - 1];
         s.views[k].primary = k == 0;
+        s.views[k].displayScale = s.displayScale;
         DebugLog("View %d: %dx%d at %d,%d of %dx%d.\n", static_cast<int>(k), rects[k].width, rects[k].height,
                  rects[k].x, rects[k].y, width, height);
     }

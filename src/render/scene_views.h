@@ -10,11 +10,13 @@ struct SceneView {
     ViewRect rect;
     CameraState* camera = nullptr;  // the primary view looks through `camera`
     bool primary = false;           // carries the legend and the status line
+    float displayScale = 1.0f;      // the DPI / 96 it is drawn at
 };
 
 struct SceneViews {
     std::vector<MonitorRect> monitors;  // as the host reported them; empty: the whole window
     MonitorRect window;                 // the window's place among the monitors
+    float displayScale = 1.0f;          // the window's DPI / 96, as the host last reported it
     std::vector<CameraState> cameras;   // of the views after the primary one
     std::vector<SceneView> views;       // the primary first; rebuilt by LayOutSceneViews
 };
