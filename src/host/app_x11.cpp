@@ -186,6 +186,7 @@ int main(int argc, char** argv) {
     }
     CatchTermination();
     overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
+    overlay.drifts = options.root || options.windowId != 0;
 
     // No CD-ROM start on Linux: the data folder is found beside the program.
     cdDrive = 0;

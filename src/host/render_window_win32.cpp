@@ -11,6 +11,7 @@
 #include "host/monitors_win32.h"
 #include "host/palette_win32.h"
 #include "host/render_state.h"
+#include "render/overlay.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 
@@ -44,6 +45,7 @@ void WMCreate(HWND window) {
 #if ORVANE_SAVER
     // The full-screen window spans every monitor: each gets a view of its own.
     if (!renderWindow.smallWindow) {
+        overlay.drifts = true;
         POINT origin = {0, 0};
         ClientToScreen(window, &origin);
         OnMonitorsChanged(DisplayMonitors(), origin.x, origin.y);

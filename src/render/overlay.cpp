@@ -55,6 +55,7 @@ void InitOverlay() {
     overlay.fontsLegendSize = settings.legendsize;
     BuildOverlayFonts(static_cast<int32_t>(settings.legendsize));
     overlay.rateStart = overlay.now();
+    overlay.driftStart = overlay.rateStart;
 }
 
 void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight) {
@@ -88,13 +89,24 @@ void DrawOverlay(const Settings& s, const SceneView& view) {
     glPushMatrix();
     glLoadIdentity();
 
+    OverlayOffset drift;
+    if (overlay.drifts) {
+        drift = OverlayDrift(std::chrono::duration<double>(overlay.now() - overlay.driftStart).count(),
+                             view.displayScale);
+    }
     glColor3ub(255, 255, 255);
     glEnable(GL_BLEND);
     if (overlay.showStatus) {
-        overlay.legendFont->DrawString(1, static_cast<float>(overlay.overlayHeight - overlay.legendHeight), 1,
+        // Up and right, away from the bottom-left corner.
+        overlay.legendFont->DrawString(static_cast<float>(1 + drift.x),
+                                       static_cast<float>(overlay.overlayHeight - overlay.legendHeight - drift.y), 1,
                                        overlay.statusText);
     }
-    if (s.showlegend != 0) DrawLegend(*view.camera);
+    if (s.showlegend != 0) {
+        // Down and right, away from the top-left corner.
+        glTranslatef(static_cast<float>(drift.x), static_cast<float>(drift.y), 0);
+        DrawLegend(*view.camera);
+    }
 
     glDisable(GL_BLEND);
     glMatrixMode(GL_PROJECTION);

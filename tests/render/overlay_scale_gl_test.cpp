@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -116,6 +117,37 @@ TEST_F(OverlayScaleGL, ScaledLegendStillFitsTwentyFourLines) {
     settings.legendsize = 30;
     LetterHeights(2, legend, title);
     EXPECT_EQ(overlay.legendHeight, kHeight / 24);
+}
+
+std::chrono::steady_clock::time_point AfterThreeAndAHalfMinutes() {
+    return std::chrono::steady_clock::time_point{} + std::chrono::seconds(210);
+}
+
+// In a saver mode the status line has moved up by the drift of the moment
+// (3 pixels at 3.5 minutes); in the programs' windows it stays put.
+TEST_F(OverlayScaleGL, SaverStatusLineDriftsUpFromItsCorner) {
+    const auto statusBottom = [&] {
+        int legend = 0, title = 0;
+        LetterHeights(1, legend, title);  // draws the status line first
+        glClear(GL_COLOR_BUFFER_BIT);
+        CameraState camera{};
+        SceneView view;
+        view.rect = {0, 0, kWidth, kHeight};
+        view.camera = &camera;
+        view.primary = true;
+        DrawOverlay(settings, view);
+        return RowsLit(kHeight / 2, kHeight).bottom;
+    };
+    const int resting = statusBottom();
+    ASSERT_GT(resting, 0);
+    overlay.driftStart = std::chrono::steady_clock::time_point{};
+    overlay.now = AfterThreeAndAHalfMinutes;
+    overlay.drifts = true;
+    const int drifted = statusBottom();
+    overlay.drifts = false;
+    overlay.now = std::chrono::steady_clock::now;
+    EXPECT_EQ(OverlayDrift(210, 1).y, 3);
+    EXPECT_EQ(drifted, resting - 3);
 }
 
 }  // namespace
