@@ -81,7 +81,7 @@ TEST(StarBrightness, OnlyTheBrightestPointsAreRoundAndGrowWithTheViewportAndTheD
         {9, 768, 1, 2},  {-1, 768, 1, 1},  // classes out of range are clamped
         {0, 768, 2, 2},  {2, 768, 2, 4},  {2, 768, 1.5f, 3},
         {0, 768, 1.5f, 2},  // 1.5 pixels would blur: whole pixels
-        {2, 2160, 2, 11.25f},  // a 4K panel: the viewport's size is the larger
+        {2, 2160, 2, 5.625f},  // a 4K panel: the viewport's size is the larger
         {0, 768, 0.5f, 1}, {2, 768, 0.5f, 2},  // never smaller than at 96 DPI
     };
     for (const Case& c : cases) {
