@@ -10,6 +10,7 @@
 #include "host/loader_thread.h"
 #include "host/render_state.h"
 #include "render/display_scale.h"
+#include "render/monitor_choice.h"
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "settings/run_flags.h"
@@ -73,6 +74,7 @@ bool OnKey(int virtualKey) { return HandleKeyDown(virtualKey); }
 
 void OnMonitorsChanged(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop) {
     SetMonitors(monitors, windowLeft, windowTop);
+    SetMonitorChoice(MonitorChoiceFor(settings.monitors));
 }
 
 void OnDisplayDpi(int dpi) {

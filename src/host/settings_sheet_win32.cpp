@@ -109,6 +109,8 @@ void InitPageSpecials(HWND page, const PageTitle& title, const Settings& record)
         }
         SelectListEntry(page, control::kVideoMode, static_cast<int>(record.videomode));
         SetDlgItemTextA(page, control::kTextureDir, record.texturedir);
+        FillChoiceList(page, *FindSetting("monitors"));
+        SelectListEntry(page, control::kMonitors, static_cast<int>(record.monitors));
     }
 }
 
@@ -123,6 +125,8 @@ void ReadPageSpecials(HWND page, const PageTitle& title, Settings& record) {
         const int mode = SelectedListEntry(page, control::kVideoMode);
         if (mode >= 0) record.videomode = static_cast<uint32_t>(mode);
         GetDlgItemTextA(page, control::kTextureDir, record.texturedir, kTextureDirLength);
+        const int monitors = SelectedListEntry(page, control::kMonitors);
+        if (monitors >= 0) record.monitors = static_cast<uint32_t>(monitors);
     } else if (title.Is(page::kMiscellaneous)) {
         DeriveBodyCounts(record);
     }

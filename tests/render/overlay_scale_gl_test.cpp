@@ -15,6 +15,7 @@
 #include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
+#include "support/overlay_view.h"
 
 namespace {
 
@@ -60,11 +61,7 @@ protected:
     // descender) drawn at `scale`; their letters' heights in pixels.
     void LetterHeights(float scale, int& legendLetters, int& titleLetters) {
         CameraState camera{};
-        SceneView view;
-        view.rect = {0, 0, kWidth, kHeight};
-        view.camera = &camera;
-        view.primary = true;
-        view.displayScale = scale;
+        const SceneView view = WholeWindowView(kWidth, kHeight, camera, scale);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         std::strcpy(overlay.statusText, "EH");
@@ -131,10 +128,7 @@ TEST_F(OverlayScaleGL, SaverStatusLineDriftsUpFromItsCorner) {
         LetterHeights(1, legend, title);  // draws the status line first
         glClear(GL_COLOR_BUFFER_BIT);
         CameraState camera{};
-        SceneView view;
-        view.rect = {0, 0, kWidth, kHeight};
-        view.camera = &camera;
-        view.primary = true;
+        const SceneView view = WholeWindowView(kWidth, kHeight, camera, 1);
         DrawOverlay(settings, view);
         return RowsLit(kHeight / 2, kHeight).bottom;
     };

@@ -22,6 +22,7 @@
 #include "render/scene_views.h"
 #include "settings/default_settings.h"
 #include "settings/settings.h"
+#include "support/overlay_view.h"
 #include "support/plain_window_win32.h"
 
 namespace {
@@ -128,11 +129,7 @@ protected:
     // drawn as the status line, in the legend's font, at `scale`.
     int LegendLetterHeight(float scale) {
         CameraState camera{};
-        SceneView view;
-        view.rect = {0, 0, kWidth, kHeight};
-        view.camera = &camera;
-        view.primary = true;
-        view.displayScale = scale;
+        const SceneView view = WholeWindowView(kWidth, kHeight, camera, scale);
         glDrawBuffer(GL_BACK);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
