@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bodies/loader_flags.h"
+#include "host/about_picture_win32.h"
 #include "host/frame_loop.h"
 #include "settings/help_launcher.h"
 #include "settings/run_flags.h"
@@ -91,6 +92,7 @@ int SelectedListEntry(HWND page, int id) {
 void InitPageSpecials(HWND page, const PageTitle& title, const Settings& record) {
     if (title.Is(page::kAbout)) {
         SetDlgItemTextA(page, control::kVersion, VersionText().c_str());
+        ScaleAboutPicture(page, control::kAboutPicture);
     } else if (title.Is(page::kCamera)) {
         FillChoiceList(page, *FindSetting("targetplanet"));
         SelectListEntry(page, control::kTargetPlanet, record.targetplanet);

@@ -39,6 +39,7 @@ constexpr int kOrbitBrightness = 1022;
 constexpr int kClockHands = 1010;
 // About page
 constexpr int kVersion = 1063;
+constexpr int kAboutPicture = 106;
 constexpr int kCheckForUpdate = 1105;
 constexpr int kHelp = 40004;
 }  // namespace control

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gl.h"
+#include "host/about_picture_win32.h"
 #include "host/display_dpi_win32.h"
 #include "host/render_window_win32.h"
 #include "render/display_scale.h"
@@ -22,6 +23,7 @@
 #include "render/scene_views.h"
 #include "settings/default_settings.h"
 #include "settings/settings.h"
+#include "settings/sheet_controls.h"
 #include "support/overlay_view.h"
 #include "support/plain_window_win32.h"
 
@@ -167,6 +169,34 @@ TEST_F(ScaledChild, LegendLettersGrowByTheDpiOver96) {
     EXPECT_NEAR(scaled, at96 * ExpectedDpi() / 96.0, 1.0);
     EXPECT_EQ(overlay.legendHeight, ScaledPixels(18, scale));
     EXPECT_EQ(settings.legendsize, 18u) << "the stored size stays the size at 96 DPI";
+}
+
+INT_PTR CALLBACK QuietPageProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+SIZE BitmapSize(HBITMAP bitmap) {
+    BITMAP info = {};
+    GetObjectA(bitmap, sizeof info, &info);
+    return {info.bmWidth, info.bmHeight};
+}
+
+// The About page's picture grows with the page, as its texts do.
+TEST_F(ScaledChild, AboutPictureGrowsByTheDpiOver96) {
+    HWND page = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(108), plain.window(), QuietPageProc, 0);
+    ASSERT_NE(page, nullptr);
+    HBITMAP shipped = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(control::kAboutPicture));
+    const SIZE native = BitmapSize(shipped);
+    DeleteObject(shipped);
+    ScaleAboutPicture(page, control::kAboutPicture);
+    ScaleAboutPicture(page, control::kAboutPicture);  // a second page opened at the same DPI
+    HWND picture = GetDlgItem(page, control::kAboutPicture);
+    const SIZE shown =
+        BitmapSize(reinterpret_cast<HBITMAP>(SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0)));
+    EXPECT_EQ(shown.cx, MulDiv(native.cx, ExpectedDpi(), 96));
+    EXPECT_EQ(shown.cy, MulDiv(native.cy, ExpectedDpi(), 96));
+    RECT control;
+    GetClientRect(picture, &control);
+    EXPECT_EQ(control.right, shown.cx) << "the control takes the picture's size";
+    DestroyWindow(page);
 }
 
 }  // namespace
