@@ -9,6 +9,7 @@
 // display the session starts on, and a session shared with the other Windows
 // tests lives on their single-monitor display.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,28 +108,70 @@ std::string ReadFile(const std::string& path) {
 const ImageRegion kLargeMonitor = {0, 0, 800, 600};
 const ImageRegion kSmallMonitor = {800, 0, 640, 480};
 
-class SaverMonitors : public testing::Test {
-protected:
+bool BothCentresLit(const Image& s) { return s.Lit(400, 300, 2) && s.Lit(800 + 320, 240, 2); }
+bool PrimaryCentreLit(const Image& s) { return s.Lit(400, 300, 2); }
+bool MiddleLit(const Image& s) { return s.Lit(720, 300, 2); }
+
+// What the screen must show under one monitors choice.
+struct ChoiceCase {
+    uint32_t choice;
+    const char* what;
+    bool (*ready)(const Image&);  // the screen as the saver has drawn its views
+    const char* shotName;         // kept beside the test program for a look
+    void (*check)(const Image& screen, const std::string& views);
+};
+
+const ChoiceCase kChoices[] = {
+    {0, "each monitor its own tour", BothCentresLit, "saver-two-monitors.png",
+     [](const Image& screen, const std::string& views) {
+         EXPECT_TRUE(screen.Lit(400, 300, 2)) << "the 800 x 600 monitor's centre\n" << views;
+         EXPECT_TRUE(screen.Lit(800 + 320, 240, 2)) << "the 640 x 480 monitor's centre\n" << views;
+         // One view over the whole virtual screen would have put the target
+         // on the seam.
+         EXPECT_FALSE(screen.Lit(720, 300, 2)) << "the middle of the virtual screen";
+         EXPECT_NE(views.find("View 1: 640x480 at 800,120 of 1440x600. Tour 1."), std::string::npos) << views;
+         // No pixel below the smaller monitor is checked: no monitor shows
+         // that strip, and what the X server returns for it is not what was drawn.
+     }},
+    // Both monitors follow the primary's tour: the smaller one shows the
+    // larger one's picture at 0.8 times its size.
+    {1, "the same view on every monitor", BothCentresLit, "saver-monitors-same.png",
+     [](const Image& screen, const std::string& views) {
+         EXPECT_TRUE(BothCentresLit(screen)) << views;
+         const double same = screen.MeanDifference(kLargeMonitor, kSmallMonitor);
+         std::printf("same view: the monitors differ by %.2f a channel\n", same);
+         EXPECT_LT(same, 1.5) << "the two monitors show one picture\n" << views;
+         EXPECT_NE(views.find("View 1: 640x480 at 800,120 of 1440x600. Tour 0."), std::string::npos) << views;
+     }},
+    {2, "the primary monitor only", PrimaryCentreLit, "saver-monitors-primary.png",
+     [](const Image& screen, const std::string& views) {
+         EXPECT_TRUE(PrimaryCentreLit(screen)) << views;
+         EXPECT_FALSE(screen.AnyLit(kSmallMonitor)) << "the other monitor is black\n" << views;
+         EXPECT_EQ(views.find("View 1:"), std::string::npos) << views;
+     }},
+    {3, "one view across both monitors", MiddleLit, "saver-monitors-span.png",
+     [](const Image& screen, const std::string& views) {
+         EXPECT_TRUE(MiddleLit(screen)) << "the middle of the virtual screen\n" << views;
+         EXPECT_FALSE(screen.Lit(400, 300, 2)) << "the 800 x 600 monitor's centre";
+         EXPECT_FALSE(screen.Lit(800 + 320, 240, 2)) << "the 640 x 480 monitor's centre";
+         EXPECT_NE(views.find("View 0: 1440x600 at 0,0 of 1440x600."), std::string::npos) << views;
+     }},
+};
+
+// The four choices one after another in one Wine session (tests of their own
+// would share the prefix, and one ending its session would end the others').
+TEST(SaverMonitors, EveryMonitorsChoiceUnderWine) {
+    if (!OnPath("Xvfb") || !OnPath("Xephyr")) GTEST_SKIP() << "Xvfb or Xephyr missing";
+    if (access(kWine, X_OK) != 0) GTEST_SKIP() << "Wine missing";
+    if (access(ORVANE_WINDOWS_SAVER, R_OK) != 0) GTEST_SKIP() << "the Windows build has no " ORVANE_WINDOWS_SAVER;
     ScratchDir scratch;
-    std::string views;  // the saver's debug log: the views it laid out
+    TwoMonitorDisplay nested(scratch.Path());
+    ASSERT_FALSE(nested.display().empty()) << "Xvfb or Xephyr did not start";
+    WineSession wine(nested.display(), scratch.Path("wineboot.log"));
+    ASSERT_TRUE(wine.started()) << "the Wine session did not start";
 
-    void SetUp() override {
-        if (!OnPath("Xvfb") || !OnPath("Xephyr")) GTEST_SKIP() << "Xvfb or Xephyr missing";
-        if (access(kWine, X_OK) != 0) GTEST_SKIP() << "Wine missing";
-        if (access(ORVANE_WINDOWS_SAVER, R_OK) != 0) GTEST_SKIP() << "the Windows build has no " ORVANE_WINDOWS_SAVER;
-    }
-
-    // The screen of `OrvaneSaver.scr /s` with the monitors setting at `choice`,
-    // once `ready` holds for it or after a minute; kept as `shotName` beside
-    // the test program for a look.
-    Image SaverScreen(uint32_t choice, bool (*ready)(const Image&), const char* shotName) {
-        TwoMonitorDisplay nested(scratch.Path());
-        EXPECT_FALSE(nested.display().empty()) << "Xvfb or Xephyr did not start";
-        if (nested.display().empty()) return {};
-        WineSession wine(nested.display(), scratch.Path("wineboot.log"));
-        EXPECT_TRUE(wine.started()) << "the Wine session did not start";
-        if (!wine.started()) return {};
-
+    for (const ChoiceCase& c : kChoices) {
+        SCOPED_TRACE(c.what);
         // Every view's tour on Jupiter, close up, and nothing else: no trails,
         // rings, grid, stars, comets or asteroids (as the Linux program's test).
         const std::string reg = scratch.Write("settings.reg", SettingsRegistryFile({{"planetzoom", 1},
@@ -142,77 +185,33 @@ protected:
                                                                                     {"starscale", 0},
                                                                                     {"cometscale", 0},
                                                                                     {"asteroidscale", 0},
-                                                                                    {"monitors", choice}}));
-        EXPECT_EQ(WaitForProgram(wine.Start({"reg", "import", WindowsPath(reg)}, "-all", scratch.Path("reg.log")), 60),
+                                                                                    {"monitors", c.choice}}));
+        ASSERT_EQ(WaitForProgram(wine.Start({"reg", "import", WindowsPath(reg)}, "-all", scratch.Path("reg.log")), 60),
                   0)
             << ReadFile(scratch.Path("reg.log"));
 
         const std::string log = scratch.Path("saver.log");
         const pid_t saver = wine.Start({ORVANE_WINDOWS_SAVER, "/s"}, "-all,+debugstr", log);
-        EXPECT_NE(saver, 0);
+        ASSERT_NE(saver, 0);
+        // The screen once the views are drawn, or as it is after a minute.
         Image screen;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline) {
-            if (CaptureRoot(nested.display(), screen) && ready(screen)) break;
+            if (CaptureRoot(nested.display(), screen) && c.ready(screen)) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
         // A few more frames: what stays black has had time to be drawn into.
         std::this_thread::sleep_for(std::chrono::seconds(1));
         CaptureRoot(nested.display(), screen);
-        WritePng(shotName, screen);
-        views = ReadFile(log);
+        WritePng(c.shotName, screen);
+        kill(saver, SIGKILL);
+        EXPECT_NE(WaitForProgram(saver, 30), -1) << "the saver did not end";
 
-        wine.End();
-        EXPECT_NE(WaitForProgram(saver, 30), -1) << "the saver outlived its Wine session";
-        EXPECT_EQ(screen.width, TwoMonitorDisplay::kWidth);
-        EXPECT_EQ(screen.height, TwoMonitorDisplay::kHeight);
-        return screen;
+        ASSERT_EQ(screen.width, TwoMonitorDisplay::kWidth);
+        ASSERT_EQ(screen.height, TwoMonitorDisplay::kHeight);
+        c.check(screen, ReadFile(log));
     }
-};
-
-bool BothCentresLit(const Image& s) { return s.Lit(400, 300, 2) && s.Lit(800 + 320, 240, 2); }
-bool PrimaryCentreLit(const Image& s) { return s.Lit(400, 300, 2); }
-bool MiddleLit(const Image& s) { return s.Lit(720, 300, 2); }
-
-TEST_F(SaverMonitors, EachMonitorCentresItsTargetUnderWine) {
-    const Image screen = SaverScreen(0, BothCentresLit, "saver-two-monitors.png");
-    ASSERT_EQ(screen.width, TwoMonitorDisplay::kWidth);
-    EXPECT_TRUE(screen.Lit(400, 300, 2)) << "the 800 x 600 monitor's centre\n" << views;
-    EXPECT_TRUE(screen.Lit(800 + 320, 240, 2)) << "the 640 x 480 monitor's centre\n" << views;
-    // One view over the whole virtual screen would have put the target on the
-    // seam.
-    EXPECT_FALSE(screen.Lit(720, 300, 2)) << "the middle of the virtual screen";
-    EXPECT_NE(views.find("View 1: 640x480 at 800,120 of 1440x600."), std::string::npos) << views;
-    // No pixel below the smaller monitor is checked: no monitor shows that
-    // strip, and what the X server returns for it is not what was drawn.
-}
-
-// Both monitors follow the primary's tour: the smaller one shows the larger
-// one's picture at 0.8 times its size.
-TEST_F(SaverMonitors, SameViewOnEveryMonitorUnderWine) {
-    const Image screen = SaverScreen(1, BothCentresLit, "saver-monitors-same.png");
-    ASSERT_EQ(screen.width, TwoMonitorDisplay::kWidth);
-    EXPECT_TRUE(BothCentresLit(screen)) << views;
-    const double same = screen.MeanDifference(kLargeMonitor, kSmallMonitor);
-    std::printf("same view: the monitors differ by %.2f a channel\n", same);
-    EXPECT_LT(same, 1.5) << "the two monitors show one picture\n" << views;
-}
-
-TEST_F(SaverMonitors, PrimaryOnlyLeavesTheOtherBlackUnderWine) {
-    const Image screen = SaverScreen(2, PrimaryCentreLit, "saver-monitors-primary.png");
-    ASSERT_EQ(screen.width, TwoMonitorDisplay::kWidth);
-    EXPECT_TRUE(PrimaryCentreLit(screen)) << views;
-    EXPECT_FALSE(screen.AnyLit(kSmallMonitor)) << "the other monitor is black\n" << views;
-    EXPECT_EQ(views.find("View 1:"), std::string::npos) << views;
-}
-
-TEST_F(SaverMonitors, OneViewSpansBothMonitorsUnderWine) {
-    const Image screen = SaverScreen(3, MiddleLit, "saver-monitors-span.png");
-    ASSERT_EQ(screen.width, TwoMonitorDisplay::kWidth);
-    EXPECT_TRUE(MiddleLit(screen)) << "the middle of the virtual screen\n" << views;
-    EXPECT_FALSE(screen.Lit(400, 300, 2)) << "the 800 x 600 monitor's centre";
-    EXPECT_FALSE(screen.Lit(800 + 320, 240, 2)) << "the 640 x 480 monitor's centre";
-    EXPECT_NE(views.find("View 0: 1440x600 at 0,0 of 1440x600."), std::string::npos) << views;
+    wine.End();
 }
 
 }  // namespace
