@@ -53,6 +53,7 @@ void BakeFontsFor(uint32_t legendsize, float scale) {
 
 void InitOverlay() {
     overlay.fontsLegendSize = settings.legendsize;
+    overlay.fontsScale = 1.0f;  // as baked here; the first frame at another scale bakes again
     BuildOverlayFonts(static_cast<int32_t>(settings.legendsize));
     overlay.rateStart = overlay.now();
     overlay.driftStart = overlay.rateStart;

@@ -23,8 +23,10 @@ OverlayOffset OverlayDrift(double seconds, float displayScale) {
     constexpr int32_t kReachAt96 = 4;
     if (!(seconds > 0) || !std::isfinite(seconds)) return {};
     const double reach = ScaledPixels(kReachAt96, displayScale);
+    // From 0 out to the reach and back over each period.
     const auto swing = [&](double period) {
-        return static_cast<int32_t>(std::lround(reach * (1 - std::cos(kTwoPi * std::fmod(seconds, period) / period)) / 2));
+        const double phase = kTwoPi * std::fmod(seconds, period) / period;
+        return static_cast<int32_t>(std::lround(reach * (1 - std::cos(phase)) / 2));
     };
     return {swing(kSecondsX), swing(kSecondsY)};
 }

@@ -86,7 +86,8 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
 
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    frameCounts.starPointsSent += pointLists.Draw(catalogue, spheres, shown, rect.width, rect.height, view.displayScale);
+    frameCounts.starPointsSent +=
+        pointLists.Draw(catalogue, spheres, shown, rect.width, rect.height, view.displayScale);
     glPopMatrix();
     if (shown > spheres) frameCounts.starPoints += shown - spheres;
     glPopMatrix();

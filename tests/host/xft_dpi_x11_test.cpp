@@ -61,7 +61,8 @@ protected:
     Box StatusLineBox() {
         const std::string shot = scratch.Path("status.png");
         const std::vector<std::string> args = {ORVANE_LINUX_PROGRAM, "-frames", "5", "-screenshot", shot,
-                                               "-no-showlegend", "-legendsize", "16", "-orbitbrightness", "0", "-no-celestialgrid",
+                                               "-no-showlegend", "-legendsize", "16",
+                                               "-orbitbrightness", "0", "-no-celestialgrid",
                                                "-starscale", "0", "-cometscale", "0", "-asteroidscale", "0",
                                                "-no-solids", "-no-wireframe"};
         const std::vector<std::string> env = {"DISPLAY=" + server.display(), "XDG_CONFIG_HOME=" + scratch.Path()};

@@ -99,7 +99,8 @@ TEST_F(OverlayScaleGL, LettersGrowWithTheDpiWhileLegendsizeStaysTheSizeAt96) {
         EXPECT_EQ(settings.legendsize, 18u) << "the stored size is the size at 96 DPI";
         EXPECT_NEAR(legend, legend96 * scale, 1.0);
         EXPECT_NEAR(title, title96 * scale, 1.0);
-        std::printf("scale %.1f: legend letters %d px (%d at 96), title %d px (%d at 96)\n", scale, legend, legend96, title, title96);
+        std::printf("scale %.1f: legend letters %d px (%d at 96), title %d px (%d at 96)\n", scale, legend, legend96,
+                    title, title96);
     }
     // Back on a 96-DPI monitor: the sizes at 96 again.
     int legend = 0, title = 0;
