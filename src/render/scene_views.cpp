@@ -14,7 +14,7 @@ namespace {
 // the same flight.
 constexpr uint32_t kSeedStride = 7919;
 
-// The tour of view `index` (1 on) from a fresh camera.
+// Further tour number `index` (1 on; 0 is the primary's) from a fresh camera.
 void StartFurtherTour(CameraState& c, size_t index, const Settings& s) {
     c = CameraState{};
     c.retargetInit = true;
@@ -31,21 +31,27 @@ void SetMonitors(const std::vector<MonitorRect>& monitors, int windowLeft, int w
     sceneViews.window.top = windowTop;
 }
 
+void SetMonitorChoice(MonitorChoice choice) { sceneViews.monitorChoice = choice; }
+
 void LayOutSceneViews(int width, int height) {
     SceneViews& s = sceneViews;
     s.window.width = width;
     s.window.height = height;
-    const std::vector<ViewRect> rects = LayOutViews(s.monitors, s.window);
+    const std::vector<PlannedView> planned = PlanViews(s.monitors, s.window, s.monitorChoice);
+    size_t tours = 1;  // the primary's, and one more for each further tour a view follows
+    for (const PlannedView& p : planned) tours = p.tour + 1 > tours ? p.tour + 1 : tours;
     const size_t had = std::max<size_t>(s.cameras.size(), 1);
-    s.cameras.resize(rects.size());
-    for (size_t k = had; k < rects.size(); ++k) StartFurtherTour(s.cameras[k], k, settings);
-    s.views.assign(rects.size(), SceneView{});
-    for (size_t k = 0; k < rects.size(); ++k) {
-        s.views[k].rect = rects[k];
-        s.views[k].camera = &s.cameras[k];
+    s.cameras.resize(tours);
+    for (size_t k = had; k < tours; ++k) StartFurtherTour(s.cameras[k], k, settings);
+    s.views.assign(planned.size(), SceneView{});
+    for (size_t k = 0; k < planned.size(); ++k) {
+        const ViewRect& rect = planned[k].rect;
+        s.views[k].rect = rect;
+        s.views[k].camera = &s.cameras[planned[k].tour];
         s.views[k].primary = k == 0;
-        DebugLog("View %d: %dx%d at %d,%d of %dx%d.\n", static_cast<int>(k), rects[k].width, rects[k].height,
-                 rects[k].x, rects[k].y, width, height);
+        s.views[k].displayScale = s.displayScale;
+        DebugLog("View %d: %dx%d at %d,%d of %dx%d. Tour %d.\n", static_cast<int>(k), rect.width, rect.height,
+                 rect.x, rect.y, width, height, static_cast<int>(planned[k].tour));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "camera/camera.h"
 #include "render/body_points.h"
+#include "render/monitor_choice.h"
 #include "render/view_layout.h"
 
 struct SceneView {
@@ -14,12 +15,16 @@ struct SceneView {
     // Bodies smaller than this on screen (pixels) are drawn as points; 0 draws
     // every body as geometry, however small.
     double pointBodyDiameter = kPointBodyDiameter;
+    float displayScale = 1.0f;      // the DPI / 96 it is drawn at
 };
 
 struct SceneViews {
     std::vector<MonitorRect> monitors;  // as the host reported them; empty: the whole window
     MonitorRect window;                 // the window's place among the monitors
-    // One per view, the primary's first; the primary's exists before any layout.
+    float displayScale = 1.0f;          // the window's DPI / 96, as the host last reported it
+    MonitorChoice monitorChoice = MonitorChoice::EachOwnTour;
+    // One per tour, the primary's first (it exists before any layout); views
+    // that show the same tour share its camera.
     std::vector<CameraState> cameras = std::vector<CameraState>(1);
     std::vector<SceneView> views;       // the primary first; rebuilt by LayOutSceneViews
 };
@@ -29,8 +34,11 @@ extern SceneViews sceneViews;
 // The monitors and where the window lies among them, in virtual-screen pixels.
 // The views follow at the next LayOutSceneViews (every resize).
 void SetMonitors(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop);
-// One view per monitor over a window of width × height; a camera tour is
-// started for each view that has none yet.
+// What the monitors show, from the next LayOutSceneViews on.
+void SetMonitorChoice(MonitorChoice choice);
+// The views over a window of width × height as the monitor choice plans them
+// (by default one per monitor); a camera tour is started for each further
+// tour that has none yet.
 void LayOutSceneViews(int width, int height);
 // Starts every view's tour again, each from a generator of its own: the
 // primary's from the starting seed, the others' from seeds of their own.
@@ -39,6 +47,6 @@ void InitViewCameras(const Settings& s);
 CameraState& PrimaryCamera();
 // The view that carries the legend and the status line.
 const SceneView& PrimaryView();
-// Every view's camera, the primary's first, whether or not the views are laid
+// Every tour's camera, the primary's first, whether or not the views are laid
 // out yet: what one step of the world moves.
 std::vector<CameraState*> ViewCameras();
