@@ -163,6 +163,7 @@ constexpr SettingRow kSettingRows[] = {
     WithoutDefault(Flag(NUMBER(usedesktopsettings), 0, page::kRendering, "&Use desktop settings",
                         CheckBox(control::kUseDesktopSettings))),
     Offered(Path(TEXT(texturedir)), page::kRendering, "In Dir:", Edit(control::kTextureDir)),
+    Flag(NUMBER(enhancedlook), 1, page::kRendering, "&Enhanced look", CheckBox(control::kEnhancedLook)),
 
     Number(NUMBER(asteroidscale), 50, 0, 100, page::kMiscellaneous, "Number of Asteroids", "None", "Many",
            Bar(1083, 1043, LabelKind::AsteroidCount)),

@@ -33,6 +33,7 @@ constexpr int kUseDesktopSettings = 1005;
 constexpr int kVideoModeCaption = 1098;
 constexpr int kVideoMode = 1053;
 constexpr int kTextureDir = 1044;
+constexpr int kEnhancedLook = 1106;
 // Orbit page
 constexpr int kOrbitBrightness = 1022;
 constexpr int kClockHands = 1010;

@@ -94,6 +94,7 @@ protected:
             settings.sequential = settings.randomorder = 0;
             settings.targetplanet = instant.target;
         }
+        settings.enhancedlook = 0;
         DeriveBodyCounts(settings);
         cdDrive = 'D';  // no update check from a test
         keyboard = KeyboardState{};
