@@ -3,27 +3,80 @@
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "data/bitmap_file.h"
 #include "debug_log.h"
 
 namespace {
 
+void UploadLevel(GLenum target, GLint level, int width, int height, GLint components, GLenum format,
+                 const uint8_t* pixels) {
+    if (target == GL_TEXTURE_1D) {
+        glTexImage1D(target, level, components, width, 0, format, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(target, level, components, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    }
+}
+
+// The base image, then every smaller level down to one texel, so that a
+// filtered minification has them; the base level alone is what unfiltered
+// (nearest) sampling reads, so the smaller levels do not change it.
 void UploadImage(GLenum target, const BitmapInfo& info, GLint components, GLenum format, const uint8_t* pixels) {
     // Rows are tightly packed; the default 4-byte alignment would read past
     // the end of a block whose rows are not a multiple of 4 bytes.
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (target == GL_TEXTURE_1D) {
-        glTexImage1D(target, 0, components, info.width, 0, format, GL_UNSIGNED_BYTE, pixels);
-    } else {
-        glTexImage2D(target, 0, components, info.width, info.height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    int width = info.width, height = info.height;
+    UploadLevel(target, 0, width, height, components, format, pixels);
+    std::vector<uint8_t> level, smaller;
+    const uint8_t* source = pixels;
+    for (GLint n = 1; width > 1 || height > 1; ++n) {
+        int nextWidth = 0, nextHeight = 0;
+        HalveImage(source, width, height, components, smaller, nextWidth, nextHeight);
+        if (smaller.empty()) break;  // out of memory: the levels so far, and the map filters without the rest
+        level.swap(smaller);
+        source = level.data();
+        width = nextWidth;
+        height = nextHeight;
+        UploadLevel(target, n, width, height, components, format, source);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
 }  // namespace
+
+void HalveImage(const uint8_t* pixels, int width, int height, int components, std::vector<uint8_t>& half,
+                int& halfWidth, int& halfHeight) {
+    halfWidth = width > 1 ? width / 2 : 1;
+    halfHeight = height > 1 ? height / 2 : 1;
+    half.clear();
+    try {
+        half.resize(static_cast<size_t>(halfWidth) * halfHeight * components);
+    } catch (const std::bad_alloc&) {
+        half.clear();
+        return;
+    }
+    // Each texel the mean of the 2x2 (or 2x1) block it covers; an odd last
+    // row or column is left out, as the next level has no room for it.
+    const int stepX = width > 1 ? 2 : 1, stepY = height > 1 ? 2 : 1;
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            for (int c = 0; c < components; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < stepY; ++dy) {
+                    for (int dx = 0; dx < stepX; ++dx) {
+                        sum += pixels[(static_cast<size_t>(y * stepY + dy) * width + x * stepX + dx) * components + c];
+                    }
+                }
+                const int count = stepX * stepY;
+                half[(static_cast<size_t>(y) * halfWidth + x) * components + c] =
+                    static_cast<uint8_t>((sum + count / 2) / count);
+            }
+        }
+    }
+}
 
 void SwapRedAndBlue(uint8_t* pixels, size_t pixelCount) {
     for (size_t i = 0; i < pixelCount; ++i) std::swap(pixels[3 * i], pixels[3 * i + 2]);

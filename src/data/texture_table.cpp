@@ -69,6 +69,20 @@ void DeleteSatelliteTextures(Planet& body) {
     }
 }
 
+void DeleteLoadedTextures(Planet* bodies, int bodyCount) {
+    for (int b = 0; b < bodyCount; ++b) {
+        GLuint& texture = bodies[b].texture;
+        if (texture != 0) glDeleteTextures(1, &texture);
+        texture = 0;
+        DeleteSatelliteTextures(bodies[b]);
+    }
+    for (const SharedTexture& shared : kSharedTextures) {
+        GLuint& texture = textureState.*shared.texture;
+        if (texture != 0) glDeleteTextures(1, &texture);
+        texture = 0;
+    }
+}
+
 void LoadTexture() {
     TextureState& t = textureState;
     const int s = t.step;

@@ -43,5 +43,8 @@ void BuildTextureTable(Planet* bodies, int bodyCount);
 void FreeTextureTable();
 // Gives back the texture objects of a body's moons before they are replaced.
 void DeleteSatelliteTextures(Planet& body);
+// Gives back every map of the bodies, their moons and the shared ones, and
+// forgets their names, which mean nothing in the next rendering context.
+void DeleteLoadedTextures(Planet* bodies, int bodyCount);
 // One loading step; call once per frame with the GL context current.
 void LoadTexture();

@@ -16,6 +16,7 @@
 #include "render/catalogue_draw.h"
 #include "render/drawing_queue.h"
 #include "render/frame_counts.h"
+#include "render/map_filters.h"
 #include "render/moon_draw.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
@@ -169,6 +170,7 @@ void RotateToPole(int index) {
 
 void InitScene() {
     textureState.step = 0;
+    ForgetMapFilters();
     camera.retargetInit = true;
     camera.distancesDirty = true;
 
@@ -224,6 +226,7 @@ void StepFrame() {
     const std::vector<CameraState*> cameras = ViewCameras();
     frameCounts = FrameCounts{};
     LoadTexture();
+    ApplyMapFilters(s.enhancedlook != 0);
     // The flag is taken here, by the frame that applies it: whoever raised it
     // (Apply, Cancel, OK) gets the lights of the record at the next frame.
     if (settingsChanged.exchange(false, std::memory_order_acq_rel)) ApplyLightSettings(s);
@@ -318,6 +321,7 @@ void Shutdown3D() {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     while (!loaderFlags.loaderDone.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     FreeTextureTable();
+    DeleteLoadedTextures(solarSystem.bodies, kBodyCount);
     for (Planet& body : solarSystem.bodies) {
         body.pointsX.reset();
         body.pointsY.reset();

@@ -1,0 +1,63 @@
+#include "render/map_filters.h"
+
+#include <algorithm>
+
+#include "data/texture_table.h"
+#include "orbit/body_table.h"
+#include "render/gl_extensions.h"
+
+MapFilterState mapFilters;
+
+namespace {
+
+// From GL_EXT_texture_filter_anisotropic, which OpenGL 1.1 headers lack.
+constexpr GLenum kTextureMaxAnisotropy = 0x84FE;
+constexpr GLenum kMaxTextureMaxAnisotropy = 0x84FF;
+
+// Beyond 4 samples the maps' texel sizes gain nothing seen at planet scale,
+// and software drivers pay for every sample.
+constexpr float kWantedAnisotropy = 4;
+
+float DriverAnisotropyLimit() {
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!ExtensionListHas(extensions, "GL_EXT_texture_filter_anisotropic")) return 1;
+    GLfloat limit = 1;
+    glGetFloatv(kMaxTextureMaxAnisotropy, &limit);
+    return limit;
+}
+
+void SetFilters(GLuint texture, bool enhanced, float anisotropy) {
+    if (texture == 0) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, enhanced ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enhanced ? GL_LINEAR : GL_NEAREST);
+    if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, enhanced ? anisotropy : 1);
+}
+
+}  // namespace
+
+float ChosenAnisotropy(float driverLimit) { return std::max(1.0f, std::min(kWantedAnisotropy, driverLimit)); }
+
+void ApplyMapFilters(bool enhanced) {
+    MapFilterState& m = mapFilters;
+    const int look = enhanced ? 1 : 0;
+    if (m.appliedLook == look && m.appliedStep == textureState.step) return;
+    if (m.maxAnisotropy == 0) m.maxAnisotropy = DriverAnisotropyLimit();
+    // The drawing that follows finds the map it left bound.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    const float anisotropy = ChosenAnisotropy(m.maxAnisotropy);
+    for (const Planet& body : solarSystem.bodies) {
+        SetFilters(body.texture, enhanced, anisotropy);
+        for (int i = 0; i < body.satelliteCount; ++i) SetFilters(body.satellites[i].texture, enhanced, anisotropy);
+    }
+    const TextureState& t = textureState;
+    for (GLuint shared : {t.RingTexture, t.AsteroidTexture, t.CometTexture, t.CometTailTexture}) {
+        SetFilters(shared, enhanced, anisotropy);
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    m.appliedLook = look;
+    m.appliedStep = t.step;
+}
+
+void ForgetMapFilters() { mapFilters = MapFilterState{}; }
