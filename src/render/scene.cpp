@@ -22,6 +22,7 @@
 #include "render/rings.h"
 #include "render/solar_system_init.h"
 #include "render/sphere_lists.h"
+#include "render/sun_look.h"
 #include "render/wire_shapes.h"
 #include "settings/run_flags.h"
 
@@ -123,7 +124,10 @@ void DrawBody(const Settings& s, int index) {
         }
         glEnable(GL_ALPHA_TEST);
         const int sides = static_cast<int>(s.polysides);
+        const bool selfLit = index == kSun && s.enhancedlook;
+        if (selfLit) LightSunFromWithin();
         DrawQuadricSphere(body.displayRadius, sides);
+        if (selfLit) RestoreSceneLight();
         glDisable(GL_TEXTURE_2D);
     } else {
         glDisable(GL_TEXTURE_2D);
@@ -275,6 +279,7 @@ void RenderView(const SceneView& view) {
     WaitIfMuchQueued();
     DrawComets(c);
     WaitIfMuchQueued();
+    if (s.enhancedlook && s.solids) DrawSunGlow(view);
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
@@ -333,6 +338,7 @@ void Shutdown3D() {
     ShutdownCatalogues();
     FreeStarDrawing();
     FreeSphereLists();
+    FreeSunGlow();
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;
