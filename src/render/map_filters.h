@@ -13,6 +13,9 @@ struct MapFilterState {
 
 extern MapFilterState mapFilters;
 
+// True for the renderers that draw on the processor (Mesa's llvmpipe and
+// softpipe, Windows' own GDI renderer, ...), or when there is no name.
+bool IsSoftwareRenderer(const char* renderer);
 // The anisotropy the Enhanced look asks for, given the driver's limit.
 float ChosenAnisotropy(float driverLimit);
 
