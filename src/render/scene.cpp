@@ -13,6 +13,7 @@
 #include "orbit/clocks.h"
 #include "orbit/poles.h"
 #include "orbit/real_sky.h"
+#include "render/atmosphere.h"
 #include "render/catalogue_draw.h"
 #include "render/drawing_queue.h"
 #include "render/frame_counts.h"
@@ -103,7 +104,7 @@ void DrawTrailsAndClockHands(const Settings& s) {
     }
 }
 
-void DrawBody(const Settings& s, int index) {
+void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
     const Planet& body = solarSystem.bodies[index];
     glPushMatrix();
     glTranslatef(body.posX, body.posY, body.posZ);
@@ -128,6 +129,9 @@ void DrawBody(const Settings& s, int index) {
         if (selfLit) LightSunFromWithin();
         DrawQuadricSphere(body.displayRadius, sides);
         if (selfLit) RestoreSceneLight();
+        if (index == kEarth && s.enhancedlook && s.textures) {
+            DrawEarthClouds(body.displayRadius, sides, clocks.orbitClock * 365.25);
+        }
         glDisable(GL_TEXTURE_2D);
     } else {
         glDisable(GL_TEXTURE_2D);
@@ -135,6 +139,8 @@ void DrawBody(const Settings& s, int index) {
     }
     if (s.wireframe) DrawWireBody(s, body);
     glPopMatrix();
+
+    if (s.enhancedlook && s.solids) DrawLimbGlow(index, pixelsPerUnit);
 
     if (s.drawmoons) {
         if (s.textures && body.texture != 0) glEnable(GL_TEXTURE_2D);
@@ -272,7 +278,9 @@ void RenderView(const SceneView& view) {
     ApplyCameraTransform(c);
     if (s.orbitbrightness > 0) DrawTrailsAndClockHands(s);
     glEnable(GL_DEPTH_TEST);
-    for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i);
+    if (s.enhancedlook) NoteCameraForAtmospheres();
+    const double pixelsPerUnit = PixelsPerUnit(view.rect);
+    for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i, pixelsPerUnit);
     WaitIfMuchQueued();
 
     DrawAsteroids(s);
@@ -339,6 +347,7 @@ void Shutdown3D() {
     FreeStarDrawing();
     FreeSphereLists();
     FreeSunGlow();
+    FreeAtmospheres();
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;

@@ -57,6 +57,10 @@ void MakeGlowTexture() {
 
 }  // namespace
 
+double PixelsPerUnit(const ViewRect& rect) {
+    return std::max(1, rect.height) / 2.0 / std::tan(22.5 * 3.14159265358979 / 180);
+}
+
 double SunGlowHalfSize(double radius, double distance, double pixelsPerUnit) {
     const double fromRadius = kGlowExtent * radius;
     const double fromPixels = kMinGlowHalfPixels * distance / pixelsPerUnit;
@@ -85,13 +89,12 @@ void DrawSunGlow(const SceneView& view) {
     const double ez = model[2] * sun.posX + model[6] * sun.posY + model[10] * sun.posZ + model[14];
     const double distance = -ez;
     if (!(distance > scene.nearPlane)) return;
-    const int height = std::max(1, view.rect.height);
-    const double pixelsPerUnit = height / 2.0 / std::tan(22.5 * 3.14159265358979 / 180);
-    const double half = SunGlowHalfSize(sun.displayRadius, distance, pixelsPerUnit);
+    const double half = SunGlowHalfSize(sun.displayRadius, distance, PixelsPerUnit(view.rect));
 
     if (glowTexture == 0) MakeGlowTexture();
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_TEXTURE_BIT);
     glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);  // the glow's colour is not the next body's material
     glDisable(GL_CULL_FACE);
     glDisable(GL_ALPHA_TEST);
     glEnable(GL_DEPTH_TEST);  // a planet in front of the Sun hides its glow

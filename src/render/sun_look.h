@@ -4,6 +4,10 @@
 // grows with its apparent size and still shows when it is a few pixels across.
 #include "render/scene_views.h"
 
+// Pixels per scene unit at unit distance from the eye, through the view's
+// 45° high perspective.
+double PixelsPerUnit(const ViewRect& rect);
+
 // Half the glow's square, in scene units, for a Sun of `radius` at `distance`
 // from the eye, seen at `pixelsPerUnit` pixels per scene unit at unit
 // distance: a fixed number of solar radii, but never fewer pixels than a

@@ -58,6 +58,12 @@ uint64_t Checksum(const std::vector<Pixel>& pixels) {
     return hash;
 }
 
+int Lit(const std::vector<Pixel>& pixels) {
+    int lit = 0;
+    for (const Pixel& p : pixels) lit += p.r + p.g + p.b > 96;
+    return lit;
+}
+
 void WriteFrame(const std::string& path, const std::vector<Pixel>& pixels) {
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return;
@@ -97,6 +103,10 @@ protected:
         settings.enhancedlook = 0;
         DeriveBodyCounts(settings);
         cdDrive = 'D';  // no update check from a test
+        Start();
+    }
+
+    void Start() {
         keyboard = KeyboardState{};
         clocks = SimulationClocks{};
         renderWindow = RenderWindowState{};
@@ -116,6 +126,16 @@ protected:
         sceneViews.views.clear();
         cdDrive = 0;
         unsetenv("ORVANE_TOUR_SEED");
+    }
+
+    // The same instant drawn again from the start, in the other look.
+    void RestartWithLook(bool enhanced) {
+        StopScene();
+        started_ = false;
+        sceneViews.cameras.clear();
+        sceneViews.views.clear();
+        settings.enhancedlook = enhanced ? 1 : 0;
+        Start();
     }
 
     // The frames up to the instant, each stepped and drawn as DrawFrame does;
@@ -138,15 +158,28 @@ TEST_P(ClassicLook, DrawsAsBefore) {
     const Instant& instant = GetParam();
     const std::vector<Pixel> pixels = DrawUpTo(instant.frames);
     ASSERT_EQ(pixels.size(), static_cast<size_t>(kWidth * kHeight));
-    int lit = 0;
-    for (const Pixel& p : pixels) lit += p.r + p.g + p.b > 96;
-    EXPECT_GT(lit, 100) << "a frame with something in it";
+    EXPECT_GT(Lit(pixels), 100) << "a frame with something in it";
     if (const char* dir = std::getenv("ORVANE_LOOK_FRAMES")) {
         WriteFrame(std::string(dir) + "/classic-" + std::to_string(&instant - kInstants) + ".ppm", pixels);
     }
     char printed[32];
     std::snprintf(printed, sizeof printed, "0x%016llxull", static_cast<unsigned long long>(Checksum(pixels)));
     EXPECT_EQ(Checksum(pixels), instant.checksum) << instant.name << ": " << printed;
+}
+
+// The Enhanced look adds light (glows, clouds, smoother maps) but hides
+// nothing the Classic one shows: a body turned black or a ring gone
+// transparent loses far more lit pixels than filtering can.
+TEST_P(ClassicLook, EnhancedShowsAllTheClassicLookShows) {
+    const Instant& instant = GetParam();
+    const std::vector<Pixel> classic = DrawUpTo(instant.frames);
+    RestartWithLook(true);
+    const std::vector<Pixel> enhanced = DrawUpTo(instant.frames);
+    if (const char* dir = std::getenv("ORVANE_LOOK_FRAMES")) {
+        WriteFrame(std::string(dir) + "/enhanced-" + std::to_string(&instant - kInstants) + ".ppm", enhanced);
+    }
+    EXPECT_GT(Lit(enhanced), Lit(classic) * 95 / 100) << instant.name;
+    EXPECT_NE(Checksum(enhanced), Checksum(classic)) << instant.name << ": the Enhanced look changes the frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeInstants, ClassicLook, testing::ValuesIn(kInstants),
