@@ -21,6 +21,7 @@
 #include "render/moon_draw.h"
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
+#include "render/shadows.h"
 #include "render/solar_system_init.h"
 #include "render/sphere_lists.h"
 #include "render/sun_look.h"
@@ -146,6 +147,7 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
         if (s.textures && body.texture != 0) glEnable(GL_TEXTURE_2D);
         DrawMoons(s, index);
     }
+    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, index);
 
     if (index == kSun) {
         // From here on every body is lit from the Sun's centre.
@@ -293,6 +295,7 @@ void RenderView(const SceneView& view) {
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
     if (s.drawminorrings && s.solids) DrawMinorRings(s);
     DrawSaturnRing(s);
+    if (s.enhancedlook && s.solids) DrawSaturnShadowOnRing();
     glPopMatrix();
 }
 

@@ -72,6 +72,13 @@ void WriteFrame(const std::string& path, const std::vector<Pixel>& pixels) {
     std::fclose(out);
 }
 
+// dir/look-Instance.ppm, after the running test's parameter name.
+std::string FramePath(const char* dir, const char* look) {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    name = name.substr(name.find('/') + 1);
+    return std::string(dir) + "/" + look + "-" + name + ".ppm";
+}
+
 bool WaitFor(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!condition() && std::chrono::steady_clock::now() < deadline) {
@@ -160,25 +167,25 @@ TEST_P(ClassicLook, DrawsAsBefore) {
     ASSERT_EQ(pixels.size(), static_cast<size_t>(kWidth * kHeight));
     EXPECT_GT(Lit(pixels), 100) << "a frame with something in it";
     if (const char* dir = std::getenv("ORVANE_LOOK_FRAMES")) {
-        WriteFrame(std::string(dir) + "/classic-" + std::to_string(&instant - kInstants) + ".ppm", pixels);
+        WriteFrame(FramePath(dir, "classic"), pixels);
     }
     char printed[32];
     std::snprintf(printed, sizeof printed, "0x%016llxull", static_cast<unsigned long long>(Checksum(pixels)));
     EXPECT_EQ(Checksum(pixels), instant.checksum) << instant.name << ": " << printed;
 }
 
-// The Enhanced look adds light (glows, clouds, smoother maps) but hides
-// nothing the Classic one shows: a body turned black or a ring gone
-// transparent loses far more lit pixels than filtering can.
+// The Enhanced look adds light (glows, clouds) and shadows, but hides nothing
+// the Classic one shows: a body turned black or a ring gone transparent loses
+// far more lit pixels than the shadows darken (about a tenth of Saturn's).
 TEST_P(ClassicLook, EnhancedShowsAllTheClassicLookShows) {
     const Instant& instant = GetParam();
     const std::vector<Pixel> classic = DrawUpTo(instant.frames);
     RestartWithLook(true);
     const std::vector<Pixel> enhanced = DrawUpTo(instant.frames);
     if (const char* dir = std::getenv("ORVANE_LOOK_FRAMES")) {
-        WriteFrame(std::string(dir) + "/enhanced-" + std::to_string(&instant - kInstants) + ".ppm", enhanced);
+        WriteFrame(FramePath(dir, "enhanced"), enhanced);
     }
-    EXPECT_GT(Lit(enhanced), Lit(classic) * 95 / 100) << instant.name;
+    EXPECT_GT(Lit(enhanced), Lit(classic) * 88 / 100) << instant.name;
     EXPECT_NE(Checksum(enhanced), Checksum(classic)) << instant.name << ": the Enhanced look changes the frame";
 }
 

@@ -205,6 +205,7 @@ TEST_F(SceneDrawTest, WireframeAloneDrawsWireSpheres) {
 }
 
 TEST_F(SceneDrawTest, SaturnsRingIsADiskInSolidMode) {
+    settings.enhancedlook = 0;  // lit all round: no shadow of Saturn across it
     settings.planetzoom = 1;
     settings.planetspecific = 1;  // centred on Saturn whatever the approach
     settings.drawminorrings = 0;
