@@ -243,8 +243,26 @@ TEST(Application, PositionsWritesTheTrueSkyToAFile) {
     ASSERT_TRUE(HeliocentricPlace(6, TerrestrialTimeFromUtc(julianDate), saturn));
     EXPECT_NEAR(saturnLongitude, saturn.longitude, 1e-3);
 
-    EXPECT_EQ(RunApp("--positions 2026-13-01"), 2u);
+    // The same instant with an offset from UTC gives the same report.
+    EXPECT_EQ(RunApp("--positions 2026-12-14T13:30+01:30 \"" + file + "\""), 0u);
+    {
+        std::ifstream in(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), report);
+    }
+    std::remove(file.c_str());
     ClearSettingsStore();
+}
+
+// A malformed or impossible date ends with status 2, and no file is made for it.
+TEST(Application, PositionsRefusesMalformedDates) {
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    const std::string file = std::string(folder) + "orvane-positions-refused.txt";
+    for (const char* bad : {"2026-13-01", "2026-1-1", "1-1-1", "\"\""}) {
+        std::remove(file.c_str());
+        EXPECT_EQ(RunApp(std::string("--positions ") + bad + " \"" + file + "\""), 2u) << bad;
+        EXPECT_FALSE(std::ifstream(file).good()) << bad;
+    }
 }
 
 // Apply darkens the scene, Cancel brings back the settings the sheet opened
