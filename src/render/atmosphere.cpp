@@ -7,9 +7,11 @@
 #include "data/texture_table.h"
 #include "debug_log.h"
 #include "gl.h"
+#include "render/blend_layer.h"
 #include "orbit/body_table.h"
 #include "render/scene.h"
 #include "render/sphere_lists.h"
+#include "render/view_volume.h"
 
 namespace {
 
@@ -87,6 +89,10 @@ void DrawLimbGlow(int index, double pixelsPerUnit) {
     const double pull = 0.45 * radius;
     const double along = (distance - back - pull) / distance;  // eye to the drawn plane, as a share
     const double scale = (distance - back - pull) / (distance - back);
+    // A body a pixel or two across, or out of view, has no limb to see.
+    const double origin[3] = {0, 0, 0};
+    if (silhouette * pixelsPerUnit < 1.5 * distance) return;
+    if (!BallMayBeSeen(CurrentViewVolume(1), origin, radius * (1 + look.thickness) * 1.1)) return;
     const double thicknessPixels = look.thickness * silhouette * pixelsPerUnit / distance;
     const double thickness =
         look.thickness * std::max(1.0, kMinThicknessPixels / std::max(thicknessPixels, 1e-9));
@@ -97,17 +103,7 @@ void DrawLimbGlow(int index, double pixelsPerUnit) {
     // The plane is perpendicular to the line of sight only to first order;
     // for the thin band that is not visible.
 
-    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_COLOR_MATERIAL);  // the glow's colours are not the next body's material
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_ALPHA_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glShadeModel(GL_SMOOTH);
+    BeginBlendLayer(GL_SRC_ALPHA, GL_ONE);  // light adds to what is behind
     glPushMatrix();
     glLoadIdentity();
     // Two bands: from inside the limb up to it, rising; from it outwards, fading.
@@ -127,7 +123,7 @@ void DrawLimbGlow(int index, double pixelsPerUnit) {
         glEnd();
     }
     glPopMatrix();
-    glPopAttrib();
+    EndBlendLayer();
 }
 
 void DrawEarthClouds(double earthRadius, int sides, double days) {

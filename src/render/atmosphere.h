@@ -21,7 +21,8 @@ float LimbBrightness(double limbX, double limbY, const double sun[3]);
 // glow can place each body and the Sun in eye space.
 void NoteCameraForAtmospheres();
 // The glow around body `index` (its centre at posX, posY, posZ), drawn after
-// the body's sphere; `pixelsPerUnit` as for the Sun's glow.
+// the body's sphere with the modelview in the body's frame; `pixelsPerUnit`
+// as for the Sun's glow.
 void DrawLimbGlow(int index, double pixelsPerUnit);
 // In the body's spinning frame, right after the Earth's sphere: its clouds,
 // `days` into the simulation.

@@ -18,12 +18,7 @@ constexpr GLenum kMaxTextureMaxAnisotropy = 0x84FF;
 // Beyond 4 samples the maps' texel sizes gain nothing seen at planet scale.
 constexpr float kWantedAnisotropy = 4;
 
-// A software rasteriser pays for every extra sample: measured on llvmpipe,
-// 4x anisotropic filtering took the default tour from about 400 frames a
-// second to about 10, so there the maps are filtered between mip levels only.
 float DriverAnisotropyLimit() {
-    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (IsSoftwareRenderer(renderer)) return 1;
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (!ExtensionListHas(extensions, "GL_EXT_texture_filter_anisotropic")) return 1;
     GLfloat limit = 1;
@@ -31,10 +26,10 @@ float DriverAnisotropyLimit() {
     return limit;
 }
 
-void SetFilters(GLuint texture, bool enhanced, float anisotropy) {
+void SetFilters(GLuint texture, bool enhanced, GLint minification, float anisotropy) {
     if (texture == 0) return;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, enhanced ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, enhanced ? minification : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enhanced ? GL_LINEAR : GL_NEAREST);
     if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, enhanced ? anisotropy : 1);
 }
@@ -55,18 +50,26 @@ void ApplyMapFilters(bool enhanced) {
     MapFilterState& m = mapFilters;
     const int look = enhanced ? 1 : 0;
     if (m.appliedLook == look && m.appliedStep == textureState.step) return;
-    if (m.maxAnisotropy == 0) m.maxAnisotropy = DriverAnisotropyLimit();
+    if (m.maxAnisotropy == 0) {
+        // A software rasteriser pays for every extra sample. Measured on
+        // llvmpipe: 4x anisotropic filtering took the default tour from about
+        // 400 frames a second to about 10, and blending two mip levels cost a
+        // tenth more processor time than taking the nearest one.
+        m.software = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        m.maxAnisotropy = m.software ? 1 : DriverAnisotropyLimit();
+    }
+    const GLint minification = m.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     // The drawing that follows finds the map it left bound.
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     const float anisotropy = ChosenAnisotropy(m.maxAnisotropy);
     for (const Planet& body : solarSystem.bodies) {
-        SetFilters(body.texture, enhanced, anisotropy);
-        for (int i = 0; i < body.satelliteCount; ++i) SetFilters(body.satellites[i].texture, enhanced, anisotropy);
+        SetFilters(body.texture, enhanced, minification, anisotropy);
+        for (int i = 0; i < body.satelliteCount; ++i) SetFilters(body.satellites[i].texture, enhanced, minification, anisotropy);
     }
     const TextureState& t = textureState;
     for (GLuint shared : {t.RingTexture, t.AsteroidTexture, t.CometTexture, t.CometTailTexture}) {
-        SetFilters(shared, enhanced, anisotropy);
+        SetFilters(shared, enhanced, minification, anisotropy);
     }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     m.appliedLook = look;

@@ -2,13 +2,15 @@
 // How the maps of planets, moons, rings, comets and asteroids are sampled:
 // the nearest texel (the Classic look), or linearly between texels and mip
 // levels, with anisotropic filtering where the driver offers it (the
-// Enhanced look). Text labels keep their own filtering.
+// Enhanced look; a software renderer takes the nearest mip level and no
+// anisotropy). Text labels keep their own filtering.
 #include "gl.h"
 
 struct MapFilterState {
     int appliedLook = -1;     // the look the loaded maps were last set to, -1 for none
     int appliedStep = -1;     // the texture loading step they were set at
     float maxAnisotropy = 0;  // the driver's limit, 1 without the extension; 0 until asked
+    bool software = false;    // a software renderer: the nearest mip level, no anisotropy
 };
 
 extern MapFilterState mapFilters;

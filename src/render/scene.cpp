@@ -147,7 +147,7 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
         if (s.textures && body.texture != 0) glEnable(GL_TEXTURE_2D);
         DrawMoons(s, index);
     }
-    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, index);
+    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, index, pixelsPerUnit);
 
     if (index == kSun) {
         // From here on every body is lit from the Sun's centre.
@@ -295,7 +295,7 @@ void RenderView(const SceneView& view) {
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
     if (s.drawminorrings && s.solids) DrawMinorRings(s);
     DrawSaturnRing(s);
-    if (s.enhancedlook && s.solids) DrawSaturnShadowOnRing();
+    if (s.enhancedlook && s.solids) DrawSaturnShadowOnRing(pixelsPerUnit);
     glPopMatrix();
 }
 

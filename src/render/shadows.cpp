@@ -8,8 +8,10 @@
 #include "orbit/clocks.h"
 #include "orbit/poles.h"
 #include "orbit/ring_sizes.h"
+#include "render/blend_layer.h"
 #include "render/scene.h"
 #include "render/shadow_geometry.h"
+#include "render/view_volume.h"
 
 namespace {
 
@@ -22,27 +24,16 @@ constexpr float kDarkest = 0.85f;
 constexpr int kCapRings = 10, kCapSegments = 32;
 constexpr int kSphereRows = 48, kSphereColumns = 64;
 constexpr int kRingSegments = 128, kRingSteps = 8;
+// Below this radius on screen a shadow is a pixel or two: not drawn.
+constexpr double kFewestPixels = 4;
 
 // Only sunlit faces take a shadow: the night side is dark already.
 double SunlitShare(const double normal[3], const double sun[3]) {
     return std::clamp(4 * (normal[0] * sun[0] + normal[1] * sun[1] + normal[2] * sun[2]), 0.0, 1.0);
 }
 
-void BeginDarkening() {
-    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_COLOR_MATERIAL);  // the layer's colours are not the next body's material
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_ALPHA_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);  // what is there, times one less the shadow
-    glShadeModel(GL_SMOOTH);
-}
-
-void EndDarkening() { glPopAttrib(); }
+// What is there, times one less the shadow.
+void BeginDarkening() { BeginBlendLayer(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); }
 
 void Darken(double depth) { glColor4f(0, 0, 0, static_cast<float>(kDarkest * depth)); }
 
@@ -102,6 +93,17 @@ void DrawRingShadowOnSaturn(double radius, const double sun[3]) {
     }
 }
 
+// A layer is worth its vertices only on a ball in view and at least a few
+// pixels across; the modelview holds the ball's frame, centred on it.
+bool WorthDarkening(double radius, double pixelsPerUnit) {
+    const double centre[3] = {0, 0, 0};
+    if (!BallMayBeSeen(CurrentViewVolume(1), centre, radius)) return false;
+    GLdouble model[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    const double distance = std::sqrt(model[12] * model[12] + model[13] * model[13] + model[14] * model[14]);
+    return radius * pixelsPerUnit > kFewestPixels * distance;
+}
+
 }  // namespace
 
 void SunForBody(int index, double sun[3]) {
@@ -112,11 +114,12 @@ void SunForBody(int index, double sun[3]) {
     SunInPoleFrame(position, frame, sun);
 }
 
-void DrawShadowsOnBody(const Settings& s, int index) {
+void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit) {
     if (index == kSun) return;
     const Planet& body = solarSystem.bodies[index];
     const bool moonShadows = s.drawmoons && body.satelliteCount > 0;
     if (!moonShadows && index != kSaturn) return;
+    if (!WorthDarkening(body.displayRadius, pixelsPerUnit)) return;
     double sun[3];
     SunForBody(index, sun);
     BeginDarkening();
@@ -126,10 +129,10 @@ void DrawShadowsOnBody(const Settings& s, int index) {
         }
     }
     if (index == kSaturn) DrawRingShadowOnSaturn(body.displayRadius, sun);
-    EndDarkening();
+    EndBlendLayer();
 }
 
-void DrawSaturnShadowOnRing() {
+void DrawSaturnShadowOnRing(double pixelsPerUnit) {
     const Planet& saturn = solarSystem.bodies[kSaturn];
     double sun[3];
     SunForBody(kSaturn, sun);
@@ -140,6 +143,10 @@ void DrawSaturnShadowOnRing() {
     glPushMatrix();
     glTranslatef(saturn.posX, saturn.posY, saturn.posZ);
     RotateToPole(kSaturn);
+    if (!WorthDarkening(outer, pixelsPerUnit)) {
+        glPopMatrix();
+        return;
+    }
     BeginDarkening();
     for (int step = 0; step < kRingSteps; ++step) {
         glBegin(GL_QUAD_STRIP);
@@ -154,7 +161,7 @@ void DrawSaturnShadowOnRing() {
         }
         glEnd();
     }
-    EndDarkening();
+    EndBlendLayer();
     glPopMatrix();
 }
 

@@ -11,9 +11,10 @@ struct Planet;
 void SunForBody(int index, double sun[3]);
 
 // In body `index`'s pole frame, after the body and its moons: the moons'
-// shadows on it, and on Saturn the ring's shadow.
-void DrawShadowsOnBody(const Settings& s, int index);
+// shadows on it, and on Saturn the ring's shadow. Bodies out of view or only
+// a few pixels across are left as they are (`pixelsPerUnit` as PixelsPerUnit).
+void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit);
 // After Saturn's ring: Saturn's shadow across it.
-void DrawSaturnShadowOnRing();
+void DrawSaturnShadowOnRing(double pixelsPerUnit);
 // The share of sunlight a moon at its drawn place receives past its planet.
 double MoonSunlightNow(const Planet& moon, const Planet& planet, const double sun[3]);

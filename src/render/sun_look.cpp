@@ -6,6 +6,7 @@
 
 #include "gl.h"
 #include "orbit/body_table.h"
+#include "render/blend_layer.h"
 #include "render/scene.h"
 
 namespace {
@@ -92,15 +93,8 @@ void DrawSunGlow(const SceneView& view) {
     const double half = SunGlowHalfSize(sun.displayRadius, distance, PixelsPerUnit(view.rect));
 
     if (glowTexture == 0) MakeGlowTexture();
-    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_TEXTURE_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_COLOR_MATERIAL);  // the glow's colour is not the next body's material
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_ALPHA_TEST);
-    glEnable(GL_DEPTH_TEST);  // a planet in front of the Sun hides its glow
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);  // light adds to what is behind
+    // Light adds to what is behind; a planet in front of the Sun hides it.
+    BeginBlendLayer(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, glowTexture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -119,7 +113,7 @@ void DrawSunGlow(const SceneView& view) {
     glVertex3d(ex - half, ey + half, ez);
     glEnd();
     glPopMatrix();
-    glPopAttrib();
+    EndBlendLayer();
 }
 
 void FreeSunGlow() {

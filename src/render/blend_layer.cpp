@@ -1,0 +1,16 @@
+#include "render/blend_layer.h"
+
+void BeginBlendLayer(GLenum sourceFactor, GLenum destinationFactor) {
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);  // the layer's colours are not the next body's material
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_ALPHA_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(sourceFactor, destinationFactor);
+}
+
+void EndBlendLayer() { glPopAttrib(); }
