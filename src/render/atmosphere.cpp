@@ -11,7 +11,6 @@
 #include "orbit/body_table.h"
 #include "render/scene.h"
 #include "render/sphere_lists.h"
-#include "render/view_volume.h"
 
 namespace {
 
@@ -90,9 +89,7 @@ void DrawLimbGlow(int index, double pixelsPerUnit) {
     const double along = (distance - back - pull) / distance;  // eye to the drawn plane, as a share
     const double scale = (distance - back - pull) / (distance - back);
     // A body a pixel or two across, or out of view, has no limb to see.
-    const double origin[3] = {0, 0, 0};
-    if (silhouette * pixelsPerUnit < 1.5 * distance) return;
-    if (!BallMayBeSeen(CurrentViewVolume(1), origin, radius * (1 + look.thickness) * 1.1)) return;
+    if (!LayerWorthDrawing(radius * (1 + look.thickness) * 1.1, pixelsPerUnit, 1.5)) return;
     const double thicknessPixels = look.thickness * silhouette * pixelsPerUnit / distance;
     const double thickness =
         look.thickness * std::max(1.0, kMinThicknessPixels / std::max(thicknessPixels, 1e-9));
@@ -126,7 +123,9 @@ void DrawLimbGlow(int index, double pixelsPerUnit) {
     EndBlendLayer();
 }
 
-void DrawEarthClouds(double earthRadius, int sides, double days) {
+void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit) {
+    // Clouds on an Earth a few pixels across are a grey haze at most.
+    if (!LayerWorthDrawing(earthRadius * kCloudHeight, pixelsPerUnit, 3)) return;
     AtmosphereState& a = atmospheres;
     if (a.clouds == 0 && !a.cloudsTried) {
         a.cloudsTried = true;

@@ -26,6 +26,6 @@ void NoteCameraForAtmospheres();
 void DrawLimbGlow(int index, double pixelsPerUnit);
 // In the body's spinning frame, right after the Earth's sphere: its clouds,
 // `days` into the simulation.
-void DrawEarthClouds(double earthRadius, int sides, double days);
+void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit);
 // With the rendering context current, before it is released.
 void FreeAtmospheres();

@@ -1,5 +1,18 @@
 #include "render/blend_layer.h"
 
+#include <cmath>
+
+#include "render/view_volume.h"
+
+bool LayerWorthDrawing(double radius, double pixelsPerUnit, double fewestPixels) {
+    const double centre[3] = {0, 0, 0};
+    if (!BallMayBeSeen(CurrentViewVolume(1), centre, radius)) return false;
+    GLdouble model[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    const double distance = std::sqrt(model[12] * model[12] + model[13] * model[13] + model[14] * model[14]);
+    return radius * pixelsPerUnit > fewestPixels * distance;
+}
+
 void BeginBlendLayer(GLenum sourceFactor, GLenum destinationFactor) {
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
     glDisable(GL_LIGHTING);

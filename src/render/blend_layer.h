@@ -4,5 +4,10 @@
 // it changes and End gives it back.
 #include "gl.h"
 
+// A layer over a ball is worth its vertices only with the ball in view and
+// at least `fewestPixels` in radius on screen; the modelview holds the
+// ball's frame, centred on it.
+bool LayerWorthDrawing(double radius, double pixelsPerUnit, double fewestPixels);
+
 void BeginBlendLayer(GLenum sourceFactor, GLenum destinationFactor);
 void EndBlendLayer();

@@ -131,7 +131,7 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
         DrawQuadricSphere(body.displayRadius, sides);
         if (selfLit) RestoreSceneLight();
         if (index == kEarth && s.enhancedlook && s.textures) {
-            DrawEarthClouds(body.displayRadius, sides, clocks.orbitClock * 365.25);
+            DrawEarthClouds(body.displayRadius, sides, clocks.orbitClock * 365.25, pixelsPerUnit);
         }
         glDisable(GL_TEXTURE_2D);
     } else {

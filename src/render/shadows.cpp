@@ -11,7 +11,6 @@
 #include "render/blend_layer.h"
 #include "render/scene.h"
 #include "render/shadow_geometry.h"
-#include "render/view_volume.h"
 
 namespace {
 
@@ -93,17 +92,6 @@ void DrawRingShadowOnSaturn(double radius, const double sun[3]) {
     }
 }
 
-// A layer is worth its vertices only on a ball in view and at least a few
-// pixels across; the modelview holds the ball's frame, centred on it.
-bool WorthDarkening(double radius, double pixelsPerUnit) {
-    const double centre[3] = {0, 0, 0};
-    if (!BallMayBeSeen(CurrentViewVolume(1), centre, radius)) return false;
-    GLdouble model[16];
-    glGetDoublev(GL_MODELVIEW_MATRIX, model);
-    const double distance = std::sqrt(model[12] * model[12] + model[13] * model[13] + model[14] * model[14]);
-    return radius * pixelsPerUnit > kFewestPixels * distance;
-}
-
 }  // namespace
 
 void SunForBody(int index, double sun[3]) {
@@ -119,7 +107,7 @@ void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit) {
     const Planet& body = solarSystem.bodies[index];
     const bool moonShadows = s.drawmoons && body.satelliteCount > 0;
     if (!moonShadows && index != kSaturn) return;
-    if (!WorthDarkening(body.displayRadius, pixelsPerUnit)) return;
+    if (!LayerWorthDrawing(body.displayRadius, pixelsPerUnit, kFewestPixels)) return;
     double sun[3];
     SunForBody(index, sun);
     BeginDarkening();
@@ -143,7 +131,7 @@ void DrawSaturnShadowOnRing(double pixelsPerUnit) {
     glPushMatrix();
     glTranslatef(saturn.posX, saturn.posY, saturn.posZ);
     RotateToPole(kSaturn);
-    if (!WorthDarkening(outer, pixelsPerUnit)) {
+    if (!LayerWorthDrawing(outer, pixelsPerUnit, kFewestPixels)) {
         glPopMatrix();
         return;
     }
