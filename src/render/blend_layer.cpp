@@ -27,3 +27,13 @@ void BeginBlendLayer(GLenum sourceFactor, GLenum destinationFactor) {
 }
 
 void EndBlendLayer() { glPopAttrib(); }
+
+void BeginSmoothLines() {
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT | GL_HINT_BIT);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void EndSmoothLines() { glPopAttrib(); }

@@ -11,3 +11,8 @@ bool LayerWorthDrawing(double radius, double pixelsPerUnit, double fewestPixels)
 
 void BeginBlendLayer(GLenum sourceFactor, GLenum destinationFactor);
 void EndBlendLayer();
+
+// Lines drawn between these two have their edges antialiased (coverage into
+// alpha, blended over what is there).
+void BeginSmoothLines();
+void EndSmoothLines();

@@ -14,6 +14,7 @@
 #include "orbit/poles.h"
 #include "orbit/real_sky.h"
 #include "render/atmosphere.h"
+#include "render/blend_layer.h"
 #include "render/catalogue_draw.h"
 #include "render/drawing_queue.h"
 #include "render/frame_counts.h"
@@ -91,6 +92,7 @@ void DrawTrailsAndClockHands(const Settings& s) {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);  // lines, not tinted by the last map bound
+    if (s.enhancedlook) BeginSmoothLines();
     for (const Planet& body : solarSystem.bodies) {
         if (!(body.period > 0)) continue;
         DrawOrbitTrail(s, body, body.red, body.green, body.blue, 180);
@@ -103,6 +105,7 @@ void DrawTrailsAndClockHands(const Settings& s) {
             glEnd();
         }
     }
+    if (s.enhancedlook) EndSmoothLines();
 }
 
 void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
