@@ -19,10 +19,12 @@ void UploadLevel(GLenum target, GLint level, int width, int height, GLint compon
     }
 }
 
-// The base image, then every smaller level down to one texel, so that a
-// filtered minification has them; the base level alone is what unfiltered
-// (nearest) sampling reads, so the smaller levels do not change it.
-void UploadImage(GLenum target, const BitmapInfo& info, GLint components, GLenum format, const uint8_t* pixels) {
+bool UsesMipLevels(GLenum minFilter) { return minFilter != GL_NEAREST && minFilter != GL_LINEAR; }
+
+// The base image, then, for a filter that reads them, every smaller level
+// down to one texel (a third more memory, so only then).
+void UploadImage(GLenum target, const BitmapInfo& info, GLint components, GLenum format, const uint8_t* pixels,
+                 bool mipLevels) {
     // Rows are tightly packed; the default 4-byte alignment would read past
     // the end of a block whose rows are not a multiple of 4 bytes.
     GLint alignment = 4;
@@ -30,6 +32,10 @@ void UploadImage(GLenum target, const BitmapInfo& info, GLint components, GLenum
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     int width = info.width, height = info.height;
     UploadLevel(target, 0, width, height, components, format, pixels);
+    if (!mipLevels) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+        return;
+    }
     std::vector<uint8_t> level, smaller;
     const uint8_t* source = pixels;
     for (GLint n = 1; width > 1 || height > 1; ++n) {
@@ -123,9 +129,9 @@ GLuint TextureLoad(const char* path, bool alpha, GLenum minFilter, GLenum magFil
         }
     }
     if (rgba) {
-        UploadImage(target, info, 4, GL_RGBA, rgba.get());
+        UploadImage(target, info, 4, GL_RGBA, rgba.get(), UsesMipLevels(minFilter));
     } else {
-        UploadImage(target, info, 3, GL_RGB, pixels.get());
+        UploadImage(target, info, 3, GL_RGB, pixels.get(), UsesMipLevels(minFilter));
     }
     return name;
 }

@@ -8,7 +8,9 @@
 
 // A new texture object from the bitmap at path, or 0 when the file cannot be
 // used. A bitmap one pixel high becomes a 1D texture. With alpha, each texel's
-// alpha is its brightness, so dark parts turn transparent.
+// alpha is its brightness, so dark parts turn transparent. With a
+// minification filter that reads mip levels, every smaller level is uploaded
+// too.
 GLuint TextureLoad(const char* path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap);
 
 // Blue, green, red pixels to red, green, blue, in place.

@@ -89,17 +89,21 @@ void LoadTexture() {
     const int length = static_cast<int>(t.table.fileNames.size());
     if (s >= std::max(length, kFirstMoonTextureEntry)) return;
 
+    // The Enhanced look filters the maps between mip levels; the Classic
+    // look reads the base level only and saves the levels' memory.
+    const GLenum minFilter = settings.enhancedlook ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST;
+    const GLenum magFilter = settings.enhancedlook ? GL_LINEAR : GL_NEAREST;
     if (s < length && !t.table.fileNames[s].empty()) {
         const std::string& fileName = t.table.fileNames[s];
         DebugLog("LoadTexture '%s'\n", fileName.c_str());
         if (Planet* record = t.table.records[s]) {
             if (!record->name.empty()) DebugLog("    into planet '%s'\n", record->name.c_str());
-            record->texture = TextureLoad(TexturePath(fileName.c_str()), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+            record->texture = TextureLoad(TexturePath(fileName.c_str()), false, minFilter, magFilter, GL_REPEAT);
         }
     }
     for (const SharedTexture& shared : kSharedTextures) {
         if (shared.step == s) {
-            t.*shared.texture = TextureLoad(TexturePath(shared.fileName), shared.alpha, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+            t.*shared.texture = TextureLoad(TexturePath(shared.fileName), shared.alpha, minFilter, magFilter, GL_REPEAT);
         }
     }
     ++t.step;

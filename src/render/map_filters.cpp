@@ -29,6 +29,10 @@ float DriverAnisotropyLimit() {
 void SetFilters(GLuint texture, bool enhanced, GLint minification, float anisotropy) {
     if (texture == 0) return;
     glBindTexture(GL_TEXTURE_2D, texture);
+    // A map loaded for the Classic look has no smaller levels: linear only.
+    GLint levelOne = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &levelOne);
+    if (levelOne == 0) minification = GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, enhanced ? minification : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enhanced ? GL_LINEAR : GL_NEAREST);
     if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, enhanced ? anisotropy : 1);

@@ -143,10 +143,18 @@ TEST_F(TextureGlTest, OneStepPerFrameGivesBodiesMoonsAndSharedTextures) {
     FreeTextureTable();
 }
 
-// Every smaller level down to 1x1 is there, each the mean of the level
-// above: a 6x2 bitmap gives 3x1 and 1x1 levels.
-TEST_F(TextureGlTest, EverySmallerLevelIsUploaded) {
-    const GLuint name = TextureLoad(WriteBitmap("levels.bmp", 6, 2).c_str(), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+// For a filter between mip levels every smaller level down to 1x1 is there,
+// each the mean of the level above: a 6x2 bitmap gives 3x1 and 1x1 levels.
+// Nearest sampling reads the base level only, and gets no others.
+TEST_F(TextureGlTest, EverySmallerLevelIsUploadedForAMipmapFilter) {
+    GLuint nearest = TextureLoad(WriteBitmap("one.bmp", 6, 2).c_str(), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+    GLint levelOne = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &levelOne);
+    EXPECT_EQ(levelOne, 0);
+    glDeleteTextures(1, &nearest);
+
+    const GLuint name = TextureLoad(WriteBitmap("levels.bmp", 6, 2).c_str(), false, GL_LINEAR_MIPMAP_LINEAR,
+                                    GL_LINEAR, GL_REPEAT);
     ASSERT_NE(name, 0u);
     const int sizes[][2] = {{6, 2}, {3, 1}, {1, 1}};
     for (int level = 0; level < 3; ++level) {
