@@ -71,10 +71,9 @@ void DeleteSatelliteTextures(Planet& body) {
 
 void DeleteLoadedTextures(Planet* bodies, int bodyCount) {
     for (int b = 0; b < bodyCount; ++b) {
-        GLuint& texture = bodies[b].texture;
-        if (texture != 0) glDeleteTextures(1, &texture);
-        texture = 0;
         DeleteSatelliteTextures(bodies[b]);
+        if (bodies[b].texture != 0) glDeleteTextures(1, &bodies[b].texture);
+        bodies[b].texture = 0;
     }
     for (const SharedTexture& shared : kSharedTextures) {
         GLuint& texture = textureState.*shared.texture;

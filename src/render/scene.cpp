@@ -16,6 +16,7 @@
 #include "render/atmosphere.h"
 #include "render/blend_layer.h"
 #include "render/catalogue_draw.h"
+#include "render/display_scale.h"
 #include "render/drawing_queue.h"
 #include "render/frame_counts.h"
 #include "render/map_filters.h"
@@ -266,6 +267,7 @@ void RenderView(const SceneView& view) {
     const Settings& s = settings;
     const CameraState& c = *view.camera;
     SetFrameState(s);
+    glLineWidth(ScaledLineWidth(view.displayScale));
     // A new tour's first frame is lit as the light settings leave light 0:
     // from (-150, 150, 150) until the Sun takes over.
     if (scene.newTourLights) ApplyLights();

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "settings/settings_store_win32.h"
+#include "support/built_program_win32.h"
 #include "support/isolated_store.h"
 #include "support/positions_lines.h"
 #include "support/screen_pixels_win32.h"
@@ -27,14 +29,7 @@
 namespace {
 
 // OrvaneApp.exe, found from this test program's own place in the build tree.
-std::string AppPath() {
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string result(path, length);
-    result.erase(result.find_last_of('\\') + 1);
-    for (const char* c = ORVANE_APP_RELATIVE_PATH; *c != '\0'; ++c) result += *c == '/' ? '\\' : *c;
-    return result;
-}
+std::string AppPath() { return BuiltProgramPath(ORVANE_APP_RELATIVE_PATH); }
 
 struct MenuItem {
     const char* text;  // nullptr for a separator
@@ -265,6 +260,35 @@ TEST(Application, PositionsRefusesMalformedDates) {
     }
 }
 
+double ClientLevel(HWND window) { return MeanLevel(CaptureScreen(ClientRectOnScreen(window))); }
+
+// The client area's level once `holds` is true of it, or when timeoutMs have
+// passed: the last level seen either way.
+template <class Condition>
+double LevelOnceItHolds(HWND window, DWORD timeoutMs, Condition holds) {
+    const DWORD start = GetTickCount();
+    double level = ClientLevel(window);
+    while (!holds(level) && GetTickCount() - start < timeoutMs) {
+        Sleep(100);
+        level = ClientLevel(window);
+    }
+    return level;
+}
+
+// The level of a paused scene once it stands still: two captures half a
+// second apart within 1% of each other.
+double SettledLevel(HWND window, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    double last = ClientLevel(window);
+    for (;;) {
+        Sleep(500);
+        const double level = ClientLevel(window);
+        if (level > 0 && std::fabs(level - last) <= 0.01 * level) return level;
+        if (GetTickCount() - start >= timeoutMs) return level;
+        last = level;
+    }
+}
+
 // Apply darkens the scene, Cancel brings back the settings the sheet opened
 // with: the next frames must show them, not the lights that were applied.
 TEST(Application, CancelAfterApplyShowsTheRestoredLights) {
@@ -279,11 +303,12 @@ TEST(Application, CancelAfterApplyShowsTheRestoredLights) {
     AppProcess app;
     HWND window = app.WaitForWindow();
     ASSERT_NE(window, nullptr) << "no window of class Orvane appeared";
-    // Paused, the view stands still, so frames before and after compare.
+    // Paused, the view stands still, so frames before and after compare; the
+    // maps load one per frame first, at full speed (a paused scene draws three
+    // frames a second).
     Sleep(5000);
     PostMessageA(window, WM_KEYDOWN, VK_PAUSE, 0);
-    Sleep(1500);
-    const double before = MeanLevel(CaptureScreen(ClientRectOnScreen(window)));
+    const double before = SettledLevel(window, 1500);
     ASSERT_GT(before, 1.0) << "nothing drawn to compare with";
 
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(40002, 0), 0);
@@ -297,13 +322,13 @@ TEST(Application, CancelAfterApplyShowsTheRestoredLights) {
                      reinterpret_cast<LPARAM>(GetDlgItem(lighting, bar)));
     }
     PropSheet_PressButton(sheet, PSBTN_APPLYNOW);
-    Sleep(1500);  // frames drawn with the applied lights
+    // Frames drawn with the applied lights.
+    LevelOnceItHolds(window, 1500, [&](double level) { return level < 0.5 * before; });
     PropSheet_PressButton(sheet, PSBTN_CANCEL);
     for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
     ASSERT_FALSE(IsWindow(sheet)) << "Cancel left the sheet open";
-    Sleep(1500);
 
-    const double after = MeanLevel(CaptureScreen(ClientRectOnScreen(window)));
+    const double after = LevelOnceItHolds(window, 1500, [&](double level) { return level > 0.8 * before; });
     EXPECT_GT(after, 0.8 * before) << "before " << before << ", after Cancel " << after;
     // What Apply stored stays stored until the next store.
     EXPECT_EQ(ReadSettingDword("ambientlight"), 0u);
