@@ -8,6 +8,7 @@
 #include "orbit/body_table.h"
 #include "render/catalogue_draw.h"
 #include "render/frame_counts.h"
+#include "render/milky_way_draw.h"
 #include "render/sky_glow_draw.h"
 #include "render/star_point_lists.h"
 #include "render/star_sphere_batch.h"
@@ -67,17 +68,20 @@ void CallGridLines(double r) {
     glCallList(gridList.list);
 }
 
-// The catalogue's first `shown` records: the glow of the faint ones behind,
+// The catalogue's first `shown` records: the glow of the faint ones behind
+// (the Enhanced look's photograph of the Milky Way, where its map loads),
 // the brightest as spheres, the rest as points, in the celestial frame. Only
 // the spheres and cells of points the view may show are sent to GL.
-void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view) {
+void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view,
+                        bool enhanced) {
     const ViewRect& rect = view.rect;
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
     RotateToCelestialFrame();
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    DrawSkyGlow(catalogue.glow, SkyGlowStrength(catalogue.glow, shown));
+    const float glowStrength = SkyGlowStrength(catalogue.glow, shown);
+    if (!enhanced || !DrawMilkyWay(glowStrength)) DrawSkyGlow(catalogue.glow, glowStrength);
     glPopMatrix();
 
     sphereBatch.Place(catalogue.stars.data(), spheres, sizes);
@@ -130,7 +134,7 @@ void DrawStars(const SceneView& view) {
     if (catalogue != nullptr) {
         const int32_t records = static_cast<int32_t>(catalogue->stars.size());
         const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, view);
+        DrawCatalogueStars(*catalogue, shown, sizes, view, s.enhancedlook != 0);
     }
     glEnable(GL_DEPTH_TEST);
 }
@@ -138,6 +142,7 @@ void DrawStars(const SceneView& view) {
 void FreeStarDrawing() {
     // The display lists belong to the rendering context, which is still current here.
     FreeSkyGlowDrawing();
+    FreeMilkyWayDrawing();
     pointLists.Free();
     sphereBatch = StarSphereBatch{};
     if (gridList.list != 0) glDeleteLists(gridList.list, 1);
