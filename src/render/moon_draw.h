@@ -3,5 +3,6 @@
 // step has put them.
 #include "settings/settings.h"
 
-// The matrix must be at the body's centre, rotated by its tilt.
-void DrawMoons(const Settings& s, int bodyIndex);
+// The matrix must be at the body's centre, rotated by its tilt;
+// `pixelsPerUnit` as for the limb glows of the moons with an atmosphere.
+void DrawMoons(const Settings& s, int bodyIndex, double pixelsPerUnit);
