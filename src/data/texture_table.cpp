@@ -69,11 +69,16 @@ void DeleteSatelliteTextures(Planet& body) {
     }
 }
 
+bool TexturesLoaded() {
+    const int length = static_cast<int>(textureState.table.fileNames.size());
+    return textureState.step >= std::max(length, kFirstMoonTextureEntry);
+}
+
 void LoadTexture() {
     TextureState& t = textureState;
     const int s = t.step;
+    if (TexturesLoaded()) return;
     const int length = static_cast<int>(t.table.fileNames.size());
-    if (s >= std::max(length, kFirstMoonTextureEntry)) return;
 
     if (s < length && !t.table.fileNames[s].empty()) {
         const std::string& fileName = t.table.fileNames[s];
