@@ -59,7 +59,6 @@ void OrbitLineLayer::Begin(uint8_t alpha) {
     touched_[0] = touched_[1] = 1 << 30;
     touched_[2] = touched_[3] = -1;
     if (pixels == 0) return;
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(viewport_[0], viewport_[1], viewport_[2], viewport_[3], GL_DEPTH_COMPONENT, GL_FLOAT, depth_.data());
     constexpr int kTile = 1 << kTileShift;
     tilesAcross_ = (viewport_[2] + kTile - 1) >> kTileShift;
@@ -149,20 +148,39 @@ void OrbitLineLayer::Queue(const float a[3], const float b[3], const uint8_t rgb
 }
 
 void OrbitLineLayer::DrawQueued() {
-    for (size_t band = 0; band < bands_.size(); ++band) {
+    if (queued_ == 0) return;
+    // Asked once: the C library reads it from a file.
+    static const bool secondCore = std::thread::hardware_concurrency() > 1;
+    if (secondCore && bands_.size() > 1) {
+        int helped[4] = {touched_[0], touched_[1], touched_[2], touched_[3]};
+        helper_.Start([this, &helped] { DrawBands(1, helped); });
+        DrawBands(0, touched_);
+        helper_.Wait();
+        touched_[0] = std::min(touched_[0], helped[0]);
+        touched_[1] = std::min(touched_[1], helped[1]);
+        touched_[2] = std::max(touched_[2], helped[2]);
+        touched_[3] = std::max(touched_[3], helped[3]);
+    } else {
+        DrawBands(0, touched_);
+        DrawBands(1, touched_);
+    }
+    for (std::vector<ScreenLine>& band : bands_) band.clear();
+    queued_ = 0;
+}
+
+void OrbitLineLayer::DrawBands(size_t first, int touched[4]) {
+    for (size_t band = first; band < bands_.size(); band += 2) {
         const int rowLow = static_cast<int>(band) * bandRows_;
         const int rowHigh = std::min(rowLow + bandRows_, viewport_[3]);
-        for (const ScreenLine& line : bands_[band]) Line(line, rowLow, rowHigh);
-        bands_[band].clear();
+        for (const ScreenLine& line : bands_[band]) Line(line, rowLow, rowHigh, touched);
     }
-    queued_ = 0;
 }
 
 // The pixels GL's line rule gives a one-pixel line: along its major axis,
 // every pixel whose centre the line passes from its start (included) to its
 // end (left to the next line of a strip), in the row or column the line
 // crosses at that centre. The minor coordinate steps in 16.16 fixed point.
-void OrbitLineLayer::Line(const ScreenLine& line, int rowLow, int rowHigh) {
+void OrbitLineLayer::Line(const ScreenLine& line, int rowLow, int rowHigh, int touched[4]) {
     const float* a = line.a;
     const float* b = line.b;
     const uint8_t* rgb = line.rgb;
@@ -220,10 +238,10 @@ void OrbitLineLayer::Line(const ScreenLine& line, int rowLow, int rowHigh) {
     if (!any) return;
     const int low[2] = {first, lowMinor}, high[2] = {last, highMinor};
     const int xi = xMajor ? 0 : 1, yi = 1 - xi;
-    touched_[0] = std::min(touched_[0], low[xi]);
-    touched_[1] = std::min(touched_[1], low[yi]);
-    touched_[2] = std::max(touched_[2], high[xi] + 1);
-    touched_[3] = std::max(touched_[3], high[yi] + 1);
+    touched[0] = std::min(touched[0], low[xi]);
+    touched[1] = std::min(touched[1], low[yi]);
+    touched[2] = std::max(touched[2], high[xi] + 1);
+    touched[3] = std::max(touched[3], high[yi] + 1);
 }
 
 void OrbitLineLayer::End() {
@@ -253,7 +271,6 @@ void OrbitLineLayer::End() {
         textureSize_[0] = needed[0];
         textureSize_[1] = needed[1];
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels_.data());
 
     glDisable(GL_LIGHTING);
@@ -293,6 +310,7 @@ void OrbitLineLayer::Free() {
     if (texture_ != 0) glDeleteTextures(1, &texture_);
     texture_ = 0;
     textureSize_[0] = textureSize_[1] = 0;
+    helper_.Stop();
     cells_ = {};
     bands_ = {};
     queued_ = 0;

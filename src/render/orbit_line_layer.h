@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gl.h"
+#include "render/helper_thread.h"
 
 struct OrbitLineVertex;
 
@@ -44,9 +45,13 @@ private:
     // Draws the queued lines band by band: a band's pixels stay in the
     // processor's cache while its lines are drawn, where the whole layer
     // would not (lines drawn in the order given spread over all of it).
+    // Where the machine has a second core, a helper thread draws every
+    // other band meanwhile: GL has no drawing of its own queued then.
     void DrawQueued();
+    // Every other band from `first` on; widens `touched` by the pixels drawn.
+    void DrawBands(size_t first, int touched[4]);
     // The line's pixels in rows rowLow to rowHigh (exclusive).
-    void Line(const ScreenLine& line, int rowLow, int rowHigh);
+    void Line(const ScreenLine& line, int rowLow, int rowHigh, int touched[4]);
     // Pixels are kept in blocks of 4 x 4, one cache line each, so a line
     // of any slope finds its next pixel mostly in the line it is in.
     size_t CellIndex(int x, int y) const {
@@ -66,6 +71,7 @@ private:
     int bandRows_ = 4;  // a multiple of 4
     std::vector<std::vector<ScreenLine>> bands_;  // kept between frames, so reused
     size_t queued_ = 0;
+    HelperThread helper_;
     int touched_[4] = {};          // x0, y0, x1, y1 (exclusive); empty when x0 >= x1
     GLuint texture_ = 0;
     int textureSize_[2] = {};
