@@ -61,8 +61,12 @@ CatalogueRead ReadCatalogueFile(const std::string& path, const CatalogueFormat& 
     const size_t headerBytes = std::fread(raw, 1, sizeof raw, file.get());
     if (headerBytes == sizeof raw) {
         if (format.reportsReads) DebugLog("Read %u bytes from header\n", static_cast<unsigned>(headerBytes));
-    } else {
+    } else if (std::ferror(file.get())) {
         std::perror("Read header failed");
+    } else {
+        // perror would add "Success": a short file is no error of the system's.
+        std::fprintf(stderr, "Read header failed: %s ends after %u of its %u header bytes\n", path.c_str(),
+                     static_cast<unsigned>(headerBytes), static_cast<unsigned>(sizeof raw));
     }
     std::memcpy(header.magic, raw, 4);
     header.recordSize = static_cast<int32_t>(CatalogueU32(raw + format.recordSizeOffset));

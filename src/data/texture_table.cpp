@@ -69,6 +69,19 @@ void DeleteSatelliteTextures(Planet& body) {
     }
 }
 
+void DeleteLoadedTextures(Planet* bodies, int bodyCount) {
+    for (int b = 0; b < bodyCount; ++b) {
+        DeleteSatelliteTextures(bodies[b]);
+        if (bodies[b].texture != 0) glDeleteTextures(1, &bodies[b].texture);
+        bodies[b].texture = 0;
+    }
+    for (const SharedTexture& shared : kSharedTextures) {
+        GLuint& texture = textureState.*shared.texture;
+        if (texture != 0) glDeleteTextures(1, &texture);
+        texture = 0;
+    }
+}
+
 bool TexturesLoaded() {
     const int length = static_cast<int>(textureState.table.fileNames.size());
     return textureState.step >= std::max(length, kFirstMoonTextureEntry);

@@ -43,6 +43,10 @@ void BuildTextureTable(Planet* bodies, int bodyCount);
 void FreeTextureTable();
 // Gives back the texture objects of a body's moons before they are replaced.
 void DeleteSatelliteTextures(Planet& body);
+// Gives back every map loaded into the bodies, their moons and the shared
+// slots, with the context they were made in still current: a later context
+// would reuse their names for objects of its own.
+void DeleteLoadedTextures(Planet* bodies, int bodyCount);
 // One loading step; call once per frame with the GL context current.
 void LoadTexture();
 // Every entry has had its loading step.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "settings/quoted_argument.h"
+
 const ProgramOption kProgramOptions[] = {
     {"-frames N", "exit after N frames (as the window's close button)"},
     {"-screenshot FILE", "write the last frame to FILE as PNG before exiting"},
@@ -18,8 +20,8 @@ const ProgramOption kProgramOptions[] = {
     {"-add-to-xscreensaver", "add Orvane to the program list in ~/.xscreensaver (once; the old file is kept as "
                              "~/.xscreensaver.orvane-backup)"},
     {"-xscreensaver-config", "print the xscreensaver configuration file and exit"},
-    {"-positions [UTC]", "print each planet's and the Moon's drawn place at that instant (YYYY-MM-DD[THH:MM[:SS]], "
-                         "default now) and exit"},
+    {"-positions [UTC]", "print each planet's and the Moon's drawn place at that instant and exit: "
+                         "YYYY-MM-DD[THH:MM[:SS[.s]]], UTC or with Z or +hh:mm / -hh:mm (ISO 8601); default now"},
     {"-man-page", "print the manual page (troff) and exit"},
     {"-help", "show this text"},
 };
@@ -60,7 +62,7 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
         if (name.size() < 2 || name[0] != '-') {
-            error = "unexpected argument: " + name;
+            error = "unexpected argument: " + QuotedArgument(name);
             return false;
         }
         name.erase(0, name.compare(0, 2, "--") == 0 ? 2 : 1);
@@ -86,14 +88,14 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
         } else if (name == "frames") {
             if (!needsValue("a number")) return false;
             if (!ParseFrames(value, options.frames)) {
-                error = std::string("-frames: not a positive number: ") + value;
+                error = "-frames: not a positive number: " + QuotedArgument(value);
                 return false;
             }
             ++i;
         } else if (name == "benchmark") {
             if (!needsValue("a number")) return false;
             if (!ParseFrames(value, options.benchmark)) {
-                error = std::string("-benchmark: not a positive number: ") + value;
+                error = "-benchmark: not a positive number: " + QuotedArgument(value);
                 return false;
             }
             ++i;
@@ -103,6 +105,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
             ++i;
         } else if (name == "positions") {
             options.positions = true;
+            // A value that starts with a dash is the next option; an empty one
+            // is a date given wrongly, not "now".
             if (value != nullptr && value[0] != '-') {
                 options.positionsAt = value;
                 ++i;
@@ -110,7 +114,7 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
         } else if (name == "window-id") {
             if (!needsValue("a window id")) return false;
             if (!ParseWindowId(value, options.windowId)) {
-                error = std::string("-window-id: not a window id: ") + value;
+                error = "-window-id: not a window id: " + QuotedArgument(value);
                 return false;
             }
             ++i;
@@ -118,7 +122,7 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
             const bool negated = name.compare(0, 3, "no-") == 0;
             const SettingRow* option = FindSettingOption(negated ? name.substr(3) : name);
             if (option == nullptr || (negated && option->kind != SettingKind::Flag)) {
-                error = "unknown option: " + std::string(argv[i]);
+                error = "unknown option: " + QuotedArgument(argv[i]);
                 return false;
             }
             if (option->kind == SettingKind::Flag) {

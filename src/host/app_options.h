@@ -2,6 +2,7 @@
 // Command line of the Linux program: test and tool options, the xscreensaver
 // hack conventions, and one option per setting (overriding the stored value
 // for this run only).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct AppOptions {
     unsigned long windowId = 0;  // draw into this existing window
     bool fps = false;         // show the status line in a saver window
     bool positions = false;   // print where the bodies are drawn and exit
-    std::string positionsAt;  // UTC date-time for that; empty for now
+    std::optional<std::string> positionsAt;  // the date-time for that; none for now
     std::vector<SettingOverride> overrides;
 };
 

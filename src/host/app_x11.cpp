@@ -29,7 +29,9 @@
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "settings/help_launcher.h"
+#include "settings/quoted_argument.h"
 #include "settings/run_flags.h"
+#include "settings/settings_file_posix.h"
 #include "settings/settings.h"
 
 namespace {
@@ -58,12 +60,16 @@ void ReadSettingsWithOverrides(const AppOptions& options) {
     for (const SettingOverride& change : options.overrides) ApplyOverride(settings, change);
 }
 
-void SaveSettings(const AppOptions& options) {
+// False, with the reason told, when the settings file could not be written.
+bool SaveSettings(const AppOptions& options) {
     Settings toStore = settings;
     for (const SettingOverride& change : options.overrides) {
         ApplyOverride(toStore, {change.option, OptionValue(storedSettings, *change.option)});
     }
-    WriteSettings(toStore);
+    if (WriteSettings(toStore)) return true;
+    std::fprintf(stderr, "orvane: the settings were not saved (the old file is kept): %s\n",
+                 SettingsSaveFailure().c_str());
+    return false;
 }
 
 Exit HandleKey(XKeyEvent& key) {
@@ -109,10 +115,19 @@ Exit HandleEvent(GlxWindow& w, XEvent& event) {
     return Exit::Running;
 }
 
+// The read buffer as a PNG; a failure is told in one line.
+bool WriteScreenshot(const char* option, const std::string& path) {
+    std::string failure;
+    if (WriteFramebufferPng(path, renderWindow.clientWidth, renderWindow.clientHeight, failure)) return true;
+    std::fprintf(stderr, "orvane: %s %s: not written: %s\n", option, QuotedArgument(path).c_str(),
+                 failure.c_str());
+    return false;
+}
+
 // Draws the coming frame's instant with every body as geometry, saves it, and
 // puts the camera, the clocks and the random tail flicker back, so that the
 // frame drawn next shows the same instant with its points.
-void WriteGeometryScreenshot(const std::string& path) {
+bool WriteGeometryScreenshot(const std::string& path) {
     const CameraState cameraBefore = camera;
     const SimulationClocks clocksBefore = clocks;
     std::srand(1);
@@ -121,23 +136,33 @@ void WriteGeometryScreenshot(const std::string& path) {
     DrawOverlay();
     glFinish();
     glReadBuffer(GL_BACK);
-    if (WriteFramebufferPng(path, renderWindow.clientWidth, renderWindow.clientHeight)) {
-        std::printf("orvane: screenshot with every body as geometry written to %s\n", path.c_str());
-    }
+    const bool written = WriteScreenshot("-geometry-screenshot", path);
+    if (written) std::printf("orvane: screenshot with every body as geometry written to %s\n", path.c_str());
     pointBodyDiameter = 1;
     camera = cameraBefore;
     clocks = clocksBefore;
     std::srand(1);
+    return written;
 }
 
-bool OpenWindow(GlxWindow& w, const AppOptions& options, int& width, int& height) {
-    if (!OpenGlxDisplay(w)) return false;
+// The exit status of a failure to open: 2 for a window id that names no
+// window (a bad option, as every other), 1 for the rest; 0 when open.
+// windowIdSource names where the window id came from.
+int OpenWindow(GlxWindow& w, const AppOptions& options, const char* windowIdSource, int& width, int& height) {
+    if (!OpenGlxDisplay(w)) return 1;
     if (options.root || options.windowId != 0) {
         const Window target = options.windowId != 0 ? options.windowId : DefaultRootWindow(w.display);
-        if (!AttachGlxWindow(w, target, width, height)) return false;
+        switch (AttachGlxWindow(w, target, width, height)) {
+            case AttachResult::Attached: break;
+            case AttachResult::NoSuchWindow:
+                std::fprintf(stderr, "orvane: %s 0x%lx: no such window on this display\n", windowIdSource,
+                             static_cast<unsigned long>(target));
+                return 2;
+            case AttachResult::Failed: return 1;
+        }
         renderWindow.maxWidth = width;
         renderWindow.maxHeight = height;
-        return true;
+        return 0;
     }
     renderWindow.maxWidth = DisplayWidth(w.display, DefaultScreen(w.display));
     renderWindow.maxHeight = DisplayHeight(w.display, DefaultScreen(w.display));
@@ -149,7 +174,7 @@ bool OpenWindow(GlxWindow& w, const AppOptions& options, int& width, int& height
         width = 500;
         height = 340;
     }
-    return OpenGlxWindow(w, width, height, "Orvane");
+    return OpenGlxWindow(w, width, height, "Orvane") ? 0 : 1;
 }
 
 }  // namespace
@@ -179,9 +204,14 @@ int main(int argc, char** argv) {
     // screen (its virtual root) in XSCREENSAVER_WINDOW: drawing on the real
     // root would stay hidden under it.
     const char* saverWindow = std::getenv("XSCREENSAVER_WINDOW");
-    if (options.windowId == 0 && saverWindow != nullptr && !ParseWindowId(saverWindow, options.windowId)) {
-        std::fprintf(stderr, "orvane: XSCREENSAVER_WINDOW is not a window id: %s\n", saverWindow);
-        return 2;
+    const char* windowIdSource = "-window-id";
+    if (options.windowId == 0 && saverWindow != nullptr) {
+        windowIdSource = "XSCREENSAVER_WINDOW";
+        if (!ParseWindowId(saverWindow, options.windowId)) {
+            std::fprintf(stderr, "orvane: XSCREENSAVER_WINDOW is not a window id: %s\n",
+                         QuotedArgument(saverWindow).c_str());
+            return 2;
+        }
     }
     CatchTermination();
     overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
@@ -193,9 +223,9 @@ int main(int argc, char** argv) {
     GlxWindow w;
     int width = 0;
     int height = 0;
-    if (!OpenWindow(w, options, width, height)) {
+    if (const int status = OpenWindow(w, options, windowIdSource, width, height)) {
         CloseGlxWindow(w);
-        return 1;
+        return status;
     }
     ReadSettingsWithOverrides(options);
 
@@ -208,6 +238,7 @@ int main(int argc, char** argv) {
 
     Exit exit = Exit::Running;
     long frame = 0;
+    bool screenshotsWritten = true;  // a screenshot asked for and not written fails the run
     FrameBenchmark benchmark;
     benchmark.frames = options.benchmark;
     while (exit == Exit::Running && !terminateRequested) {
@@ -220,13 +251,16 @@ int main(int argc, char** argv) {
         if (!WaitForFrame(w)) continue;
         ++frame;
         const bool last = options.frames > 0 && frame >= options.frames;
-        if (last && !options.geometryScreenshot.empty()) WriteGeometryScreenshot(options.geometryScreenshot);
+        if (last && !options.geometryScreenshot.empty() && !WriteGeometryScreenshot(options.geometryScreenshot)) {
+            screenshotsWritten = false;
+        }
         DrawFrame([&] {
             if (last && !options.screenshot.empty()) {
                 glReadBuffer(GL_BACK);
-                if (WriteFramebufferPng(options.screenshot, renderWindow.clientWidth,
-                                        renderWindow.clientHeight)) {
+                if (WriteScreenshot("-screenshot", options.screenshot)) {
                     std::printf("orvane: screenshot written to %s\n", options.screenshot.c_str());
+                } else {
+                    screenshotsWritten = false;
                 }
             }
             SwapGlxWindow(w);
@@ -235,9 +269,9 @@ int main(int argc, char** argv) {
         if (last || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
     }
 
-    if (exit == Exit::Quit) SaveSettings(options);
+    const bool saved = exit != Exit::Quit || SaveSettings(options);
     DebugLog("WMDestroy()ing...\n");
     StopScene();
     CloseGlxWindow(w);
-    return 0;
+    return screenshotsWritten && saved ? 0 : 1;
 }

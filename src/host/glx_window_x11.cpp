@@ -2,12 +2,48 @@
 
 #include <X11/Xutil.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
 #include "debug_log.h"
 #include "host/display_loss_x11.h"
+
+namespace {
+
+// Xlib's own handler prints a block of protocol detail and exits. The program
+// says in one line that the server refused it and ends as Xlib's would.
+int OnXError(Display* display, XErrorEvent* error) {
+    char text[160] = "";
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fflush(stdout);
+    std::fprintf(stderr, "orvane: the X server refused a request (%s); exiting\n", text);
+    // As at the loss of the server: the loader thread may be running.
+    _exit(1);
+}
+
+int errorsTrapped = 0;
+
+int TrapXError(Display*, XErrorEvent*) {
+    ++errorsTrapped;
+    return 0;
+}
+
+// The window's attributes; false when no window has that id. Its errors are
+// trapped, not fatal, while it asks.
+bool QueryWindow(Display* display, Window window, XWindowAttributes& attributes) {
+    XSync(display, False);
+    errorsTrapped = 0;
+    XErrorHandler previous = XSetErrorHandler(TrapXError);
+    const Status ok = XGetWindowAttributes(display, window, &attributes);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return ok != 0 && errorsTrapped == 0;
+}
+
+}  // namespace
 
 bool OpenGlxDisplay(GlxWindow& w) {
     // A server whose last client has just left resets itself (Xvfb does, with
@@ -26,6 +62,7 @@ bool OpenGlxDisplay(GlxWindow& w) {
         return false;
     }
     ExitOnCrashAfterXServerLoss(w.display);
+    XSetErrorHandler(OnXError);
     return true;
 }
 
@@ -64,13 +101,9 @@ bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title) {
     return true;
 }
 
-bool AttachGlxWindow(GlxWindow& w, Window existing, int& width, int& height) {
+AttachResult AttachGlxWindow(GlxWindow& w, Window existing, int& width, int& height) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(w.display, existing, &attributes)) {
-        std::fprintf(stderr, "orvane: no window 0x%lx\n", existing);
-        CloseGlxWindow(w);
-        return false;
-    }
+    if (!QueryWindow(w.display, existing, attributes)) return AttachResult::NoSuchWindow;
     XVisualInfo wanted = {};
     wanted.visualid = XVisualIDFromVisual(attributes.visual);
     int count = 0;
@@ -81,8 +114,7 @@ bool AttachGlxWindow(GlxWindow& w, Window existing, int& width, int& height) {
     }
     if (w.context == nullptr) {
         std::fprintf(stderr, "orvane: cannot draw with OpenGL into window 0x%lx\n", existing);
-        CloseGlxWindow(w);
-        return false;
+        return AttachResult::Failed;
     }
     w.window = existing;
     // Size changes only; the owner of the window handles input.
@@ -90,7 +122,7 @@ bool AttachGlxWindow(GlxWindow& w, Window existing, int& width, int& height) {
     width = attributes.width;
     height = attributes.height;
     glXMakeCurrent(w.display, w.window, w.context);
-    return true;
+    return AttachResult::Attached;
 }
 
 void SwapGlxWindow(GlxWindow& w) { glXSwapBuffers(w.display, w.window); }

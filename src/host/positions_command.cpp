@@ -2,12 +2,16 @@
 
 #include "data/solar_system_load.h"
 #include "orbit/positions_report.h"
+#include "settings/quoted_argument.h"
 #include "settings/settings.h"
 
-int WritePositions(const std::string& at, std::FILE* out, std::FILE* err) {
+int WritePositions(const std::optional<std::string>& at, std::FILE* out, std::FILE* err) {
     double julianDate = UtcJulianDateNow();
-    if (!at.empty() && !ParseUtcDateTime(at, julianDate)) {
-        std::fprintf(err, "orvane: -positions: not a UTC date-time (YYYY-MM-DD[THH:MM[:SS]]): %s\n", at.c_str());
+    if (at && !ParseUtcDateTime(*at, julianDate)) {
+        std::fprintf(err,
+                     "orvane: -positions: not a date-time of the form YYYY-MM-DD[THH:MM[:SS[.s]]] "
+                     "(UTC, or ending in Z, +hh:mm or -hh:mm): %s\n",
+                     QuotedArgument(*at).c_str());
         return 2;
     }
     LoadSolarSystem();  // no textures: nothing is drawn

@@ -2,8 +2,10 @@
 // `--positions [UTC]`: the body table laid out under the current settings and
 // the positions report written, without a window.
 #include <cstdio>
+#include <optional>
 #include <string>
 
-// Writes the report for `at` (empty: now) to out. Returns the exit status:
-// 0, or 2 with a message on err when `at` is not a date-time.
-int WritePositions(const std::string& at, std::FILE* out, std::FILE* err);
+// Writes the report for `at` (none: now) to out. Returns the exit status:
+// 0, or 2 with a message on err when `at` is not a date-time of the accepted
+// forms (ParseUtcDateTime).
+int WritePositions(const std::optional<std::string>& at, std::FILE* out, std::FILE* err);

@@ -3,22 +3,25 @@
 #include <windows.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "debug_log.h"
 #include "host/positions_command.h"
+#include "orbit/positions_report.h"
+#include "settings/quoted_argument.h"
 #include "settings/settings.h"
 
 namespace {
 
-// "YYYY-..." is meant as a date-time, anything else as the output file.
-bool LooksLikeDate(const char* text) {
-    for (int i = 0; i < 4; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    }
-    return text[4] == '-';
+// An argument that starts with a digit is meant as a date-time, however
+// malformed (a file whose name starts with one is written .\2026.txt); so is
+// an empty one. Anything else is the output file.
+bool MeantAsDate(const char* text) {
+    return text[0] == '\0' || std::isdigit(static_cast<unsigned char>(text[0]));
 }
 
 // A program built for the GUI has no console of its own: borrow its starter's,
@@ -42,26 +45,34 @@ bool IsPositionsCommand(int argc, char** argv) {
 }
 
 int RunPositionsCommand(int argc, char** argv) {
-    std::string at, file;
+    std::optional<std::string> at;
+    std::string file;
     for (int i = 2; i < argc; ++i) {
-        if (at.empty() && LooksLikeDate(argv[i])) {
+        if (!at && MeantAsDate(argv[i])) {
             at = argv[i];
         } else if (file.empty()) {
             file = argv[i];
         } else {
             ReachTheConsole();
-            std::fprintf(stderr, "OrvaneApp: --positions [UTC date-time] [file]: unexpected %s\n", argv[i]);
+            std::fprintf(stderr, "OrvaneApp: --positions [UTC date-time] [file]: unexpected %s\n",
+                         QuotedArgument(argv[i]).c_str());
             return 2;
         }
     }
     ReadSettings(settings);
-    if (file.empty()) {
+    double julianDate = 0;
+    // A malformed date is told on the console, and no file is made for it.
+    if (file.empty() || (at && !ParseUtcDateTime(*at, julianDate))) {
         ReachTheConsole();
         return WritePositions(at, stdout, stderr);
     }
     std::FILE* out = std::fopen(file.c_str(), "w");
     if (out == nullptr) {
+        const int failure = errno;
         DebugLog("Positions not written: cannot open %s.\n", file.c_str());
+        ReachTheConsole();
+        std::fprintf(stderr, "OrvaneApp: --positions: cannot write %s: %s\n", QuotedArgument(file).c_str(),
+                     std::strerror(failure));
         return 1;
     }
     const int status = WritePositions(at, out, out);

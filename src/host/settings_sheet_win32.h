@@ -14,7 +14,7 @@ struct SettingsSheetState {
     PROPSHEETPAGEA pages[kSettingsPageCount]{};
     PROPSHEETHEADERA header{};
     // How an applied page stores the record and how OK re-initialises the scene.
-    void (*writeSettings)(const Settings&);
+    bool (*writeSettings)(const Settings&);
     void (*reinitScene)();
 };
 extern SettingsSheetState settingsSheet;

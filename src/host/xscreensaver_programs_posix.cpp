@@ -1,6 +1,5 @@
 #include "host/xscreensaver_programs_posix.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,8 +27,8 @@ bool ReadWhole(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
-bool Replace(int dirFd, const std::string& home, const char* name, const std::string& content, mode_t mode) {
-    if (ReplaceFileAtomically(dirFd, home, name, content, mode)) return true;
+bool Replace(const std::string& home, const char* name, const std::string& content, mode_t mode) {
+    if (ReplaceFileAtomically(home + "/" + name, content, mode)) return true;
     std::fprintf(stderr, "orvane: cannot write %s/%s: %s\n", home.c_str(), name, std::strerror(errno));
     return false;
 }
@@ -56,15 +55,8 @@ bool AddToXscreensaver(const std::string& home, const std::string& appDefaultsPa
         std::printf("orvane: already in the program list of %s\n", path.c_str());
         return true;
     }
-    const int dirFd = open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
-        std::fprintf(stderr, "orvane: cannot open %s: %s\n", home.c_str(), std::strerror(errno));
-        return false;
-    }
     const mode_t mode = exists ? (info.st_mode & 07777) : 0644;
-    bool ok = !exists || Replace(dirFd, home, kBackupName, text, mode);
-    ok = ok && Replace(dirFd, home, kSettingsName, edited, mode);
-    close(dirFd);
+    const bool ok = (!exists || Replace(home, kBackupName, text, mode)) && Replace(home, kSettingsName, edited, mode);
     if (!ok) return false;
     std::printf("orvane: added to the program list of %s\n", path.c_str());
     if (exists) std::printf("orvane: the old file is kept as %s/%s\n", home.c_str(), kBackupName);

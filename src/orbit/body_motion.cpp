@@ -1,17 +1,20 @@
 #include "orbit/body_motion.h"
 
+#include <cmath>
+
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "orbit/orbit_points.h"
+#include "orbit/poles.h"
 #include "orbit/real_sky.h"
 #include "settings/settings.h"
 
-float SpinAngle(const Planet& body) {
-    if (body.rotationPeriod == 0) return 0;
-    return static_cast<float>(clocks.rotationClock / body.rotationPeriod * 24);
-}
-
 namespace {
+
+float SpinAngleFor(double rotationPeriod) {
+    if (rotationPeriod == 0) return 0;
+    return static_cast<float>(clocks.rotationClock / rotationPeriod * 24);
+}
 
 // Points are sampled at layout time; an allocation that failed then is tried
 // again here, so a body gets its trail as soon as memory allows.
@@ -20,6 +23,13 @@ void SampleIfMissing(Planet& body) {
 }
 
 }  // namespace
+
+float SpinAngle(const Planet& body) { return SpinAngleFor(body.rotationPeriod); }
+
+float BodySpinAngle(int index) {
+    const double period = std::fabs(solarSystem.bodies[index].rotationPeriod);
+    return SpinAngleFor(period * SpinSenseAboutPole(index));
+}
 
 void UpdateBodyPositions() {
     for (Planet& body : solarSystem.bodies) {
@@ -44,8 +54,9 @@ void UpdateMoonPositions() {
 }
 
 void UpdateSpinAngles() {
-    for (Planet& body : solarSystem.bodies) {
-        body.spinAngle = SpinAngle(body);
+    for (int index = 0; index < kBodyCount; ++index) {
+        Planet& body = solarSystem.bodies[index];
+        body.spinAngle = BodySpinAngle(index);
         for (int m = 0; m < body.satelliteCount; ++m) {
             Satellite& moon = body.satellites[m];
             if (moon.pointsX) moon.spinAngle = SpinAngle(moon);

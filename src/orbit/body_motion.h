@@ -3,8 +3,12 @@
 // orbits and about their axes. The renderer only reads the results.
 #include "orbit/planet.h"
 
-// Degrees a body has turned about its axis at the current rotation clock.
+// Degrees a moon has turned about its axis at the current rotation clock; a
+// negative period turns it backwards.
 float SpinAngle(const Planet& body);
+// The same for body 0 to 9 about the pole it is drawn with: its period's
+// length, turned in the sense the body really spins about that pole.
+float BodySpinAngle(int index);
 
 // Moves bodies 0 to 9 that have a period to the current orbit clock (their
 // true directions in real-time mode), sampling an orbit that has no points yet.

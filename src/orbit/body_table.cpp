@@ -32,7 +32,7 @@ const DisplayRow kDisplaySet[kBodyCount] = {
      113, 75},
     {"Jupiter", "jupiter.bmp", 778, HoursToEarthRotations(9.8), 3.12, 11.86, 142984, 193, 142, 115},
     {"Saturn", "saturn.bmp", 1427, HoursToEarthRotations(10.2), 26.73, 29.5, 120536, 206, 186, 120},
-    {"Uranus", "uranus.bmp", 2900, HoursToEarthRotations(-17.24), 97.86, 84, 51118, 153, 176, 183},
+    {"Uranus", "uranus.bmp", 2900, HoursToEarthRotations(17.24), 97.86, 84, 51118, 153, 176, 183},
     {"Neptune", "neptune.bmp", 4500, HoursToEarthRotations(17), 29.56, 164, 51118, 94, 125, 214},
     {"Pluto", "pluto.bmp", 5900, 6.3, 50, 248, 2274, 190, 161, 136},
 };

@@ -12,23 +12,26 @@ constexpr double kObliquityJ2000 = 23.4392911;
 
 // IAU/IAG Working Group report (2000, Table I; Pluto from the 2009 report, by
 // the right-hand rule): right ascension and declination of the north pole,
-// degrees, at J2000 and per Julian century. Neptune's periodic term is added below.
+// degrees, at J2000 and per Julian century, and the sense of the prime
+// meridian's motion about that pole (-1 where the report's rotation rate is
+// negative). Neptune's periodic term is added below.
 struct PoleRow {
     double rightAscension, rightAscensionRate;
     double declination, declinationRate;
+    int spinSense;
 };
 
 const PoleRow kPoles[kBodyCount] = {
-    {286.13, 0, 63.87, 0},                       // Sun
-    {281.01, -0.033, 61.45, -0.005},             // Mercury
-    {272.76, 0, 67.16, 0},                       // Venus
-    {0.00, -0.641, 90.00, -0.557},               // Earth
-    {317.68143, -0.1061, 52.88650, -0.0609},     // Mars
-    {268.05, -0.009, 64.49, 0.003},              // Jupiter
-    {40.589, -0.036, 83.537, -0.004},            // Saturn
-    {257.311, 0, -15.175, 0},                    // Uranus
-    {299.36, 0, 43.46, 0},                       // Neptune
-    {132.993, 0, -6.163, 0},                     // Pluto
+    {286.13, 0, 63.87, 0, 1},                       // Sun
+    {281.01, -0.033, 61.45, -0.005, 1},             // Mercury
+    {272.76, 0, 67.16, 0, -1},                      // Venus
+    {0.00, -0.641, 90.00, -0.557, 1},               // Earth
+    {317.68143, -0.1061, 52.88650, -0.0609, 1},     // Mars
+    {268.05, -0.009, 64.49, 0.003, 1},              // Jupiter
+    {40.589, -0.036, 83.537, -0.004, 1},            // Saturn
+    {257.311, 0, -15.175, 0, -1},                   // Uranus
+    {299.36, 0, 43.46, 0, 1},                       // Neptune
+    {132.993, 0, -6.163, 0, 1},                     // Pluto
 };
 
 }  // namespace
@@ -61,6 +64,8 @@ void ScenePole(int body, double t, double pole[3]) {
     pole[1] = eclipticZ;
     pole[2] = -eclipticY;
 }
+
+int SpinSenseAboutPole(int body) { return body < 0 || body >= kBodyCount ? 1 : kPoles[body].spinSense; }
 
 void PoleFrame(int body, double t, double m[16]) {
     double p[3];

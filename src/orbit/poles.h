@@ -9,6 +9,12 @@ double CenturiesFromJ2000(double orbitClock);
 // coordinates (x equinox, y ecliptic north, z = -ecliptic Y), t centuries from J2000.
 void ScenePole(int body, double t, double pole[3]);
 
+// +1 when body 0 to 9 turns counterclockwise seen from above the pole ScenePole
+// gives, -1 when it turns the other way (Venus and Uranus). The body table's
+// rotation periods keep the signs of the published display values, which say
+// this for Venus only.
+int SpinSenseAboutPole(int body);
+
 // Column-major rotation matrix (for glMultMatrixd) that turns the scene's y
 // axis onto the body's pole: the body's equator is then its xz plane.
 void PoleFrame(int body, double t, double matrix[16]);

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "orbit/body_table.h"
 #include "orbit/ephemeris.h"
@@ -32,6 +33,50 @@ int DaysInMonth(int year, int month) {
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
+
+// Reads a date-time's fields from left to right; each call takes what it
+// reads only when all of it is there.
+class DateTimeReader {
+public:
+    explicit DateTimeReader(const std::string& text) : text_(text) {}
+
+    bool AtEnd() const { return at_ == text_.size(); }
+
+    bool Take(char c) {
+        if (AtEnd() || text_[at_] != c) return false;
+        ++at_;
+        return true;
+    }
+
+    // Exactly `count` decimal digits.
+    bool Digits(int count, int& value) {
+        if (text_.size() - at_ < static_cast<size_t>(count)) return false;
+        int result = 0;
+        for (int i = 0; i < count; ++i) {
+            const char c = text_[at_ + i];
+            if (c < '0' || c > '9') return false;
+            result = result * 10 + (c - '0');
+        }
+        at_ += count;
+        value = result;
+        return true;
+    }
+
+    // The digits after a decimal sign, at least one, as a fraction of one.
+    bool Fraction(double& value) {
+        double result = 0, scale = 0.1;
+        const size_t first = at_;
+        for (; !AtEnd() && text_[at_] >= '0' && text_[at_] <= '9'; ++at_, scale /= 10) {
+            result += (text_[at_] - '0') * scale;
+        }
+        value = result;
+        return at_ > first;
+    }
+
+private:
+    const std::string& text_;
+    size_t at_ = 0;
+};
 
 // Ecliptic longitude and latitude (degrees) of a scene-coordinate vector.
 EclipticPlace SceneToEcliptic(double x, double y, double z) {
@@ -71,22 +116,38 @@ bool DrawnMoonDirection(double orbitClock, bool realTime, EclipticPlace& place) 
 }  // namespace
 
 bool ParseUtcDateTime(const std::string& text, double& utcJulianDate) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    char separator = 'T';
-    int used = 0;
-    const char* s = text.c_str();
-    if (std::sscanf(s, "%5d-%2d-%2d%n", &year, &month, &day, &used) != 3) return false;
-    if (s[used] != '\0') {
-        int more = 0;
-        const int fields = std::sscanf(s + used, "%c%2d:%2d%n:%2d%n", &separator, &hour, &minute, &more, &second, &more);
-        if (fields < 3 || (separator != 'T' && separator != ' ') || s[used + more] != '\0') return false;
-    }
-    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
-        second > 59 || hour < 0 || minute < 0 || second < 0) {
+    DateTimeReader in{text};
+    int year = 0, month = 0, day = 0;
+    if (!in.Digits(4, year) || !in.Take('-') || !in.Digits(2, month) || !in.Take('-') || !in.Digits(2, day)) {
         return false;
     }
+    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return false;
+    double seconds = 0;  // into the day, UTC
+    if (!in.AtEnd()) {
+        int hour = 0, minute = 0, second = 0;
+        double fraction = 0;
+        if (!(in.Take('T') || in.Take('t') || in.Take(' '))) return false;
+        if (!in.Digits(2, hour) || !in.Take(':') || !in.Digits(2, minute)) return false;
+        if (in.Take(':')) {
+            if (!in.Digits(2, second)) return false;
+            if ((in.Take('.') || in.Take(',')) && !in.Fraction(fraction)) return false;
+        }
+        if (hour > 23 || minute > 59 || second > 59) return false;
+        int offsetMinutes = 0;
+        if (!in.Take('Z') && !in.Take('z') && !in.AtEnd()) {
+            const int sign = in.Take('+') ? 1 : in.Take('-') ? -1 : 0;
+            int offsetHours = 0, offsetRest = 0;
+            if (sign == 0 || !in.Digits(2, offsetHours) || !in.Take(':') || !in.Digits(2, offsetRest) ||
+                offsetHours > 23 || offsetRest > 59) {
+                return false;
+            }
+            offsetMinutes = sign * (offsetHours * 60 + offsetRest);
+        }
+        if (!in.AtEnd()) return false;
+        seconds = hour * 3600.0 + minute * 60.0 + second + fraction - offsetMinutes * 60.0;
+    }
     const double days = static_cast<double>(DaysFromCivil(year, month, day));
-    utcJulianDate = kUnixEpochJulianDate + days + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+    utcJulianDate = kUnixEpochJulianDate + days + seconds / 86400.0;
     return true;
 }
 

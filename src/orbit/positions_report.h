@@ -3,8 +3,11 @@
 // instant, for comparison with an almanac.
 #include <string>
 
-// "YYYY-MM-DD", optionally followed by "THH:MM" or "THH:MM:SS" (a space may
-// stand for the T), read as UTC. False for anything else or an impossible date.
+// An ISO 8601 date-time: "YYYY-MM-DD", optionally followed by "THH:MM",
+// "THH:MM:SS" or "THH:MM:SS.s" (any number of decimals, after a point or a
+// comma; a space may stand for the T), then optionally "Z" or an offset
+// "+hh:mm" / "-hh:mm" from UTC, which is taken off. A time without either is
+// UTC. False for anything else or an impossible date or time.
 bool ParseUtcDateTime(const std::string& text, double& utcJulianDate);
 
 // UTC Julian date of the system clock now.

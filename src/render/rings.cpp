@@ -31,7 +31,7 @@ void EnterEquatorialFrame(int index) {
     const Planet& body = solarSystem.bodies[index];
     glTranslatef(body.posX, body.posY, body.posZ);
     RotateToPole(index);
-    glRotatef(SpinAngle(body), 0, 1, 0);
+    glRotatef(BodySpinAngle(index), 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
 }
 

@@ -333,6 +333,7 @@ void Shutdown3D() {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     while (!loaderFlags.loaderDone.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     FreeTextureTable();
+    DeleteLoadedTextures(solarSystem.bodies, kBodyCount);
     for (Planet& body : solarSystem.bodies) {
         body.pointsX.reset();
         body.pointsY.reset();

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "settings/quoted_argument.h"
+
 namespace {
 
 std::string Escape(const char* text) {
@@ -61,7 +63,7 @@ bool ValidateOptionValue(const SettingRow& option, const std::string& value, std
         ok = number >= option.minimum && number <= option.maximum;
     }
     if (!ok) {
-        error = std::string("-") + option.name + ": not an allowed value: " + value;
+        error = std::string("-") + option.name + ": not an allowed value: " + QuotedArgument(value);
         if (option.kind == SettingKind::Number) {
             error += " (" + std::to_string(option.minimum) + " to " + std::to_string(option.maximum) + ")";
         }

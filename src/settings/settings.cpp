@@ -148,9 +148,9 @@ void ReadSettings(Settings& s) {
     }
 }
 
-void WriteSettings(const Settings& s) {
-    if (cdDrive != 0) return;
+bool WriteSettings(const Settings& s) {
+    if (cdDrive != 0) return true;
     const auto storeLock = LockSettingsStore();  // the update check's writes wait for the whole save
     Settings copy = s;  // the field accessors take a mutable record
-    WriteStoredValues(StoredValuesOf(copy));
+    return WriteStoredValues(StoredValuesOf(copy)) == 0;
 }

@@ -66,7 +66,8 @@ extern Settings settings;
 extern bool skipSettingsReload;
 
 void ReadSettings(Settings& s);
-void WriteSettings(const Settings& s);
+// False when the store did not take the values (the old ones are kept).
+bool WriteSettings(const Settings& s);
 void DeriveBodyCounts(Settings& s);
 
 // Step 6 of the read: fill empty paths from the CD drive or the installation

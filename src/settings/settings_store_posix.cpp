@@ -1,19 +1,27 @@
 // Settings store on Linux: $XDG_CONFIG_HOME/orvane/settings.ini (default
 // ~/.config/orvane/), one "name=value" per line, numbers in decimal.
+// The file is one people edit by hand, copy between machines and keep in
+// dotfile repositories, so it is read as INI files are everywhere: blanks
+// around the name and the value do not count, nor does a UTF-8 byte-order
+// mark; lines may end in CRLF; names match whatever their case; a line whose
+// first character is '#' or ';' is a comment; a name given twice takes the
+// last line's value.
 // A save replaces the whole file at once: a temporary file is written and
 // synced, renamed over the old one, and the folder is synced, so a crash at any
-// point leaves either the complete old file or the complete new one. Lines the
-// program does not know (comments, values of other versions, damaged lines)
-// are kept as they are.
+// point leaves either the complete old file or the complete new one. A
+// settings.ini that is a symbolic link stays one; the file it leads to is
+// replaced. Lines the program does not know (comments, values of other
+// versions, damaged lines) are kept as they are, and so is every line whose
+// value the save does not change; a changed value keeps its line's layout.
 #include "settings/settings_store.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -29,6 +37,7 @@
 
 #include "debug_log.h"
 #include "settings/atomic_file_posix.h"
+#include "settings/settings_file_posix.h"
 
 namespace {
 
@@ -37,7 +46,9 @@ const char kFileName[] = "settings.ini";
 // One line of the file, as views into the snapshot's text.
 struct Line {
     std::string_view name;  // empty for a line kept as it is (comment, blank, damaged)
-    std::string_view text;  // the value, or the whole line
+    std::string_view value; // within text, blanks around it left out
+    std::string_view text;  // the whole line without its line end
+    std::string_view end;   // "\n", "\r\n", or empty for a last line without one
 };
 
 // The file as one read saw it: its text, and its lines pointing into that text.
@@ -48,7 +59,35 @@ struct Line {
 struct Snapshot {
     std::vector<char> content;
     std::vector<Line> lines;
+    std::string_view byteOrderMark;  // kept by a save
+    std::string_view lineEnd = "\n";  // the first line's, for lines a save adds
 };
+
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+const char kBlanks[] = " \t\r";
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return text.substr(0, 0);
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
+// FNV-1a of the name in lower case.
+size_t NameHash(std::string_view name) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
+    return static_cast<size_t>(hash);
+}
 
 std::string ConfigDirectory() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -111,8 +150,13 @@ std::vector<char> ReadContent(const std::string& dir) {
 }
 
 Snapshot ReadSnapshot(const std::string& dir) {
-    Snapshot snapshot{ReadContent(dir), {}};
-    const std::string_view all(snapshot.content.data(), snapshot.content.size());
+    Snapshot snapshot;
+    snapshot.content = ReadContent(dir);
+    std::string_view all(snapshot.content.data(), snapshot.content.size());
+    if (all.compare(0, sizeof kByteOrderMark - 1, kByteOrderMark) == 0) {
+        snapshot.byteOrderMark = all.substr(0, sizeof kByteOrderMark - 1);
+        all.remove_prefix(sizeof kByteOrderMark - 1);
+    }
     // Typical lines are 10 to 30 characters long.
     snapshot.lines.reserve(all.size() / 16 + 1);
     int number = 0;
@@ -120,25 +164,33 @@ Snapshot ReadSnapshot(const std::string& dir) {
         size_t end = all.find('\n', begin);
         if (end == std::string_view::npos) end = all.size();
         std::string_view raw = all.substr(begin, end - begin);
+        std::string_view lineEnd = all.substr(end, end < all.size() ? 1 : 0);
+        if (!raw.empty() && raw.back() == '\r' && !lineEnd.empty()) {
+            raw.remove_suffix(1);
+            lineEnd = all.substr(end - 1, 2);
+        }
+        if (number == 0 && !lineEnd.empty()) snapshot.lineEnd = lineEnd;
         begin = end + 1;
         ++number;
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        const size_t eq = raw.find('=');
-        const bool keptAsIs = raw.empty() || raw[0] == '#' || raw[0] == ';';
-        if (!keptAsIs && (eq == std::string_view::npos || eq == 0)) {
+        const std::string_view content = Trimmed(raw);
+        const size_t eq = content.find('=');
+        const std::string_view name = Trimmed(content.substr(0, eq));
+        const bool keptAsIs = content.empty() || content[0] == '#' || content[0] == ';';
+        if (!keptAsIs && (eq == std::string_view::npos || name.empty())) {
             LogOnce("settings.ini line %d is not name=value; kept as it is: %.*s", number, Length(raw), raw.data());
         }
-        if (keptAsIs || eq == std::string_view::npos || eq == 0) {
-            snapshot.lines.push_back({std::string_view(), raw});
+        if (keptAsIs || eq == std::string_view::npos || name.empty()) {
+            snapshot.lines.push_back({std::string_view(), std::string_view(), raw, lineEnd});
         } else {
-            snapshot.lines.push_back({raw.substr(0, eq), raw.substr(eq + 1)});
+            snapshot.lines.push_back({name, Trimmed(content.substr(eq + 1)), raw, lineEnd});
         }
     }
     return snapshot;
 }
 
-// The values' positions by name: an open-addressed hash table, so each line
-// of the file finds its value with one hash and, mostly, one comparison.
+// The values' positions by name, whatever its case: an open-addressed hash
+// table, so each line of the file finds its value with one hash and, mostly,
+// one comparison.
 class NameIndex {
 public:
     static constexpr size_t kNone = static_cast<size_t>(-1);
@@ -171,8 +223,8 @@ private:
     // table is never more than half full).
     size_t SlotFor(std::string_view name) const {
         const size_t mask = slots_.size() - 1;
-        for (size_t at = std::hash<std::string_view>()(name) & mask;; at = (at + 1) & mask) {
-            if (slots_[at] == kNone || values_[slots_[at]].name == name) return at;
+        for (size_t at = NameHash(name) & mask;; at = (at + 1) & mask) {
+            if (slots_[at] == kNone || SameName(values_[slots_[at]].name, name)) return at;
         }
     }
 
@@ -181,15 +233,14 @@ private:
     std::vector<size_t> sameName_;
 };
 
-// For each value, the first line that holds it (null when none does).
-std::vector<const Line*> FirstLinesOf(const std::vector<Line>& lines, const std::vector<StoredValue>& values) {
+// For each value, the last line that holds it (null when none does): a line
+// appended at the end overrides one above it.
+std::vector<const Line*> LastLinesOf(const std::vector<Line>& lines, const std::vector<StoredValue>& values) {
     const NameIndex byName(values);
     std::vector<const Line*> found(values.size(), nullptr);
     for (const Line& line : lines) {
         if (line.name.empty()) continue;
-        for (size_t i = byName.First(line.name); i != NameIndex::kNone; i = byName.Next(i)) {
-            if (found[i] == nullptr) found[i] = &line;
-        }
+        for (size_t i = byName.First(line.name); i != NameIndex::kNone; i = byName.Next(i)) found[i] = &line;
     }
     return found;
 }
@@ -228,21 +279,60 @@ bool MakeDirectories(const std::string& path) {
     return true;
 }
 
-// Temporary files of a save that never reached its rename (the program was
-// killed). Called with the folder locked, so no save is writing one now.
-void RemoveStrayTempFiles(const std::string& dir) {
-    DIR* folder = opendir(dir.c_str());
-    if (folder == nullptr) return;
-    while (const dirent* entry = readdir(folder)) {
-        const size_t length = std::strlen(entry->d_name);
-        if (length == sizeof kFileName - 1 + kTempFileSuffixLength &&
-            std::strncmp(entry->d_name, kFileName, sizeof kFileName - 1) == 0 &&
-            entry->d_name[sizeof kFileName - 1] == '.') {
-            DebugLog("settings.ini: removing %s left by an interrupted save\n", entry->d_name);
-            unlinkat(dirfd(folder), entry->d_name, 0);
+std::string StorePath(const std::string& dir) { return dir + "/" + kFileName; }
+
+// Holds the lock on the settings folder that keeps saves of every process
+// apart; unlocked when it goes.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& dir) : fd_(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
         }
     }
-    closedir(folder);
+    ~FolderLock() {
+        if (fd_ >= 0) close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// The temporary files a killed save left go at the program's first reading
+// of the store (its start) and at every save.
+void RemoveLeftoversOnce(const std::string& dir) {
+    static std::atomic<bool> done{false};
+    if (dir.empty() || done.exchange(true)) return;
+    const FolderLock lock(dir);
+    if (lock.Held()) RemoveLeftoverTempFiles(StorePath(dir));
+}
+
+// The text of a line that held `line.value` and now holds `text`: the same
+// line when the value is the same, else the value replaced within its layout.
+std::string Rewritten(const Line& line, const std::string& text) {
+    if (line.value == text) return std::string(line.text);
+    const size_t at = static_cast<size_t>(line.value.data() - line.text.data());
+    std::string out(line.text.substr(0, at));
+    return out.append(text).append(line.text.substr(at + line.value.size()));
+}
+
+// Why the last save failed, for the program to tell; empty after a success.
+std::mutex failureGuard;
+std::string lastSaveFailure;
+
+void NoteSaveFailure(const std::string& failure) {
+    const std::lock_guard<std::mutex> hold(failureGuard);
+    lastSaveFailure = failure;
+}
+
+// Logged once however often a save fails the same way (the loader thread's
+// update check saves too), and kept for the program to tell.
+long SaveFailed(const std::string& failure) {
+    LogOnce("settings.ini: not saved, the old file is kept: %s", failure.c_str());
+    NoteSaveFailure(failure);
+    return -1;
 }
 
 // Replaces the file with its lines, the given values set. One save at a time:
@@ -251,62 +341,73 @@ void RemoveStrayTempFiles(const std::string& dir) {
 long ReplaceFile(const std::vector<StoredValue>& values) {
     const auto storeLock = LockSettingsStore();
     const std::string dir = ConfigDirectory();
-    if (dir.empty() || !MakeDirectories(dir)) return -1;
-    const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return -1;
-    while (flock(dirFd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    RemoveStrayTempFiles(dir);
+    if (dir.empty()) return SaveFailed("no settings folder: HOME is not set");
+    if (!MakeDirectories(dir)) return SaveFailed(dir + ": " + std::strerror(errno));
+    const FolderLock lock(dir);
+    if (!lock.Held()) return SaveFailed(dir + ": " + std::strerror(errno));
+    RemoveLeftoverTempFiles(StorePath(dir));
 
-    // Every line is kept in its place; a line holding one of the values (all
-    // such lines, if the file repeats a name) takes the value's new text, and
-    // values the file did not hold yet go at the end.
+    // Every line is kept in its place. The last line holding one of the
+    // values takes its new text (lines above it with the same name are
+    // overridden by it and stay as they are), and values the file did not
+    // hold yet go at the end.
     const Snapshot old = ReadSnapshot(dir);
+    const std::vector<const Line*> holders = LastLinesOf(old.lines, values);
     const NameIndex byName(values);
     std::vector<bool> written(values.size(), false);
-    std::string content;
+    std::string content(old.byteOrderMark);
     content.reserve(old.content.size() + 32 * values.size());
     // Of values repeating a name, the last in the list is the one stored.
-    const auto append = [&](std::string_view name, size_t first) {
+    const auto lastOfName = [&](size_t first) {
         size_t last = first;
         for (size_t i = first; i != NameIndex::kNone; i = byName.Next(i)) written[last = i] = true;
-        content.append(name).append(1, '=').append(TextOf(values[last])).append(1, '\n');
+        return last;
     };
     for (const Line& line : old.lines) {
         const size_t first = line.name.empty() ? NameIndex::kNone : byName.First(line.name);
-        if (first != NameIndex::kNone) {
-            append(line.name, first);
+        if (first != NameIndex::kNone && holders[first] == &line) {
+            content.append(Rewritten(line, TextOf(values[lastOfName(first)])));
         } else {
-            if (!line.name.empty()) content.append(line.name).append(1, '=');
-            content.append(line.text).append(1, '\n');
+            content.append(line.text);
         }
+        content.append(line.end.empty() ? old.lineEnd : line.end);
     }
     for (size_t i = 0; i < values.size(); ++i) {
-        if (!written[i]) append(values[i].name, i);
+        if (written[i]) continue;
+        const size_t last = lastOfName(i);
+        content.append(values[i].name).append(1, '=').append(TextOf(values[last])).append(old.lineEnd);
     }
 
-    const bool ok = ReplaceFileAtomically(dirFd, dir, kFileName, content, 0600);
-    if (!ok) DebugLog("settings.ini: saving failed: %s\n", std::strerror(errno));
-    close(dirFd);  // also releases the lock
-    return ok ? 0 : -1;
+    if (!ReplaceFileAtomically(StorePath(dir), content, 0600)) {
+        return SaveFailed(LinkTarget(StorePath(dir)) + ": " + std::strerror(errno));
+    }
+    NoteSaveFailure(std::string());
+    return 0;
 }
 
 }  // namespace
 
 void ReadStoredValues(std::vector<StoredValue>& values) {
-    const Snapshot snapshot = ReadSnapshot(ConfigDirectory());
-    const std::vector<const Line*> lines = FirstLinesOf(snapshot.lines, values);
+    const std::string dir = ConfigDirectory();
+    RemoveLeftoversOnce(dir);
+    const Snapshot snapshot = ReadSnapshot(dir);
+    const std::vector<const Line*> lines = LastLinesOf(snapshot.lines, values);
     for (size_t i = 0; i < values.size(); ++i) {
         if (lines[i] == nullptr) continue;
         if (values[i].isText) {
-            values[i].text.assign(lines[i]->text);
+            values[i].text.assign(lines[i]->value);
         } else {
-            ParseNumber(values[i].name, lines[i]->text, values[i].number);
+            ParseNumber(values[i].name, lines[i]->value, values[i].number);
         }
     }
 }
 
 long WriteStoredValues(const std::vector<StoredValue>& values) { return ReplaceFile(values); }
+
+std::string SettingsSaveFailure() {
+    const std::lock_guard<std::mutex> hold(failureGuard);
+    return lastSaveFailure;
+}
 
 uint32_t ReadSettingDword(const char* name) {
     std::vector<StoredValue> values = {{name, false, 0, std::string()}};
@@ -316,11 +417,13 @@ uint32_t ReadSettingDword(const char* name) {
 
 bool ReadSettingString(const char* name, char* buffer, size_t size) {
     std::vector<StoredValue> values = {{name, true, 0, std::string()}};
-    const Snapshot snapshot = ReadSnapshot(ConfigDirectory());
-    const Line* line = FirstLinesOf(snapshot.lines, values)[0];
-    if (line == nullptr || line->text.size() + 1 > size) return false;
-    std::memcpy(buffer, line->text.data(), line->text.size());
-    buffer[line->text.size()] = '\0';
+    const std::string dir = ConfigDirectory();
+    RemoveLeftoversOnce(dir);
+    const Snapshot snapshot = ReadSnapshot(dir);
+    const Line* line = LastLinesOf(snapshot.lines, values)[0];
+    if (line == nullptr || line->value.size() + 1 > size) return false;
+    std::memcpy(buffer, line->value.data(), line->value.size());
+    buffer[line->value.size()] = '\0';
     return true;
 }
 

@@ -122,6 +122,8 @@ TEST_P(DamagedCatalogue, FallsBackWithoutCrashing) {
     }
     if (std::string(damage.name) == "short header" || std::string(damage.name) == "empty file") {
         EXPECT_NE(errors.find("Read header failed"), std::string::npos) << errors;
+        // Said as what it is, not as the runtime's text for "no error".
+        EXPECT_NE(errors.find("header bytes"), std::string::npos) << errors;
     }
 }
 

@@ -140,6 +140,21 @@ TEST_F(TextureGlTest, OneStepPerFrameGivesBodiesMoonsAndSharedTextures) {
 
     DeleteSatelliteTextures(bodies[3]);
     EXPECT_EQ(bodies[3].satellites[0].texture, 0u);
+
+    // At shutdown every map goes back: a later context would reuse the names.
+    const GLuint sun = bodies[0].texture, ring = textureState.RingTexture;
+    bodies[3].satellites[0].texture = TextureLoad(scratch.Path("moon.bmp").c_str(), false, GL_NEAREST, GL_NEAREST,
+                                                  GL_REPEAT);
+    const GLuint moon = bodies[3].satellites[0].texture;
+    DeleteLoadedTextures(bodies, kBodyCount);
+    EXPECT_EQ(bodies[0].texture, 0u);
+    EXPECT_EQ(bodies[3].texture, 0u);
+    EXPECT_EQ(bodies[3].satellites[0].texture, 0u);
+    EXPECT_EQ(textureState.RingTexture, 0u);
+    EXPECT_EQ(textureState.AsteroidTexture, 0u);
+    EXPECT_EQ(textureState.CometTexture, 0u);
+    EXPECT_EQ(textureState.CometTailTexture, 0u);
+    for (GLuint name : {sun, ring, moon}) EXPECT_FALSE(glIsTexture(name)) << name;
     FreeTextureTable();
 }
 

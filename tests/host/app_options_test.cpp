@@ -74,6 +74,22 @@ TEST(AppOptions, RejectsBadInput) {
     }
 }
 
+// However long or strange a refused argument, the message stays one short line.
+TEST(AppOptions, ErrorsQuoteArgumentsReadably) {
+    const std::string huge(100000, '7');
+    const std::vector<std::vector<std::string>> bad = {
+        {huge}, {"-" + huge}, {"-planetsize", huge}, {"-frames", huge}, {"-window-id", huge},
+        {"-texturedir", huge}, {"-frames", "1\n2\x1b[2J"},
+    };
+    for (const auto& args : bad) {
+        AppOptions options;
+        std::string error;
+        EXPECT_FALSE(Parse(args, options, error));
+        EXPECT_LT(error.size(), 160u) << error;
+        for (const char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error;
+    }
+}
+
 TEST(AppOptions, ToolAndSaverOptions) {
     AppOptions options;
     std::string error;

@@ -156,6 +156,37 @@ TEST(AppStart, DamagedSettingsLineIsReportedOnce) {
     EXPECT_EQ(reports, 1) << ReadFile(output);
 }
 
+// What a user gets wrong ends with one line in the program's words, not a
+// library's, and with a failing status: 2 for a window id that names no window
+// (a bad option), 1 for a screenshot that was not written.
+TEST(AppStart, FailuresEndWithOneLineAndAFailingStatus) {
+    const PrivateDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    ScratchDir dir;
+    const std::vector<std::string> light = {"-frames", "3", "-usedesktopsettings", "-no-textures", "-starscale", "0"};
+    struct Case {
+        std::vector<std::string> options;
+        int status;
+        const char* output;
+    };
+    const Case cases[] = {
+        {{"-window-id", "0x1"}, 2, "orvane: -window-id 0x1: no such window on this display\n"},
+        {{"-window-id", " 1"}, 2, "orvane: -window-id 0x1: no such window on this display\n"},
+        {{"-screenshot", "/nonexistent/dir/x.png"}, 1,
+         "orvane: -screenshot \"/nonexistent/dir/x.png\": not written: No such file or directory\n"},
+        {{"-screenshot", "/dev/full"}, 1, "orvane: -screenshot \"/dev/full\": not written: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = light;
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const std::string output = dir.Path("out.txt");
+        const pid_t pid = Start(options, display.name(), output, dir.Path("config"), false);
+        ASSERT_NE(pid, 0);
+        EXPECT_EQ(ExitCode(pid), c.status) << c.options[0] << " " << c.options[1];
+        EXPECT_EQ(ReadFile(output), c.output);
+    }
+}
+
 // The X server killed while the program opens the display and its GL context,
 // or just after: Mesa's GLX set-up used to crash on the replies a dead
 // connection never gives (2 starts in 30 died by SIGSEGV), and Xlib's own

@@ -41,10 +41,12 @@ public:
         // display.
         End();
         // Persistent and booted first, so Wine's background services start now
-        // and not inside a program the test waits for.
+        // and not inside a program the test waits for: the first program of a
+        // session boots it (a wineboot -i on top would start a second service
+        // manager, which stalls every service it starts).
         // Neither holds the test's output open: a test runner would wait for it.
         started_ = WaitForProgram(StartProgram({kWineServer, "-p"}, Env("-all"), bootLog + ".server"), 30) == 0 &&
-                   WaitForProgram(Start({"wineboot", "-i"}, "-all", bootLog), 90) == 0;
+                   WaitForProgram(Start({"cmd", "/c", "exit"}, "-all", bootLog), 90) == 0;
     }
     ~WineSession() { End(); }
     bool started() const { return started_; }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "orbit/body_motion.h"
 #include "orbit/body_table.h"
+#include "orbit/clocks.h"
 #include "orbit_fixture.h"
 #include "render/solar_system_init.h"
 
@@ -53,7 +55,8 @@ TEST_F(BodyTableTest, DisplayRowsInRecordUnits) {
 
 // Each body spins about the pole the scene draws it with (the IAU north pole,
 // or for Pluto the pole by the right-hand rule): Venus and Uranus turn
-// backwards about theirs, so their periods are negative.
+// backwards about theirs. The table keeps the published periods, which give
+// Venus's as negative and Uranus's as positive.
 TEST_F(BodyTableTest, SpinSenseAboutTheDrawnPole) {
     InitSolarSystem();
     struct Case {
@@ -62,10 +65,15 @@ TEST_F(BodyTableTest, SpinSenseAboutTheDrawnPole) {
     };
     const Case cases[] = {{kSun, false},     {1, false},      {2, true},       {kEarth, false}, {4, false},
                           {kJupiter, false}, {kSaturn, false}, {kUranus, true}, {kNeptune, false}, {9, false}};
+    clocks.rotationClock = 0.1;
+    UpdateSpinAngles();
     for (const Case& c : cases) {
-        EXPECT_EQ(Body(c.body).rotationPeriod < 0, c.retrograde) << Body(c.body).name;
+        EXPECT_EQ(Body(c.body).spinAngle < 0, c.retrograde) << Body(c.body).name;
+        EXPECT_FLOAT_EQ(std::fabs(Body(c.body).spinAngle), std::fabs(0.1f / Body(c.body).rotationPeriod * 24))
+            << Body(c.body).name;
     }
-    EXPECT_NEAR(Body(kUranus).rotationPeriod * 23.93, -17.24, 0.01);
+    EXPECT_NEAR(Body(2).rotationPeriod * 23.93, -5832.5, 0.1);
+    EXPECT_NEAR(Body(kUranus).rotationPeriod * 23.93, 17.24, 0.01);
 }
 
 TEST_F(BodyTableTest, TheSunHasNoOrbit) {

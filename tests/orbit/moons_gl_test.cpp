@@ -9,6 +9,7 @@
 #include "orbit/moons.h"
 #include "render/moon_draw.h"
 #include "render/scene.h"
+#include "render/sphere_lists.h"
 #include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
@@ -58,6 +59,7 @@ protected:
     }
     void TearDown() override {
         for (Planet& body : solarSystem.bodies) body.satellites.reset(), body.satelliteCount = 0;
+        FreeSphereLists();  // they belong to this test's context
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;
     }

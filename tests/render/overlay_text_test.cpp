@@ -102,6 +102,37 @@ TEST(LegendLines, BuiltInSunAndEarth) {
     EXPECT_EQ(Line(7, earth, kEarth, 2), "     159 million kilometers from the sun ( 1.0 AUs )");
 }
 
+// The two rotation lines of every built-in body, as the published display
+// values give them (Uranus turns backwards about its drawn pole, but its period
+// is the positive 17.24 hours of the table).
+TEST(LegendLines, RotationOfEveryBuiltInBody) {
+    settings = DefaultSettings();
+    InitSolarSystem();
+    struct Case {
+        int32_t index;
+        const char* rotation;
+        const char* sidereal;
+    };
+    const Case cases[] = {
+        {0, "24.60 Earth days Equatorial Rotation (590 hr)", "<none>"},
+        {1, "58.65 Earth days Equatorial Rotation (1408 hr)", "Sidereal Period: 58.7 [Earth] days  ( 1403.5 hours )"},
+        {2, "-243.73 Earth days Equatorial Rotation (-5850 hr)",
+         "Sidereal Period: 243.7 [Earth] days  ( 5832.5 hours )"},
+        {3, " 1.00 Earth days Equatorial Rotation (24 hr)", "Sidereal Period: 1.0 [Earth] days  ( 23.9 hours )"},
+        {4, " 1.03 Earth days Equatorial Rotation (25 hr)", "Sidereal Period: 1.0 [Earth] days  ( 24.6 hours )"},
+        {5, " 0.41 Earth days Equatorial Rotation (10 hr)", "Sidereal Period: 0.4 [Earth] days  ( 9.8 hours )"},
+        {6, " 0.43 Earth days Equatorial Rotation (10 hr)", "Sidereal Period: 0.4 [Earth] days  ( 10.2 hours )"},
+        {7, " 0.72 Earth days Equatorial Rotation (17 hr)", "Sidereal Period: 0.7 [Earth] days  ( 17.2 hours )"},
+        {8, " 0.71 Earth days Equatorial Rotation (17 hr)", "Sidereal Period: 0.7 [Earth] days  ( 17.0 hours )"},
+        {9, " 6.30 Earth days Equatorial Rotation (151 hr)", "Sidereal Period: 6.3 [Earth] days  ( 150.8 hours )"},
+    };
+    for (const Case& c : cases) {
+        const Planet& body = solarSystem.bodies[c.index];
+        EXPECT_EQ(Line(3, body, c.index, 1), c.rotation) << body.name;
+        EXPECT_EQ(Line(9, body, c.index, 1), c.sidereal) << body.name;
+    }
+}
+
 // A clock the test moves by hand.
 std::chrono::steady_clock::time_point fakeNow{};
 std::chrono::steady_clock::time_point FakeClock() { return fakeNow; }

@@ -1,6 +1,6 @@
 // A save killed at any moment leaves the complete old settings file or the
 // complete new one, never a mix; temporary files it leaves are removed by the
-// next save.
+// next save or the next start.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -23,6 +24,7 @@
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
 #include "support/numeric_settings.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -108,6 +110,22 @@ TEST(SettingsSave, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     std::cout << tries << " kills within " << saveTime.count() + 500 << " us of the start: " << old << " old files, " << complete << " new files, " << strays
               << " temporary files left (all removed by the next save)\n";
     EXPECT_GE(tries, 50);
+}
+
+// The program's start, even one that saves nothing, removes what a killed
+// save left, and only that.
+TEST(SettingsSave, TheNextStartRemovesLeftovers) {
+    ScratchDir config;
+    std::filesystem::create_directories(config.Path("orvane"));
+    config.Write("orvane/settings.ini", "planetsize=12\n");
+    config.Write("orvane/settings.ini.orvane-save-Q7w2Zx", "planetsize=1");
+    config.Write("orvane/settings.ini.backup", "planetsize=11\n");
+    const std::string command = "env -u DISPLAY XDG_CONFIG_HOME='" + config.Path() + "' '" ORVANE_LINUX_PROGRAM
+                                "' -positions 2026-01-01 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(config.Path("orvane/settings.ini.orvane-save-Q7w2Zx")));
+    EXPECT_TRUE(std::filesystem::exists(config.Path("orvane/settings.ini.backup")));
+    EXPECT_TRUE(std::filesystem::exists(config.Path("orvane/settings.ini")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -243,8 +244,55 @@ TEST(Application, PositionsWritesTheTrueSkyToAFile) {
     ASSERT_TRUE(HeliocentricPlace(6, TerrestrialTimeFromUtc(julianDate), saturn));
     EXPECT_NEAR(saturnLongitude, saturn.longitude, 1e-3);
 
-    EXPECT_EQ(RunApp("--positions 2026-13-01"), 2u);
+    // The same instant with an offset from UTC gives the same report.
+    EXPECT_EQ(RunApp("--positions 2026-12-14T13:30+01:30 \"" + file + "\""), 0u);
+    {
+        std::ifstream in(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), report);
+    }
+    std::remove(file.c_str());
     ClearSettingsStore();
+}
+
+// A malformed or impossible date ends with status 2, and no file is made for it.
+TEST(Application, PositionsRefusesMalformedDates) {
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    const std::string file = std::string(folder) + "orvane-positions-refused.txt";
+    for (const char* bad : {"2026-13-01", "2026-1-1", "1-1-1", "\"\""}) {
+        std::remove(file.c_str());
+        EXPECT_EQ(RunApp(std::string("--positions ") + bad + " \"" + file + "\""), 2u) << bad;
+        EXPECT_FALSE(std::ifstream(file).good()) << bad;
+    }
+}
+
+double ClientLevel(HWND window) { return MeanLevel(CaptureScreen(ClientRectOnScreen(window))); }
+
+// The client area's level once `holds` is true of it, or when timeoutMs have
+// passed: the last level seen either way.
+template <class Condition>
+double LevelOnceItHolds(HWND window, DWORD timeoutMs, Condition holds) {
+    const DWORD start = GetTickCount();
+    double level = ClientLevel(window);
+    while (!holds(level) && GetTickCount() - start < timeoutMs) {
+        Sleep(100);
+        level = ClientLevel(window);
+    }
+    return level;
+}
+
+// The level of a paused scene once it stands still: two captures half a
+// second apart within 1% of each other.
+double SettledLevel(HWND window, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    double last = ClientLevel(window);
+    for (;;) {
+        Sleep(500);
+        const double level = ClientLevel(window);
+        if (level > 0 && std::fabs(level - last) <= 0.01 * level) return level;
+        if (GetTickCount() - start >= timeoutMs) return level;
+        last = level;
+    }
 }
 
 // Apply darkens the scene, Cancel brings back the settings the sheet opened
@@ -261,11 +309,12 @@ TEST(Application, CancelAfterApplyShowsTheRestoredLights) {
     AppProcess app;
     HWND window = app.WaitForWindow();
     ASSERT_NE(window, nullptr) << "no window of class Orvane appeared";
-    // Paused, the view stands still, so frames before and after compare.
+    // Paused, the view stands still, so frames before and after compare; the
+    // maps load one per frame first, at full speed (a paused scene draws three
+    // frames a second).
     Sleep(5000);
     PostMessageA(window, WM_KEYDOWN, VK_PAUSE, 0);
-    Sleep(1500);
-    const double before = MeanLevel(CaptureScreen(ClientRectOnScreen(window)));
+    const double before = SettledLevel(window, 1500);
     ASSERT_GT(before, 1.0) << "nothing drawn to compare with";
 
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(40002, 0), 0);
@@ -279,13 +328,13 @@ TEST(Application, CancelAfterApplyShowsTheRestoredLights) {
                      reinterpret_cast<LPARAM>(GetDlgItem(lighting, bar)));
     }
     PropSheet_PressButton(sheet, PSBTN_APPLYNOW);
-    Sleep(1500);  // frames drawn with the applied lights
+    // Frames drawn with the applied lights.
+    LevelOnceItHolds(window, 1500, [&](double level) { return level < 0.5 * before; });
     PropSheet_PressButton(sheet, PSBTN_CANCEL);
     for (int i = 0; i < 100 && IsWindow(sheet); ++i) Sleep(100);
     ASSERT_FALSE(IsWindow(sheet)) << "Cancel left the sheet open";
-    Sleep(1500);
 
-    const double after = MeanLevel(CaptureScreen(ClientRectOnScreen(window)));
+    const double after = LevelOnceItHolds(window, 1500, [&](double level) { return level > 0.8 * before; });
     EXPECT_GT(after, 0.8 * before) << "before " << before << ", after Cancel " << after;
     // What Apply stored stays stored until the next store.
     EXPECT_EQ(ReadSettingDword("ambientlight"), 0u);

@@ -32,9 +32,9 @@ struct SheetRun {
 };
 SheetRun* run = nullptr;
 
-void CountingStore(const Settings& record) {
+bool CountingStore(const Settings& record) {
     ++run->stores;
-    WriteSettings(record);
+    return WriteSettings(record);
 }
 
 void CountingReinit() {
