@@ -10,8 +10,10 @@ OrbitLineLayer orbitLineLayer;
 namespace {
 // The pixels of a band of rows, 4 bytes each, fit in a core's own cache.
 constexpr size_t kBandBytes = 256 * 1024;
-// Lines queued before they are drawn (28 bytes each).
-constexpr size_t kQueuedLines = 65536;
+// Lines a band holds before the queue is drawn (28 bytes each). Every band
+// keeps room for this many from the start, so however the lines of a view
+// crowd into some bands, the queue never grows.
+constexpr size_t kBandLines = 8192;
 
 // Without SSE4.1, std::floor and std::ceil are library calls.
 int FloorToInt(float v) {
@@ -55,6 +57,7 @@ void OrbitLineLayer::Begin(uint8_t alpha) {
     if (cells_.size() != cells) cells_.assign(cells, 0);
     bandRows_ = std::max(4, static_cast<int>(kBandBytes / (std::max(width, 1) * 4)) & ~3);
     bands_.resize(static_cast<size_t>((height + bandRows_ - 1) / bandRows_));
+    for (std::vector<ScreenLine>& band : bands_) band.reserve(kBandLines);
     depth_.resize(pixels);
     touched_[0] = touched_[1] = 1 << 30;
     touched_[2] = touched_[3] = -1;
@@ -135,7 +138,6 @@ void OrbitLineLayer::AddLines(const OrbitLineVertex* vertices, size_t count) {
         }
         Queue(ends[0], ends[1], vertices[i].color);
     }
-    if (queued_ >= kQueuedLines) DrawQueued();
 }
 
 void OrbitLineLayer::Queue(const float a[3], const float b[3], const uint8_t rgb[3]) {
@@ -143,6 +145,9 @@ void OrbitLineLayer::Queue(const float a[3], const float b[3], const uint8_t rgb
     const int last = static_cast<int>(bands_.size()) - 1;
     const int low = std::min(std::max(FloorToInt(std::min(a[1], b[1])) / bandRows_, 0), last);
     const int high = std::min(std::max(FloorToInt(std::max(a[1], b[1])) / bandRows_, 0), last);
+    for (int band = low; band <= high; ++band) {
+        if (bands_[band].size() == kBandLines) DrawQueued();
+    }
     for (int band = low; band <= high; ++band) bands_[band].push_back(line);
     ++queued_;
 }
