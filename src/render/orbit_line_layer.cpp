@@ -253,20 +253,14 @@ void OrbitLineLayer::End() {
     DrawQueued();
     const int x0 = touched_[0], y0 = touched_[1], x1 = touched_[2], y1 = touched_[3];
     if (x0 >= x1 || y0 >= y1) return;
-    const int width = x1 - x0, height = y1 - y0;
-    texels_.resize(static_cast<size_t>(width) * height);
-    uint32_t* out = texels_.data();
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            uint32_t& cell = cells_[CellIndex(x, y)];
-            *out++ = cell;
-            cell = 0;
-        }
-    }
-
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_TRANSFORM_BIT |
                  GL_CURRENT_BIT);
-    const int needed[2] = {PowerOfTwoAtLeast(viewport_[2]), PowerOfTwoAtLeast(viewport_[3])};
+    // A texture as large as the view where GL allows one (Windows' own
+    // renderer stops at 1024 x 1024); else the layer goes over in tiles.
+    GLint largest = 1024;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const int needed[2] = {std::min(PowerOfTwoAtLeast(viewport_[2]), static_cast<int>(largest)),
+                           std::min(PowerOfTwoAtLeast(viewport_[3]), static_cast<int>(largest))};
     if (texture_ == 0) glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     if (textureSize_[0] != needed[0] || textureSize_[1] != needed[1]) {
@@ -276,8 +270,6 @@ void OrbitLineLayer::End() {
         textureSize_[0] = needed[0];
         textureSize_[1] = needed[1];
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels_.data());
-
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_ALPHA_TEST);
@@ -293,22 +285,42 @@ void OrbitLineLayer::End() {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    const float s0 = static_cast<float>(x0) / textureSize_[0], s1 = static_cast<float>(x1) / textureSize_[0];
-    const float t0 = static_cast<float>(y0) / textureSize_[1], t1 = static_cast<float>(y1) / textureSize_[1];
-    glBegin(GL_QUADS);
-    glTexCoord2f(s0, t0);
-    glVertex2i(x0, y0);
-    glTexCoord2f(s1, t0);
-    glVertex2i(x1, y0);
-    glTexCoord2f(s1, t1);
-    glVertex2i(x1, y1);
-    glTexCoord2f(s0, t1);
-    glVertex2i(x0, y1);
-    glEnd();
+    for (int ty = y0; ty < y1; ty += textureSize_[1]) {
+        for (int tx = x0; tx < x1; tx += textureSize_[0]) {
+            const int tw = std::min(textureSize_[0], x1 - tx), th = std::min(textureSize_[1], y1 - ty);
+            CompositeTile(tx, ty, tw, th);
+        }
+    }
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glPopAttrib();
+}
+
+// The layer's pixels from (x, y), w x h, through the texture, which they fit;
+// the cells are emptied on the way.
+void OrbitLineLayer::CompositeTile(int x, int y, int w, int h) {
+    texels_.resize(static_cast<size_t>(w) * h);
+    uint32_t* out = texels_.data();
+    for (int row = y; row < y + h; ++row) {
+        for (int column = x; column < x + w; ++column) {
+            uint32_t& cell = cells_[CellIndex(column, row)];
+            *out++ = cell;
+            cell = 0;
+        }
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels_.data());
+    const float s = static_cast<float>(w) / textureSize_[0], t = static_cast<float>(h) / textureSize_[1];
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2i(x, y);
+    glTexCoord2f(s, 0);
+    glVertex2i(x + w, y);
+    glTexCoord2f(s, t);
+    glVertex2i(x + w, y + h);
+    glTexCoord2f(0, t);
+    glVertex2i(x, y + h);
+    glEnd();
 }
 
 void OrbitLineLayer::Free() {

@@ -50,6 +50,7 @@ private:
     void DrawQueued();
     // Every other band from `first` on; widens `touched` by the pixels drawn.
     void DrawBands(size_t first, int touched[4]);
+    void CompositeTile(int x, int y, int w, int h);
     // The line's pixels in rows rowLow to rowHigh (exclusive).
     void Line(const ScreenLine& line, int rowLow, int rowHigh, int touched[4]);
     // Pixels are kept in blocks of 4 x 4, one cache line each, so a line
@@ -67,7 +68,7 @@ private:
     std::vector<float> depth_;     // GL's depth buffer of the viewport, rows bottom up
     std::vector<uint8_t> occupied_;  // per depth tile: something drew depth there
     int tilesAcross_ = 0;
-    std::vector<uint32_t> texels_;   // the touched rectangle in rows, for the texture
+    std::vector<uint32_t> texels_;   // a tile of the touched rectangle in rows, for the texture
     int bandRows_ = 4;  // a multiple of 4
     std::vector<std::vector<ScreenLine>> bands_;  // kept between frames, so reused
     size_t queued_ = 0;
