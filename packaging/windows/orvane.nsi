@@ -16,6 +16,7 @@ SetCompressor /SOLID lzma
 
 !include "${VERSION_FILE}"
 !include "FileFunc.nsh"
+!include "MUI2.nsh"
 
 !define PRODUCT "Orvane"
 !define PUBLISHER "Quillmere"
@@ -38,16 +39,37 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
 VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
-DirText "Orvane, the solar-system screen saver, goes into this folder. The screen saver \
+!define MUI_WELCOMEPAGE_TITLE "Welcome to ${PRODUCT} ${VERSION}"
+!define MUI_WELCOMEPAGE_TEXT "This installs Orvane, the solar-system screen saver: the Sun, the planets \
+with their moons and rings, stars, asteroids and comets, flown by a camera of its own.$\r$\n$\r$\n\
+The application goes into a folder of your choice; the screen saver goes into the Windows system \
+folder, where Screen Saver Settings lists it.$\r$\n$\r$\nClick Next to continue."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Orvane, the solar-system screen saver, goes into this folder. The screen saver \
 itself goes into the Windows system folder, where Screen Saver Settings lists it."
-UninstallText "This removes Orvane: its programs, data, help, Start-menu entries and the \
+; The finish page offers what a user does next: pick the screen saver. It is
+; never shown in a silent install (/S), so nothing opens there.
+!define MUI_FINISHPAGE_TITLE "${PRODUCT} is installed"
+!define MUI_FINISHPAGE_TEXT "Orvane is now on this computer. Its application is in the Start menu, and \
+the screen saver is in the list of Windows' Screen Saver Settings."
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Open Screen Saver Settings with Orvane selected"
+!define MUI_FINISHPAGE_RUN_FUNCTION OpenScreenSaverSettings
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "This removes Orvane: its programs, data, help, Start-menu entries and the \
 screen saver in the Windows system folder. Your own Orvane settings \
 (HKEY_CURRENT_USER\Software\Quillmere\Orvane) are kept, so a later installation starts with them."
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Function OpenScreenSaverSettings
+    ; Windows' own way to select a screen saver and show its settings.
+    Exec '"$SYSDIR\rundll32.exe" desk.cpl,InstallScreenSaver $SYSDIR\OrvaneSaver.scr'
+FunctionEnd
 
 Function .onInit
     SetRegView 64

@@ -45,7 +45,9 @@ StarPointLook PointLookFor(const uint8_t color[3]) {
     return look;
 }
 
-float StarPointDiameter(int sizeClass, int viewportSide) {
-    if (sizeClass < kStarPointSizes - 1) return 1.0f;
-    return viewportSide > 768 ? 2.0f * viewportSide / 768.0f : 2.0f;
+float StarPointDiameter(int sizeClass, int viewportSide, float displayScale) {
+    const float scale = displayScale > 1.0f ? displayScale : 1.0f;
+    if (sizeClass < kStarPointSizes - 1) return std::round(scale);
+    const float byViewport = viewportSide > 768 ? 2.0f * viewportSide / 768.0f : 2.0f;
+    return byViewport > 2.0f * scale ? byViewport : 2.0f * scale;
 }

@@ -31,5 +31,7 @@ struct StarPointLook {
 };
 StarPointLook PointLookFor(const uint8_t color[3]);
 // Diameter in pixels of a point of the size class for the smaller viewport
-// side: 1 for the single pixels, 2 or more for the round points.
-float StarPointDiameter(int sizeClass, int viewportSide);
+// side: 1 for the single pixels, 2 or more for the round points. On a display
+// at displayScale × 96 DPI the single pixels become squares of the scale in
+// whole pixels and the round points are at least 2 × displayScale wide.
+float StarPointDiameter(int sizeClass, int viewportSide, float displayScale = 1.0f);

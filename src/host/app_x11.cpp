@@ -12,6 +12,7 @@
 #include "camera/camera.h"
 #include "debug_log.h"
 #include "host/app_options.h"
+#include "host/display_dpi_x11.h"
 #include "host/frame_benchmark.h"
 #include "host/frame_loop.h"
 #include "host/frame_pacing_x11.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
     }
     CatchTermination();
     overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
+    overlay.drifts = options.root || options.windowId != 0;
 
     // No CD-ROM start on Linux: the data folder is found beside the program.
     cdDrive = 0;
@@ -230,6 +232,7 @@ int main(int argc, char** argv) {
     ReadSettingsWithOverrides(options);
 
     OnWindowCreated(width, height);
+    OnDisplayDpi(XftDpi(w.display));
     // The root window spans every monitor: each gets a view of its own.
     if (options.root) OnMonitorsChanged(XineramaMonitors(w.display), 0, 0);
     StartScene();

@@ -4,10 +4,13 @@
 #include <thread>
 
 #include "bodies/catalogues.h"
+#include "debug_log.h"
 #include "gl.h"
 #include "host/keyboard.h"
 #include "host/loader_thread.h"
 #include "host/render_state.h"
+#include "render/display_scale.h"
+#include "render/monitor_choice.h"
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "settings/run_flags.h"
@@ -71,6 +74,12 @@ bool OnKey(int virtualKey) { return HandleKeyDown(virtualKey); }
 
 void OnMonitorsChanged(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop) {
     SetMonitors(monitors, windowLeft, windowTop);
+    SetMonitorChoice(MonitorChoiceFor(settings.monitors));
+}
+
+void OnDisplayDpi(int dpi) {
+    sceneViews.displayScale = DisplayScaleForDpi(dpi);
+    DebugLog("Display: %d DPI, drawn at %.2f times the size at 96.\n", dpi, double(sceneViews.displayScale));
 }
 
 bool ShouldThrottle() {

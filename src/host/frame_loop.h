@@ -26,8 +26,12 @@ void OnWindowIconified(bool iconic);
 // A key, as a Windows virtual-key code; true when it was a command.
 bool OnKey(int virtualKey);
 // The monitors the window spans and its top-left corner among them, in
-// virtual-screen pixels; each gets a view of its own from the next resize on.
+// virtual-screen pixels; from the next resize on they show what the monitors
+// setting chooses (by default each a view and a tour of its own).
 void OnMonitorsChanged(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop);
+// The DPI of the window's monitor (0: unknown, drawn as at 96); the overlay,
+// star points and lines follow from the next resize on.
+void OnDisplayDpi(int dpi);
 // True when a paused scene without key motion, or a minimised window, should
 // rest after presenting a frame.
 bool ShouldThrottle();

@@ -5,11 +5,13 @@
 #include "host/render_window_win32.h"
 
 #include "debug_log.h"
+#include "host/display_dpi_win32.h"
 #include "host/frame_loop.h"
 #include "host/frame_pacing_win32.h"
 #include "host/monitors_win32.h"
 #include "host/palette_win32.h"
 #include "host/render_state.h"
+#include "render/overlay.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 
@@ -39,9 +41,11 @@ void WMCreate(HWND window) {
     RECT client = {};
     GetClientRect(window, &client);
     OnWindowCreated(client.right, client.bottom);
+    OnDisplayDpi(WindowDpi(window));
 #if ORVANE_SAVER
     // The full-screen window spans every monitor: each gets a view of its own.
     if (!renderWindow.smallWindow) {
+        overlay.drifts = true;
         POINT origin = {0, 0};
         ClientToScreen(window, &origin);
         OnMonitorsChanged(DisplayMonitors(), origin.x, origin.y);
@@ -82,6 +86,22 @@ void WMDestroy(HWND window) {
 }
 
 void WMSize(int width, int height) { OnWindowResized(width, height); }
+
+// The window moved to a monitor of another DPI, or the user changed the
+// scaling. The application's window takes the size Windows suggests; the
+// saver's window keeps covering the monitors. Either way the views, the
+// overlay's fonts and the point sizes follow the new DPI.
+void WMDpiChanged(HWND window, int dpi, const RECT& suggested) {
+    OnDisplayDpi(dpi);
+#if ORVANE_SAVER
+    (void)window;
+    (void)suggested;
+#else
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+#endif
+    OnWindowResized(renderWindow.clientWidth, renderWindow.clientHeight);
+}
 
 void PresentFrame() {
     // A message came before the frame was due: it goes first, and the next
@@ -131,6 +151,9 @@ LRESULT CALLBACK RenderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
             return 0;
         case WM_PAINT:
             WMPaint(window);
+            return 0;
+        case WM_DPICHANGED:
+            WMDpiChanged(window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_GETMINMAXINFO:
             WMGetMinMaxInfo(window, *reinterpret_cast<const MINMAXINFO*>(lParam));

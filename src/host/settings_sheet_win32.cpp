@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bodies/loader_flags.h"
+#include "host/about_picture_win32.h"
 #include "host/frame_loop.h"
 #include "settings/help_launcher.h"
 #include "settings/run_flags.h"
@@ -91,6 +92,7 @@ int SelectedListEntry(HWND page, int id) {
 void InitPageSpecials(HWND page, const PageTitle& title, const Settings& record) {
     if (title.Is(page::kAbout)) {
         SetDlgItemTextA(page, control::kVersion, VersionText().c_str());
+        ScaleAboutPicture(page, control::kAboutPicture);
     } else if (title.Is(page::kCamera)) {
         FillChoiceList(page, *FindSetting("targetplanet"));
         SelectListEntry(page, control::kTargetPlanet, record.targetplanet);
@@ -109,6 +111,8 @@ void InitPageSpecials(HWND page, const PageTitle& title, const Settings& record)
         }
         SelectListEntry(page, control::kVideoMode, static_cast<int>(record.videomode));
         SetDlgItemTextA(page, control::kTextureDir, record.texturedir);
+        FillChoiceList(page, *FindSetting("monitors"));
+        SelectListEntry(page, control::kMonitors, static_cast<int>(record.monitors));
     }
 }
 
@@ -123,6 +127,8 @@ void ReadPageSpecials(HWND page, const PageTitle& title, Settings& record) {
         const int mode = SelectedListEntry(page, control::kVideoMode);
         if (mode >= 0) record.videomode = static_cast<uint32_t>(mode);
         GetDlgItemTextA(page, control::kTextureDir, record.texturedir, kTextureDirLength);
+        const int monitors = SelectedListEntry(page, control::kMonitors);
+        if (monitors >= 0) record.monitors = static_cast<uint32_t>(monitors);
     } else if (title.Is(page::kMiscellaneous)) {
         DeriveBodyCounts(record);
     }

@@ -4,6 +4,7 @@
 
 #include "gl.h"
 #include "orbit/body_table.h"
+#include "render/display_scale.h"
 #include "render/scene.h"
 
 OverlayState overlay;
@@ -40,25 +41,29 @@ void BuildOverlayFonts(int32_t lineHeight) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// Both fonts for legendsize at the overlay's current size.
-void BakeFontsFor(uint32_t legendsize) {
+// Both fonts for legendsize (at 96 DPI) at the overlay's current size and `scale`.
+void BakeFontsFor(uint32_t legendsize, float scale) {
     overlay.fontsLegendSize = legendsize;
-    BuildOverlayFonts(LegendHeightFor(legendsize, overlay.overlayHeight, overlay.overlayMaxHeight));
+    overlay.fontsScale = scale;
+    const int32_t scaled = ScaledPixels(static_cast<int32_t>(legendsize), scale);
+    BuildOverlayFonts(LegendHeightFor(static_cast<uint32_t>(scaled), overlay.overlayHeight, overlay.overlayMaxHeight));
 }
 
 }  // namespace
 
 void InitOverlay() {
     overlay.fontsLegendSize = settings.legendsize;
+    overlay.fontsScale = 1.0f;  // as baked here; the first frame at another scale bakes again
     BuildOverlayFonts(static_cast<int32_t>(settings.legendsize));
     overlay.rateStart = overlay.now();
+    overlay.driftStart = overlay.rateStart;
 }
 
 void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight) {
     overlay.overlayWidth = width;
     overlay.overlayHeight = height;
     overlay.overlayMaxHeight = maxHeight;
-    BakeFontsFor(settings.legendsize);
+    BakeFontsFor(settings.legendsize, overlay.fontsScale);
 }
 
 void DrawOverlay() {
@@ -69,7 +74,9 @@ void DrawOverlay() {
 void DrawOverlay(const Settings& s, const SceneView& view) {
     if (!overlay.legendFont || !overlay.titleFont) return;
     // Fonts are baked only on a change, never per frame.
-    if (s.legendsize != overlay.fontsLegendSize) BakeFontsFor(s.legendsize);
+    if (s.legendsize != overlay.fontsLegendSize || view.displayScale != overlay.fontsScale) {
+        BakeFontsFor(s.legendsize, view.displayScale);
+    }
     // The view's top-left and bottom-left corners.
     glViewport(view.rect.x, view.rect.y, view.rect.width, view.rect.height);
     glEnable(GL_TEXTURE_2D);
@@ -83,13 +90,24 @@ void DrawOverlay(const Settings& s, const SceneView& view) {
     glPushMatrix();
     glLoadIdentity();
 
+    OverlayOffset drift;
+    if (overlay.drifts) {
+        drift = OverlayDrift(std::chrono::duration<double>(overlay.now() - overlay.driftStart).count(),
+                             view.displayScale);
+    }
     glColor3ub(255, 255, 255);
     glEnable(GL_BLEND);
     if (overlay.showStatus) {
-        overlay.legendFont->DrawString(1, static_cast<float>(overlay.overlayHeight - overlay.legendHeight), 1,
+        // Up and right, away from the bottom-left corner.
+        overlay.legendFont->DrawString(static_cast<float>(1 + drift.x),
+                                       static_cast<float>(overlay.overlayHeight - overlay.legendHeight - drift.y), 1,
                                        overlay.statusText);
     }
-    if (s.showlegend != 0) DrawLegend(*view.camera);
+    if (s.showlegend != 0) {
+        // Down and right, away from the top-left corner.
+        glTranslatef(static_cast<float>(drift.x), static_cast<float>(drift.y), 0);
+        DrawLegend(*view.camera);
+    }
 
     glDisable(GL_BLEND);
     glMatrixMode(GL_PROJECTION);

@@ -25,6 +25,8 @@ struct OverlayState {
     // The legendsize the fonts were baked for; a frame that finds another one
     // (the settings sheet applied a new size) bakes them again.
     uint32_t fontsLegendSize = 0;
+    // The view's DPI / 96 they were baked for: legendsize is the size at 96 DPI.
+    float fontsScale = 1.0f;
     FontDescription legendLogFont;
     FontDescription titleLogFont;
     std::unique_ptr<GLTextFont> legendFont;
@@ -37,6 +39,10 @@ struct OverlayState {
     // The status line is always shown in the programs' own windows; as an
     // xscreensaver hack only when asked for (-fps).
     bool showStatus = true;
+    // In the saver modes the status line and the legend drift slowly, so an
+    // OLED panel never shows them on the same pixels for hours.
+    bool drifts = false;
+    std::chrono::steady_clock::time_point driftStart{};
     std::chrono::steady_clock::time_point rateStart{};
     // The clock the frame rate is measured with; tests put their own here.
     std::chrono::steady_clock::time_point (*now)() = std::chrono::steady_clock::now;
@@ -50,7 +56,8 @@ void InitOverlay();
 // The primary view's size, and the height of the window when maximised (a
 // preview under 200 pixels scales the legend by it).
 void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight);
-// Re-bakes the fonts first when legendsize changed since they were baked.
+// Re-bakes the fonts first when legendsize or the view's display scale changed
+// since they were baked.
 void DrawOverlay();
 // The status line and the legend in the corners of `view`, as its camera sees the scene.
 void DrawOverlay(const Settings& s, const SceneView& view);
@@ -68,6 +75,15 @@ void UpdateFrameRate(const Settings& s);
 // L for a window height: legendsize, scaled to a preview window under 200 pixels
 // high, limited so 24 lines fit, at least 1.
 int32_t LegendHeightFor(uint32_t legendsize, int32_t height, int32_t maxHeight);
+
+// How far in from their corners the status line and the legend have drifted
+// after `seconds`: each axis swings between 0 and 4 pixels (at 96 DPI, more at
+// displayScale) and back, x over 7 minutes and y over 11, so the path takes
+// over an hour to repeat and never leaves the corner.
+struct OverlayOffset {
+    int32_t x = 0, y = 0;
+};
+OverlayOffset OverlayDrift(double seconds, float displayScale);
 
 // The legend colour's grey level for the tour's approach factor; 0 hides the
 // legend. It shows in the nearest quarter of the approach, black to white.

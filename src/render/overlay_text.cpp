@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "render/display_scale.h"
 #include "render/overlay.h"
 
 int32_t LegendHeightFor(uint32_t legendsize, int32_t height, int32_t maxHeight) {
@@ -14,6 +15,20 @@ int32_t LegendHeightFor(uint32_t legendsize, int32_t height, int32_t maxHeight) 
     if (result * 24 > height) result = height / 24;
     if (result < 1) result = 1;
     return result;
+}
+
+OverlayOffset OverlayDrift(double seconds, float displayScale) {
+    constexpr double kTwoPi = 6.283185307179586;
+    constexpr double kSecondsX = 7 * 60, kSecondsY = 11 * 60;
+    constexpr int32_t kReachAt96 = 4;
+    if (!(seconds > 0) || !std::isfinite(seconds)) return {};
+    const double reach = ScaledPixels(kReachAt96, displayScale);
+    // From 0 out to the reach and back over each period.
+    const auto swing = [&](double period) {
+        const double phase = kTwoPi * std::fmod(seconds, period) / period;
+        return static_cast<int32_t>(std::lround(reach * (1 - std::cos(phase)) / 2));
+    };
+    return {swing(kSecondsX), swing(kSecondsY)};
 }
 
 float LegendBrightness(float approachFactor) {

@@ -15,6 +15,7 @@
 #include "orbit/poles.h"
 #include "orbit/real_sky.h"
 #include "render/catalogue_draw.h"
+#include "render/display_scale.h"
 #include "render/drawing_queue.h"
 #include "render/frame_counts.h"
 #include "render/moon_draw.h"
@@ -263,6 +264,7 @@ void RenderView(const SceneView& view) {
     const Settings& s = settings;
     const CameraState& c = *view.camera;
     SetFrameState(s);
+    glLineWidth(ScaledLineWidth(view.displayScale));
     // A new tour's first frame is lit as the light settings leave light 0:
     // from (-150, 150, 150) until the Sun takes over.
     if (scene.newTourLights) ApplyLights();

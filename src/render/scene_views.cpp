@@ -28,22 +28,27 @@ void SetMonitors(const std::vector<MonitorRect>& monitors, int windowLeft, int w
     sceneViews.window.top = windowTop;
 }
 
+void SetMonitorChoice(MonitorChoice choice) { sceneViews.monitorChoice = choice; }
+
 void LayOutSceneViews(int width, int height) {
     SceneViews& s = sceneViews;
     s.window.width = width;
     s.window.height = height;
-    const std::vector<ViewRect> rects = LayOutViews(s.monitors, s.window);
-    const size_t further = rects.size() - 1;
+    const std::vector<PlannedView> planned = PlanViews(s.monitors, s.window, s.monitorChoice);
+    size_t further = 0;
+    for (const PlannedView& p : planned) further = p.tour > further ? p.tour : further;
     const size_t had = s.cameras.size();
     s.cameras.resize(further);
     for (size_t k = had; k < further; ++k) StartTour(s.cameras[k], k);
-    s.views.assign(rects.size(), SceneView{});
-    for (size_t k = 0; k < rects.size(); ++k) {
-        s.views[k].rect = rects[k];
-        s.views[k].camera = k == 0 ? &camera : &s.cameras[k - 1];
+    s.views.assign(planned.size(), SceneView{});
+    for (size_t k = 0; k < planned.size(); ++k) {
+        const ViewRect& rect = planned[k].rect;
+        s.views[k].rect = rect;
+        s.views[k].camera = planned[k].tour == 0 ? &camera : &s.cameras[planned[k].tour - 1];
         s.views[k].primary = k == 0;
-        DebugLog("View %d: %dx%d at %d,%d of %dx%d.\n", static_cast<int>(k), rects[k].width, rects[k].height,
-                 rects[k].x, rects[k].y, width, height);
+        s.views[k].displayScale = s.displayScale;
+        DebugLog("View %d: %dx%d at %d,%d of %dx%d. Tour %d.\n", static_cast<int>(k), rect.width, rect.height,
+                 rect.x, rect.y, width, height, static_cast<int>(planned[k].tour));
     }
 }
 

@@ -70,7 +70,8 @@ void CallGridLines(double r) {
 // The catalogue's first `shown` records: the glow of the faint ones behind,
 // the brightest as spheres, the rest as points, in the celestial frame. Only
 // the spheres and cells of points the view may show are sent to GL.
-void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const ViewRect& rect) {
+void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view) {
+    const ViewRect& rect = view.rect;
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
     RotateToCelestialFrame();
@@ -85,7 +86,8 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
 
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    frameCounts.starPointsSent += pointLists.Draw(catalogue, spheres, shown, rect.width, rect.height);
+    frameCounts.starPointsSent +=
+        pointLists.Draw(catalogue, spheres, shown, rect.width, rect.height, view.displayScale);
     glPopMatrix();
     if (shown > spheres) frameCounts.starPoints += shown - spheres;
     glPopMatrix();
@@ -128,7 +130,7 @@ void DrawStars(const SceneView& view) {
     if (catalogue != nullptr) {
         const int32_t records = static_cast<int32_t>(catalogue->stars.size());
         const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, view.rect);
+        DrawCatalogueStars(*catalogue, shown, sizes, view);
     }
     glEnable(GL_DEPTH_TEST);
 }

@@ -53,7 +53,7 @@ void StarPointLists::Compile(const StarCatalogue& catalogue, int32_t first, int3
 }
 
 int32_t StarPointLists::Draw(const StarCatalogue& catalogue, int32_t first, int32_t last, int viewportWidth,
-                             int viewportHeight) {
+                             int viewportHeight, float displayScale) {
     if (last <= first) return 0;
     if (lists_ == 0 || catalogue_ != &catalogue || first_ != first || last_ != last) {
         Compile(catalogue, first, last);
@@ -61,7 +61,7 @@ int32_t StarPointLists::Draw(const StarCatalogue& catalogue, int32_t first, int3
     if (lists_ == 0) return 0;
     const int viewportSide = viewportWidth < viewportHeight ? viewportWidth : viewportHeight;
     // A wide point lights pixels up to half its diameter from its centre.
-    const float reach = StarPointDiameter(kStarPointSizes - 1, viewportSide) / 2 + 1;
+    const float reach = StarPointDiameter(kStarPointSizes - 1, viewportSide, displayScale) / 2 + 1;
     const ViewVolume volume = CurrentViewVolume(reach);
     const std::vector<SkyCellBall>& balls = catalogue.cells.balls;
     const bool binned = balls.size() == static_cast<size_t>(kSkyCellCount);
@@ -73,7 +73,7 @@ int32_t StarPointLists::Draw(const StarCatalogue& catalogue, int32_t first, int3
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     for (int sizeClass = 0; sizeClass < kStarPointSizes; ++sizeClass) {
-        const float diameter = StarPointDiameter(sizeClass, viewportSide);
+        const float diameter = StarPointDiameter(sizeClass, viewportSide, displayScale);
         glPointSize(diameter);
         // One-pixel points stay square and sharp; the larger ones are round.
         if (diameter > 1.0f) {

@@ -19,7 +19,8 @@ public:
     // point's reach.
     // The lists are compiled again when the catalogue or the range differ
     // from the last call. Returns the number of points sent.
-    int32_t Draw(const StarCatalogue& catalogue, int32_t first, int32_t last, int viewportWidth, int viewportHeight);
+    int32_t Draw(const StarCatalogue& catalogue, int32_t first, int32_t last, int viewportWidth, int viewportHeight,
+                 float displayScale = 1.0f);
     // Gives back the lists; with the rendering context current.
     void Free();
 

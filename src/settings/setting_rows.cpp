@@ -8,6 +8,10 @@ constexpr SettingChoice kBodies[] = {{"Sol", 0},     {"Mercury", 1}, {"Venus", 2
 constexpr SettingChoice kLegendSizes[] = {{"5", 5},   {"6", 6},   {"7", 7},   {"8", 8},   {"9", 9},   {"10", 10},
                                           {"12", 12}, {"14", 14}, {"16", 16}, {"18", 18}, {"20", 20}, {"24", 24},
                                           {"28", 28}, {"32", 32}, {"36", 36}, {"48", 48}, {"60", 60}, {"72", 72}};
+constexpr SettingChoice kMonitorChoices[] = {{"Each monitor its own tour", 0},
+                                             {"The same view on every monitor", 1},
+                                             {"The primary monitor only", 2},
+                                             {"One view across all monitors", 3}};
 constexpr SettingChoice kVideoModes[] = {
     {"320x240 16 bits", 0},  {"640x480 16 bits", 1}, {"800x600 16 bits", 2},  {"1024x768 16 bits", 3},
     {"1280x1024 16 bits", 4}, {"320x240 32 bits", 5}, {"640x480 32 bits", 6},  {"800x600 32 bits", 7},
@@ -163,6 +167,9 @@ constexpr SettingRow kSettingRows[] = {
     WithoutDefault(Flag(NUMBER(usedesktopsettings), 0, page::kRendering, "&Use desktop settings",
                         CheckBox(control::kUseDesktopSettings))),
     Offered(Path(TEXT(texturedir)), page::kRendering, "In Dir:", Edit(control::kTextureDir)),
+    // The screen saver and the root window; the preview and the programs' own
+    // windows always draw one view.
+    Choice(NUMBER(monitors), 0, 0, 3, page::kRendering, "&Monitors", kMonitorChoices, List(control::kMonitors)),
 
     Number(NUMBER(asteroidscale), 50, 0, 100, page::kMiscellaneous, "Number of Asteroids", "None", "Many",
            Bar(1083, 1043, LabelKind::AsteroidCount)),

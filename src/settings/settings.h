@@ -58,6 +58,7 @@ struct Settings {
     uint32_t videomode;
     uint32_t drawmoons;
     uint32_t moonsizerelative;
+    uint32_t monitors;  // what a saver over several monitors shows on each
     uint32_t alphablend;  // never stored; 1 after every read
 };
 

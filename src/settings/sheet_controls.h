@@ -33,11 +33,13 @@ constexpr int kUseDesktopSettings = 1005;
 constexpr int kVideoModeCaption = 1098;
 constexpr int kVideoMode = 1053;
 constexpr int kTextureDir = 1044;
+constexpr int kMonitors = 1106;
 // Orbit page
 constexpr int kOrbitBrightness = 1022;
 constexpr int kClockHands = 1010;
 // About page
 constexpr int kVersion = 1063;
+constexpr int kAboutPicture = 106;
 constexpr int kCheckForUpdate = 1105;
 constexpr int kHelp = 40004;
 }  // namespace control

@@ -66,21 +66,27 @@ TEST(StarBrightness, FainterStarsGiveLessLightAndAreNoLargerWithTheirHueKept) {
 
 // Only the brightest class is drawn round, 2 pixels wide and wider in
 // proportion on viewports beyond 768 pixels; the others are single pixels,
-// which software GL draws about ten times as fast.
-TEST(StarBrightness, OnlyTheBrightestPointsAreRoundAndGrowWithTheViewport) {
+// which software GL draws about ten times as fast. On a high-DPI display the
+// single pixels grow to whole-pixel squares of the scale and the round points
+// to at least twice the scale, whichever of that and the viewport's is larger.
+TEST(StarBrightness, OnlyTheBrightestPointsAreRoundAndGrowWithTheViewportAndTheDpi) {
     struct Case {
         int sizeClass, viewportSide;
-        float diameter;
+        float displayScale, diameter;
     };
     const Case cases[] = {
-        {0, 768, 1},  {1, 768, 1},  {2, 768, 2},
-        {0, 400, 1},  {2, 400, 2},  // never smaller on small viewports
-        {0, 1536, 1}, {1, 1536, 1}, {2, 1536, 4},
-        {9, 768, 2},  {-1, 768, 1},  // classes out of range are clamped
+        {0, 768, 1, 1},  {1, 768, 1, 1},  {2, 768, 1, 2},
+        {0, 400, 1, 1},  {2, 400, 1, 2},  // never smaller on small viewports
+        {0, 1536, 1, 1}, {1, 1536, 1, 1}, {2, 1536, 1, 4},
+        {9, 768, 1, 2},  {-1, 768, 1, 1},  // classes out of range are clamped
+        {0, 768, 2, 2},  {2, 768, 2, 4},  {2, 768, 1.5f, 3},
+        {0, 768, 1.5f, 2},  // 1.5 pixels would blur: whole pixels
+        {2, 2160, 2, 5.625f},  // a 4K panel: the viewport's size is the larger
+        {0, 768, 0.5f, 1}, {2, 768, 0.5f, 2},  // never smaller than at 96 DPI
     };
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(StarPointDiameter(c.sizeClass, c.viewportSide), c.diameter)
-            << "class " << c.sizeClass << " side " << c.viewportSide;
+        EXPECT_FLOAT_EQ(StarPointDiameter(c.sizeClass, c.viewportSide, c.displayScale), c.diameter)
+            << "class " << c.sizeClass << " side " << c.viewportSide << " scale " << c.displayScale;
     }
 }
 

@@ -1,13 +1,15 @@
 // The Windows screen saver under Wine on two monitors of different sizes, side
 // by side (heads 800 x 600 at 0,0 and 640 x 480 at 800,0): Wine reports both
 // through EnumDisplayMonitors, and the saver's one window over the virtual
-// screen draws a view per monitor, each with its target at the centre.
+// screen shows on them what the monitors setting chooses (by default a view
+// per monitor, each with its target at the centre).
 //
 // The Wine session is this test's own (its prefix, its wineserver), started on
 // the two-monitor display: Wine's desktop process reads the monitors of the
 // display the session starts on, and a session shared with the other Windows
 // tests lives on their single-monitor display.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,7 +37,7 @@ class WineSession {
 public:
     WineSession(const std::string& display, const std::string& bootLog)
         : env_({"DISPLAY=" + display, std::string("WINEPREFIX=") + ORVANE_TEST_WINEPREFIX,
-                "WINEDLLOVERRIDES=mscoree,mshtml="}) {
+                "WINEDLLOVERRIDES=mscoree,mshtml=", "ORVANE_TOUR_SEED=1"}) {
         mkdir(ORVANE_TEST_WINEPREFIX, 0700);
         // A server left by an interrupted run of this test would hold the old
         // display.
@@ -105,7 +107,62 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-TEST(SaverMonitors, EachMonitorCentresItsTargetUnderWine) {
+const ImageRegion kLargeMonitor = {0, 0, 800, 600};
+const ImageRegion kSmallMonitor = {800, 0, 640, 480};
+
+bool BothCentresLit(const Image& s) { return s.Lit(400, 300, 2) && s.Lit(800 + 320, 240, 2); }
+bool PrimaryCentreLit(const Image& s) { return s.Lit(400, 300, 2); }
+bool MiddleLit(const Image& s) { return s.Lit(720, 300, 2); }
+
+// What the screen must show under one monitors choice.
+struct ChoiceCase {
+    uint32_t choice;
+    const char* what;
+    bool (*ready)(const Image&);  // the screen as the saver has drawn its views
+    const char* shotName;         // kept beside the test program for a look
+    void (*check)(const Image& screen, const std::string& views);
+};
+
+const ChoiceCase kChoices[] = {
+    {0, "each monitor its own tour", BothCentresLit, "saver-two-monitors.png",
+     [](const Image& screen, const std::string& views) {
+         EXPECT_TRUE(screen.Lit(400, 300, 2)) << "the 800 x 600 monitor's centre\n" << views;
+         EXPECT_TRUE(screen.Lit(800 + 320, 240, 2)) << "the 640 x 480 monitor's centre\n" << views;
+         // One view over the whole virtual screen would have put the target
+         // on the seam.
+         EXPECT_FALSE(screen.Lit(720, 300, 2)) << "the middle of the virtual screen";
+         EXPECT_NE(views.find("View 1: 640x480 at 800,120 of 1440x600. Tour 1."), std::string::npos) << views;
+         // No pixel below the smaller monitor is checked: no monitor shows
+         // that strip, and what the X server returns for it is not what was drawn.
+     }},
+    // Both monitors follow the primary's tour: the smaller one shows the
+    // larger one's picture at 0.8 times its size.
+    {1, "the same view on every monitor", BothCentresLit, "saver-monitors-same.png",
+     [](const Image& screen, const std::string& views) {
+         EXPECT_TRUE(BothCentresLit(screen)) << views;
+         const double same = screen.MeanDifference(kLargeMonitor, kSmallMonitor);
+         std::printf("same view: the monitors differ by %.2f a channel\n", same);
+         EXPECT_LT(same, 1.5) << "the two monitors show one picture\n" << views;
+         EXPECT_NE(views.find("View 1: 640x480 at 800,120 of 1440x600. Tour 0."), std::string::npos) << views;
+     }},
+    {2, "the primary monitor only", PrimaryCentreLit, "saver-monitors-primary.png",
+     [](const Image& screen, const std::string& views) {
+         EXPECT_TRUE(PrimaryCentreLit(screen)) << views;
+         EXPECT_FALSE(screen.AnyLit(kSmallMonitor)) << "the other monitor is black\n" << views;
+         EXPECT_EQ(views.find("View 1:"), std::string::npos) << views;
+     }},
+    {3, "one view across both monitors", MiddleLit, "saver-monitors-span.png",
+     [](const Image& screen, const std::string& views) {
+         EXPECT_TRUE(MiddleLit(screen)) << "the middle of the virtual screen\n" << views;
+         EXPECT_FALSE(screen.Lit(400, 300, 2)) << "the 800 x 600 monitor's centre";
+         EXPECT_FALSE(screen.Lit(800 + 320, 240, 2)) << "the 640 x 480 monitor's centre";
+         EXPECT_NE(views.find("View 0: 1440x600 at 0,0 of 1440x600."), std::string::npos) << views;
+     }},
+};
+
+// The four choices one after another in one Wine session (tests of their own
+// would share the prefix, and one ending its session would end the others').
+TEST(SaverMonitors, EveryMonitorsChoiceUnderWine) {
     if (!OnPath("Xvfb") || !OnPath("Xephyr")) GTEST_SKIP() << "Xvfb or Xephyr missing";
     if (access(kWine, X_OK) != 0) GTEST_SKIP() << "Wine missing";
     if (access(ORVANE_WINDOWS_SAVER, R_OK) != 0) GTEST_SKIP() << "the Windows build has no " ORVANE_WINDOWS_SAVER;
@@ -115,49 +172,48 @@ TEST(SaverMonitors, EachMonitorCentresItsTargetUnderWine) {
     WineSession wine(nested.display(), scratch.Path("wineboot.log"));
     ASSERT_TRUE(wine.started()) << "the Wine session did not start";
 
-    // Every view's tour on Jupiter, close up, and nothing else: no trails,
-    // rings, grid, stars, comets or asteroids (as the Linux program's test).
-    const std::string reg = scratch.Write("settings.reg", SettingsRegistryFile({{"planetzoom", 1},
-                                                                                {"planetspecific", 1},
-                                                                                {"targetplanet", 5},
-                                                                                {"cameraapproachnum", 0},
-                                                                                {"cameraretreatnum", 0},
-                                                                                {"orbitbrightness", 0},
-                                                                                {"drawminorrings", 0},
-                                                                                {"celestialgrid", 0},
-                                                                                {"starscale", 0},
-                                                                                {"cometscale", 0},
-                                                                                {"asteroidscale", 0}}));
-    ASSERT_EQ(WaitForProgram(wine.Start({"reg", "import", WindowsPath(reg)}, "-all", scratch.Path("reg.log")), 60), 0)
-        << ReadFile(scratch.Path("reg.log"));
+    for (const ChoiceCase& c : kChoices) {
+        SCOPED_TRACE(c.what);
+        // Every view's tour on Jupiter, close up, and nothing else: no trails,
+        // rings, grid, stars, comets or asteroids (as the Linux program's test).
+        const std::string reg = scratch.Write("settings.reg", SettingsRegistryFile({{"planetzoom", 1},
+                                                                                    {"planetspecific", 1},
+                                                                                    {"targetplanet", 5},
+                                                                                    {"cameraapproachnum", 0},
+                                                                                    {"cameraretreatnum", 0},
+                                                                                    {"orbitbrightness", 0},
+                                                                                    {"drawminorrings", 0},
+                                                                                    {"celestialgrid", 0},
+                                                                                    {"starscale", 0},
+                                                                                    {"cometscale", 0},
+                                                                                    {"asteroidscale", 0},
+                                                                                    {"monitors", c.choice}}));
+        ASSERT_EQ(WaitForProgram(wine.Start({"reg", "import", WindowsPath(reg)}, "-all", scratch.Path("reg.log")), 60),
+                  0)
+            << ReadFile(scratch.Path("reg.log"));
 
-    const std::string log = scratch.Path("saver.log");
-    const pid_t saver = wine.Start({ORVANE_WINDOWS_SAVER, "/s"}, "-all,+debugstr", log);
-    ASSERT_NE(saver, 0);
-    // The screen as it shows both centres lit, or as it is after a minute.
-    Image screen;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (CaptureRoot(nested.display(), screen) && screen.Lit(400, 300, 2) && screen.Lit(800 + 320, 240, 2)) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const std::string log = scratch.Path("saver.log");
+        const pid_t saver = wine.Start({ORVANE_WINDOWS_SAVER, "/s"}, "-all,+debugstr", log);
+        ASSERT_NE(saver, 0);
+        // The screen once the views are drawn, or as it is after a minute.
+        Image screen;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (CaptureRoot(nested.display(), screen) && c.ready(screen)) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        // A few more frames: what stays black has had time to be drawn into.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        CaptureRoot(nested.display(), screen);
+        WritePng(c.shotName, screen);
+        kill(saver, SIGKILL);
+        EXPECT_NE(WaitForProgram(saver, 30), -1) << "the saver did not end";
+
+        ASSERT_EQ(screen.width, TwoMonitorDisplay::kWidth);
+        ASSERT_EQ(screen.height, TwoMonitorDisplay::kHeight);
+        c.check(screen, ReadFile(log));
     }
-    // Kept beside the test program for a look.
-    WritePng("saver-two-monitors.png", screen);
-
-    ASSERT_EQ(screen.width, TwoMonitorDisplay::kWidth);
-    ASSERT_EQ(screen.height, TwoMonitorDisplay::kHeight);
-    const std::string views = ReadFile(log);
-    EXPECT_TRUE(screen.Lit(400, 300, 2)) << "the 800 x 600 monitor's centre\n" << views;
-    EXPECT_TRUE(screen.Lit(800 + 320, 240, 2)) << "the 640 x 480 monitor's centre\n" << views;
-    // One view over the whole virtual screen would have put the target on the
-    // seam.
-    EXPECT_FALSE(screen.Lit(720, 300, 2)) << "the middle of the virtual screen";
-    EXPECT_NE(views.find("View 1: 640x480 at 800,120 of 1440x600."), std::string::npos) << views;
-    // No pixel below the smaller monitor is checked: no monitor shows that
-    // strip, and what the X server returns for it is not what was drawn.
-
     wine.End();
-    EXPECT_NE(WaitForProgram(saver, 30), -1) << "the saver outlived its Wine session";
 }
 
 }  // namespace

@@ -72,6 +72,33 @@ bool Image::Lit(int x, int y, int radius) const {
     return false;
 }
 
+bool Image::AnyLit(const ImageRegion& region) const {
+    for (int y = region.y; y < region.y + region.height; ++y) {
+        for (int x = region.x; x < region.x + region.width; ++x) {
+            if (Lit(x, y, 0)) return true;
+        }
+    }
+    return false;
+}
+
+double Image::MeanDifference(const ImageRegion& a, const ImageRegion& b) const {
+    constexpr int kColumns = 64, kRows = 48;
+    double total = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int ax = a.x + (2 * column + 1) * a.width / (2 * kColumns);
+            const int ay = a.y + (2 * row + 1) * a.height / (2 * kRows);
+            const int bx = b.x + (2 * column + 1) * b.width / (2 * kColumns);
+            const int by = b.y + (2 * row + 1) * b.height / (2 * kRows);
+            for (int channel = 0; channel < 3; ++channel) {
+                total += std::abs(rgb[3 * (static_cast<size_t>(ay) * width + ax) + channel] -
+                                  rgb[3 * (static_cast<size_t>(by) * width + bx) + channel]);
+            }
+        }
+    }
+    return total / (kColumns * kRows * 3);
+}
+
 bool ReadPng(const std::string& path, Image& image) {
     png_image png = {};
     png.version = PNG_IMAGE_VERSION;

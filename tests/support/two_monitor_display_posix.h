@@ -40,11 +40,22 @@ private:
     XServer nested_;
 };
 
+// A part of an image, in pixels from its top-left corner.
+struct ImageRegion {
+    int x, y, width, height;
+};
+
 struct Image {
     int width = 0, height = 0;
     std::vector<unsigned char> rgb;  // rows from the top
     // True when a pixel within `radius` of (x, y) is clearly brighter than black.
     bool Lit(int x, int y, int radius) const;
+    // True when some pixel of the region is.
+    bool AnyLit(const ImageRegion& region) const;
+    // The mean difference (0 to 255 a channel) of two regions sampled at the
+    // same places relative to each, on a 64 x 48 grid: near 0 when they show
+    // the same picture, whatever their sizes.
+    double MeanDifference(const ImageRegion& a, const ImageRegion& b) const;
 };
 
 bool ReadPng(const std::string& path, Image& image);

@@ -20,6 +20,7 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "settings/settings_store_win32.h"
+#include "support/built_program_win32.h"
 #include "support/isolated_store.h"
 #include "support/positions_lines.h"
 #include "support/screen_pixels_win32.h"
@@ -28,14 +29,7 @@
 namespace {
 
 // OrvaneApp.exe, found from this test program's own place in the build tree.
-std::string AppPath() {
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string result(path, length);
-    result.erase(result.find_last_of('\\') + 1);
-    for (const char* c = ORVANE_APP_RELATIVE_PATH; *c != '\0'; ++c) result += *c == '/' ? '\\' : *c;
-    return result;
-}
+std::string AppPath() { return BuiltProgramPath(ORVANE_APP_RELATIVE_PATH); }
 
 struct MenuItem {
     const char* text;  // nullptr for a separator

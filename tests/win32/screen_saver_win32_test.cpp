@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "settings/settings_store.h"
+#include "support/built_program_win32.h"
 #include "support/isolated_store.h"
 #include "support/screen_pixels_win32.h"
 
@@ -18,14 +19,7 @@ namespace {
 constexpr const char* kSaverClass = "WindowsScreenSaverClass";
 constexpr DWORD kRefused = static_cast<DWORD>(-1);
 
-std::string SaverPath() {
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string result(path, length);
-    result.erase(result.find_last_of('\\') + 1);
-    for (const char* c = ORVANE_SAVER_RELATIVE_PATH; *c != '\0'; ++c) result += *c == '/' ? '\\' : *c;
-    return result;
-}
+std::string SaverPath() { return BuiltProgramPath(ORVANE_SAVER_RELATIVE_PATH); }
 
 // Handles messages of this thread while waiting, so a preview child in
 // another process can talk to its parent here. True once done() holds.

@@ -90,7 +90,7 @@ TEST(SettingsPages, ListsAndTheAboutPicture) {
         int page, id;
     };
     for (const List& list : {List{2004, control::kTargetPlanet}, List{107, control::kLegendSize},
-                             List{109, control::kVideoMode}}) {
+                             List{109, control::kVideoMode}, List{109, control::kMonitors}}) {
         HWND page = CreatePage(list.page);
         ASSERT_NE(page, nullptr);
         HWND combo = GetDlgItem(page, list.id);
@@ -131,7 +131,7 @@ void FillLists(HWND page) {
     const auto add = [page](int id, const std::string& entry) {
         SendDlgItemMessageA(page, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
     };
-    for (const char* name : {"targetplanet", "legendsize"}) {
+    for (const char* name : {"targetplanet", "legendsize", "monitors"}) {
         const SettingRow& row = *FindSetting(name);
         for (int i = 0; i < row.choiceCount; ++i) add(row.sheet.id, row.choices[i].label);
     }
