@@ -3,13 +3,7 @@
 #include <cmath>
 
 #include "camera/geosynchronous_view.h"
-#include "camera/key_rates.h"
 #include "orbit/body_table.h"
-#include "orbit/clocks.h"
-#include "settings/settings.h"
-
-CameraState camera;
-KeyboardState keyboard;
 
 namespace {
 
@@ -132,36 +126,22 @@ void ElevationWindow(CameraState& c, const Settings& s) {
 
 }  // namespace
 
-void InitCamera() {
-    const uint32_t seed = StartingTourSeed();
-    SeedTourRandom(camera.random, seed);
-    AdvanceClocks(settings);
-    StartCameraTour(camera);
-}
-
-void InitCamera(CameraState& c, uint32_t seed) {
+void InitCamera(CameraState& c, uint32_t seed, const Settings& s) {
     SeedTourRandom(c.random, seed);
-    StartCameraTour(c);
+    StartCameraTour(c, s);
 }
 
-void StartCameraTour(CameraState& c) {
+void StartCameraTour(CameraState& c, const Settings& s) {
     c.cameraYaw = 0;
     c.cameraPitch = static_cast<float>(RndShare(c) * 45);
-    c.nearDistance = static_cast<float>(DistanceStep(settings.cameraapproachnum));
-    c.farDistance = static_cast<float>(DistanceStep(settings.cameraretreatnum));
+    c.nearDistance = static_cast<float>(DistanceStep(s.cameraapproachnum));
+    c.farDistance = static_cast<float>(DistanceStep(s.cameraretreatnum));
     c.tourPhase = static_cast<float>(RndShare(c) * 360);
 }
 
-int32_t ChooseNextTarget(int32_t current) { return ChooseNextTarget(camera, current); }
+int32_t ChooseNextTarget(CameraState& c, const Settings& s, int32_t current) { return ChooseTarget(c, s, current); }
 
-int32_t ChooseNextTarget(CameraState& c, int32_t current) { return ChooseTarget(c, settings, current); }
-
-void UpdateCamera() { UpdateCamera(camera); }
-
-void UpdateCamera(CameraState& c) {
-    // The settings and the key rates are bound here, once; the steps below take them.
-    const Settings& s = settings;
-    const KeyboardState& keys = keyboard;
+void UpdateCamera(CameraState& c, const Settings& s, const KeyboardState& keys) {
     NotePhaseDirection(c, s, keys);
 
     const bool inRetargetWindow = c.tourPhase > kRetargetLow && c.tourPhase < kRetargetHigh;
@@ -199,16 +179,16 @@ void UpdateCamera(CameraState& c) {
     c.cameraDistance = static_cast<float>(sine * c.halfRange + c.midDistance);
 }
 
-bool CameraFollowsTarget(const CameraState& c) {
+bool CameraFollowsTarget(const CameraState& c, const Settings& s) {
     const int target = c.targetBody;
-    if (!settings.planetzoom || !IsBodyIndex(target)) return false;
+    if (!s.planetzoom || !IsBodyIndex(target)) return false;
     return solarSystem.bodies[target].period > 0;
 }
 
-void UpdateCameraOffset(CameraState& c) {
-    if (!CameraFollowsTarget(c)) return;
+void UpdateCameraOffset(CameraState& c, const Settings& s) {
+    if (!CameraFollowsTarget(c, s)) return;
     const Planet& body = solarSystem.bodies[c.targetBody];
-    const double share = settings.planetspecific ? 1.0 : c.approachFactor;
+    const double share = s.planetspecific ? 1.0 : c.approachFactor;
     c.dblCameraXDiff = body.posX * share;
     c.dblCameraYDiff = body.posY * share;
     c.dblCameraZDiff = body.posZ * share;

@@ -2,7 +2,9 @@
 // The camera tour: state read by the renderer, star field, comets and overlay.
 #include <cstdint>
 
+#include "camera/key_rates.h"
 #include "camera/tour_random.h"
+#include "settings/settings.h"
 
 struct CameraState {
     float cameraPitch = 0;     // degrees about x
@@ -29,27 +31,20 @@ struct CameraState {
     TourRandom random;  // seeded by InitCamera; the tour's only source of chance
 };
 
-// The primary view's camera; further views each own one of their own.
-extern CameraState camera;
-
-// The primary camera: seeds its tour from the processor clock, advances the
-// simulated clocks once and starts the tour.
-void InitCamera();
-// Another view's camera: seeded with `seed`, the clocks left alone.
-void InitCamera(CameraState& c, uint32_t seed);
+// Seeds the camera's tour with `seed` and starts it; the rest of the record
+// (the target, the scene's shift) is left as it was.
+void InitCamera(CameraState& c, uint32_t seed, const Settings& s);
 // Starting yaw, pitch, distances and phase of a tour, drawn from c.random.
-void StartCameraTour(CameraState& c);
+void StartCameraTour(CameraState& c, const Settings& s);
 
 // One frame of the tour: retargeting, distances, elevation glide, key rates,
 // then yaw and phase unless paused (or the geosynchronous view).
-void UpdateCamera();
-void UpdateCamera(CameraState& c);
-int32_t ChooseNextTarget(int32_t current);
-int32_t ChooseNextTarget(CameraState& c, int32_t current);
+void UpdateCamera(CameraState& c, const Settings& s, const KeyboardState& keys);
+int32_t ChooseNextTarget(CameraState& c, const Settings& s, int32_t current);
 
 // True when the scene is shifted towards the camera's target: planetzoom is
 // on and the target is a body that moves.
-bool CameraFollowsTarget(const CameraState& c);
+bool CameraFollowsTarget(const CameraState& c, const Settings& s);
 // Sets the scene's shift (dblCamera*Diff) from the target's current position;
 // left as it was when the camera does not follow its target.
-void UpdateCameraOffset(CameraState& c);
+void UpdateCameraOffset(CameraState& c, const Settings& s);

@@ -18,7 +18,9 @@ constexpr const char* kClassName = "Orvane";
 }
 
 HWND CreateMainWindow(HINSTANCE instance) {
-    // The window's size and frame depend on the settings.
+    // The application's one read of the settings: the window's size and frame
+    // depend on them, and the read derives its default paths from the CD drive.
+    cdDrive = GetCDDrive();
     ReadSettings(settings);
 
     WNDCLASSA windowClass = {};
@@ -55,11 +57,7 @@ HWND CreateMainWindow(HINSTANCE instance) {
     return window;
 }
 
-void ShowAllSettings(HWND window) {
-    // The sheet's own settings read then keeps the values in memory.
-    skipSettingsReload = true;
-    ShowSettingsSheet(window);
-}
+void ShowAllSettings(HWND window) { ShowSettingsSheet(window); }
 
 void HandleMenuCommand(HWND window, WORD id) {
     switch (id) {

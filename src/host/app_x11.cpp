@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "camera/camera.h"
 #include "debug_log.h"
 #include "host/app_options.h"
 #include "host/display_dpi_x11.h"
@@ -25,8 +24,6 @@
 #include "host/positions_command.h"
 #include "host/render_state.h"
 #include "host/xscreensaver_programs_posix.h"
-#include "orbit/clocks.h"
-#include "render/body_points.h"
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "settings/help_launcher.h"
@@ -125,26 +122,62 @@ bool WriteScreenshot(const char* option, const std::string& path) {
     return false;
 }
 
-// Draws the coming frame's instant with every body as geometry, saves it, and
-// puts the camera, the clocks and the random tail flicker back, so that the
-// frame drawn next shows the same instant with its points.
+// Draws the stepped frame's instant with every body as geometry and saves it.
+// The frame drawn next shows the same instant with its points; both draw the
+// comet tails' flicker from the same start of the C library's generator.
 bool WriteGeometryScreenshot(const std::string& path) {
-    const CameraState cameraBefore = camera;
-    const SimulationClocks clocksBefore = clocks;
     std::srand(1);
-    pointBodyDiameter = 0;
-    DrawScene();
-    DrawOverlay();
+    DrawViews(0);
+    DrawOverlay(settings, PrimaryView());
     glFinish();
     glReadBuffer(GL_BACK);
     const bool written = WriteScreenshot("-geometry-screenshot", path);
     if (written) std::printf("orvane: screenshot with every body as geometry written to %s\n", path.c_str());
-    pointBodyDiameter = 1;
-    camera = cameraBefore;
-    clocks = clocksBefore;
     std::srand(1);
     return written;
 }
+
+// The window's frames as the options ask for them: numbered from 1, the last
+// one (-frames) written out as a screenshot before it is shown.
+class GlxFrameHost : public FrameHost {
+public:
+    GlxFrameHost(GlxWindow& w, const AppOptions& options) : w_(w), options_(options) {}
+
+    bool WaitForNextFrame() override {
+        if (!WaitForFrame(w_)) return false;
+        ++frame_;
+        return true;
+    }
+
+    void FrameStepped() override {
+        if (IsLastFrame() && !options_.geometryScreenshot.empty() &&
+            !WriteGeometryScreenshot(options_.geometryScreenshot)) {
+            screenshotsWritten_ = false;
+        }
+    }
+
+    void Present() override {
+        if (IsLastFrame() && !options_.screenshot.empty()) {
+            glReadBuffer(GL_BACK);
+            if (WriteScreenshot("-screenshot", options_.screenshot)) {
+                std::printf("orvane: screenshot written to %s\n", options_.screenshot.c_str());
+            } else {
+                screenshotsWritten_ = false;
+            }
+        }
+        SwapGlxWindow(w_);
+    }
+
+    bool IsLastFrame() const { return options_.frames > 0 && frame_ >= options_.frames; }
+    // False when a screenshot asked for was not written: that fails the run.
+    bool ScreenshotsWritten() const { return screenshotsWritten_; }
+
+private:
+    GlxWindow& w_;
+    const AppOptions& options_;
+    long frame_ = 0;
+    bool screenshotsWritten_ = true;
+};
 
 // The exit status of a failure to open: 2 for a window id that names no
 // window (a bad option, as every other), 1 for the rest; 0 when open.
@@ -240,8 +273,7 @@ int main(int argc, char** argv) {
     InitFramePacing(w);
 
     Exit exit = Exit::Running;
-    long frame = 0;
-    bool screenshotsWritten = true;  // a screenshot asked for and not written fails the run
+    GlxFrameHost host(w, options);
     FrameBenchmark benchmark;
     benchmark.frames = options.benchmark;
     while (exit == Exit::Running && !terminateRequested) {
@@ -251,30 +283,13 @@ int main(int argc, char** argv) {
             exit = HandleEvent(w, event);
         }
         if (exit != Exit::Running) break;
-        if (!WaitForFrame(w)) continue;
-        ++frame;
-        const bool last = options.frames > 0 && frame >= options.frames;
-        if (last && !options.geometryScreenshot.empty() && !WriteGeometryScreenshot(options.geometryScreenshot)) {
-            screenshotsWritten = false;
-        }
-        DrawFrame([&] {
-            if (last && !options.screenshot.empty()) {
-                glReadBuffer(GL_BACK);
-                if (WriteScreenshot("-screenshot", options.screenshot)) {
-                    std::printf("orvane: screenshot written to %s\n", options.screenshot.c_str());
-                } else {
-                    screenshotsWritten = false;
-                }
-            }
-            SwapGlxWindow(w);
-        });
-        ThrottleFrame();
-        if (last || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
+        if (!PresentNextFrame(host)) continue;
+        if (host.IsLastFrame() || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
     }
 
     const bool saved = exit != Exit::Quit || SaveSettings(options);
     DebugLog("WMDestroy()ing...\n");
     StopScene();
     CloseGlxWindow(w);
-    return screenshotsWritten && saved ? 0 : 1;
+    return host.ScreenshotsWritten() && saved ? 0 : 1;
 }

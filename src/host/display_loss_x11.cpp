@@ -60,7 +60,14 @@ void OnCrash(int signal) {
 
 }  // namespace
 
-void ExitOnXServerLoss() { XSetIOErrorHandler(OnFatalIoError); }
+void ExitOnXServerLoss() {
+    // A write to the broken connection by a library that does not ask for
+    // MSG_NOSIGNAL would end the process by SIGPIPE (seen under load: status
+    // 141 on a server killed 160 ms into the start). Ignored, the write fails
+    // with EPIPE and the failure reaches Xlib's I/O error handler below.
+    signal(SIGPIPE, SIG_IGN);
+    XSetIOErrorHandler(OnFatalIoError);
+}
 
 void ExitOnCrashAfterXServerLoss(Display* display) {
     displaySocket = ConnectionNumber(display);

@@ -7,7 +7,9 @@
 // Xlib's fatal I/O error (any Xlib call, XOpenDisplay's own set-up requests
 // included, that finds the connection broken) prints the message and ends the
 // process at once: the loader thread may still be running, so no static
-// destructors run under it. Call before the display is opened.
+// destructors run under it. SIGPIPE is ignored from here on, so a write to
+// the dead socket is an error Xlib sees, not a signal. Call before the display
+// is opened.
 void ExitOnXServerLoss();
 
 // Mesa's GLX set-up reads replies that a dead connection never gives and can

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "bodies/catalogues.h"
-#include "data/texture_table.h"
 #include "render/frame_counts.h"
+#include "render/textures.h"
 
 namespace {
 long long MillisecondsSinceStart() { return std::llround(SecondsSinceProcessStart() * 1000); }

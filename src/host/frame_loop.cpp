@@ -29,7 +29,7 @@ void ReinitScene() {
     // Stopped before the table is rebuilt: the loaded comets and asteroids are
     // then moved to the new layout while no loader touches them.
     StopLoaderThread();
-    RebuildScene();
+    RebuildScene(keyboard);
     RelayCatalogues(CurrentCatalogueInputs());
     StartLoaderThread();
 }
@@ -40,11 +40,17 @@ void StopScene() {
     WaitForLoaderThread();
 }
 
-void DrawFrame(const std::function<void()>& swapBuffers) {
-    DrawScene();
-    DrawOverlay();
+bool PresentNextFrame(FrameHost& host) {
+    if (!host.WaitForNextFrame()) return false;
+    StepScene(keyboard);
+    host.FrameStepped();
+    DrawViews(kPointBodyDiameter);
+    EndFrameInstant();
+    DrawOverlay(settings, PrimaryView());
     glFlush();
-    swapBuffers();
+    host.Present();
+    if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return true;
 }
 
 void ResizeScene(int width, int height) {
@@ -84,8 +90,4 @@ void OnDisplayDpi(int dpi) {
 
 bool ShouldThrottle() {
     return (settings.paused != 0 && keyboard.keyMotionCount < 1) || renderWindow.iconic;
-}
-
-void ThrottleFrame() {
-    if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }

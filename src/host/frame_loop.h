@@ -2,9 +2,9 @@
 // The portable part of the render window: start/stop order of the scene, one
 // frame, resizing and the throttle. The scene owns the catalogue loader thread
 // (host/loader_thread.h): it starts it and stops and joins it on teardown.
-#include <functional>
 #include <vector>
 
+#include "host/frame_host.h"
 #include "render/view_layout.h"
 
 void StartScene();
@@ -12,8 +12,10 @@ void StartScene();
 // and starts the loader again.
 void ReinitScene();
 void StopScene();
-// Draws one frame and presents it with swapBuffers.
-void DrawFrame(const std::function<void()>& swapBuffers);
+// The frame sequence of every host: waits for the frame's turn, steps and
+// draws the world, presents it, then rests when the scene stands still.
+// False when the host had an event to handle first and nothing was drawn.
+bool PresentNextFrame(FrameHost& host);
 // Height 0 is passed on as 1.
 void ResizeScene(int width, int height);
 
@@ -35,5 +37,4 @@ void OnDisplayDpi(int dpi);
 // True when a paused scene without key motion, or a minimised window, should
 // rest after presenting a frame.
 bool ShouldThrottle();
-// Sleeps 300 ms when ShouldThrottle().
-void ThrottleFrame();
+

@@ -5,6 +5,8 @@
 #include "orbit/orbit_layout.h"
 #include "settings/settings.h"
 
+KeyboardState keyboard;
+
 namespace {
 
 constexpr double kRateStep = 0.2;

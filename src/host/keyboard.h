@@ -19,6 +19,8 @@ enum VirtualKey {
     kVkDivide = 111,
 };
 
+// The rates the commands below drive; the frame passes them to the scene.
+extern KeyboardState keyboard;
 
 // True when the key is one of the thirteen commands.
 bool HandleKeyDown(int virtualKey);

@@ -28,9 +28,12 @@ constexpr UINT_PTR kRepaintTimer = 102;
 #endif
 
 void WMCreate(HWND window) {
-    // The settings read derives its default paths from the CD drive.
+#if ORVANE_SAVER
+    // The saver's one read of the settings (the application read them before
+    // it made its window); it derives its default paths from the CD drive.
     cdDrive = GetCDDrive();
     ReadSettings(settings);
+#endif
     if (renderWindow.maxHeight == 0) {
         RECT work;
         if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
@@ -44,7 +47,9 @@ void WMCreate(HWND window) {
     OnDisplayDpi(WindowDpi(window));
 #if ORVANE_SAVER
     // The full-screen window spans every monitor: each gets a view of its own.
-    if (!renderWindow.smallWindow) {
+    // The screen-saver library says which mode it runs; the preview's small
+    // window stays one view, and its text stays in its corners.
+    if (!fChildPreview) {
         overlay.drifts = true;
         POINT origin = {0, 0};
         ClientToScreen(window, &origin);
@@ -103,13 +108,18 @@ void WMDpiChanged(HWND window, int dpi, const RECT& suggested) {
     OnWindowResized(renderWindow.clientWidth, renderWindow.clientHeight);
 }
 
+// A message that comes before the frame is due goes first, and the next paint
+// asks again (the application's window stays invalid; the saver's timer
+// invalidates it every millisecond).
+class RenderWindowHost : public FrameHost {
+public:
+    bool WaitForNextFrame() override { return WaitForFrame(); }
+    void Present() override { SwapBuffers(renderWindowHandles.glDC); }
+};
+
 void PresentFrame() {
-    // A message came before the frame was due: it goes first, and the next
-    // paint asks again (the application's window stays invalid; the saver's
-    // timer invalidates it every millisecond).
-    if (!WaitForFrame()) return;
-    DrawFrame([] { SwapBuffers(renderWindowHandles.glDC); });
-    ThrottleFrame();
+    RenderWindowHost host;
+    PresentNextFrame(host);
 }
 
 void WMPaint(HWND window) {

@@ -17,7 +17,7 @@ WINBOOL WINAPI ScreenSaverConfigureDialog(HWND dialog, UINT message, WPARAM, LPA
     // update check in a process that ends as soon as the sheet closes.
     settingsSheet.reinitScene = [] {};
     // The dialog only owns the sheet; it ends before it would ever show.
-    ShowSettingsSheet(dialog);
+    ShowStoredSettingsSheet(dialog);
     EndDialog(dialog, 0);
     return TRUE;
 }

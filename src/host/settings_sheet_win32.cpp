@@ -228,7 +228,6 @@ void InitSettingsPage(HWND page, Settings& record) {
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&classes);
     const PageTitle title = TitleOf(page);
-    if (!skipSettingsReload) ReadSettings(record);
 
     for (const SettingRow& row : SettingRows()) {
         if (IsSheetControlOn(row, SheetControlKind::CheckBox, title.text)) {
@@ -273,6 +272,11 @@ INT_PTR CALLBACK SettingsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM
         default:
             return FALSE;
     }
+}
+
+INT_PTR ShowStoredSettingsSheet(HWND parent) {
+    ReadSettings(settings);
+    return ShowSettingsSheet(parent);
 }
 
 INT_PTR ShowSettingsSheet(HWND parent) {

@@ -19,13 +19,16 @@ struct SettingsSheetState {
 };
 extern SettingsSheetState settingsSheet;
 
-// Runs the sheet modally over parent; returns the property sheet's result.
+// Runs the sheet modally over parent on the record as the program holds it;
+// returns the property sheet's result.
 INT_PTR ShowSettingsSheet(HWND parent);
+// The same for a program that has not read the settings: the saver's
+// configuration reads the store once, then shows it.
+INT_PTR ShowStoredSettingsSheet(HWND parent);
 
 // The dialog procedure of every page.
 INT_PTR CALLBACK SettingsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-// Fills the page's controls from the record (read from the store first unless
-// skipSettingsReload is set).
+// Fills the page's controls from the record.
 void InitSettingsPage(HWND page, Settings& record);
 // Reads the page's controls into the record and stores the record.
 void ReadSettingsPage(HWND page, Settings& record);

@@ -17,7 +17,7 @@ struct Planet : OrbitBlock {
     float rotationPeriod = 0; // Earth rotations; negative spins backwards
     float spinAngle = 0;      // degrees, rewritten every frame
     float red = 0, green = 0, blue = 0;
-    uint32_t texture = 0;     // GL texture name, 0 until loaded
+    int32_t textureEntry = -1; // its entry in the texture table, -1 before the table lists it
     std::string textureFile;
     float tilt = 0;           // degrees
     float posX = 0, posZ = 0, posY = 0;

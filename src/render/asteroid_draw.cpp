@@ -10,16 +10,16 @@
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
 #include "bodies/shown_count.h"
-#include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/clocks.h"
-#include "render/catalogue_draw.h"
 #include "render/body_points.h"
+#include "render/catalogue_draw.h"
 #include "render/frame_counts.h"
 #include "render/orbit_line_batch.h"
 #include "render/scene.h"
 #include "render/screen_scale.h"
 #include "render/small_body_batch.h"
+#include "render/textures.h"
 #include "settings/settings.h"
 
 namespace {
@@ -87,7 +87,7 @@ SmallBodyPlacement AsteroidPlacement(const Asteroid& a, int index, const double 
 // point batch; both are drawn once every asteroid is placed. Every shown body
 // is counted as geometry or point, but only those whose bounding sphere
 // reaches into the view are sent to GL: the others could not light a pixel.
-void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock) {
+void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double pointBodyDiameter) {
     double viewer[3];
     ViewerPosition(scale, viewer);
     pointBatch.Clear();
@@ -115,7 +115,7 @@ void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock) {
 
 }  // namespace
 
-void DrawAsteroids(const Settings& s) {
+void DrawAsteroids(const Settings& s, double pointBodyDiameter) {
     if (s.solids) {
         glEnable(GL_LIGHTING);
         const GLfloat noSpecular[4] = {0, 0, 0, 0};
@@ -135,7 +135,7 @@ void DrawAsteroids(const Settings& s) {
         const ScreenScale scale = CurrentScreenScale();
         PlaceShownAsteroids(list, shown, clocks.orbitClock);
         if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness);
-        DrawAsteroidBodies(scale, clocks.rotationClock);
+        DrawAsteroidBodies(scale, clocks.rotationClock, pointBodyDiameter);
     }
     glDisable(GL_TEXTURE_2D);
 }

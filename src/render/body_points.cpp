@@ -5,8 +5,6 @@
 #include "gl.h"
 #include "render/drawing_queue.h"
 
-double pointBodyDiameter = 1.0;
-
 double PixelCoverage(double pixelRadius) {
     if (!(pixelRadius > 0)) return 0;
     const double area = 3.14159265358979323846 * pixelRadius * pixelRadius;

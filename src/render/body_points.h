@@ -13,9 +13,9 @@ struct BodyPoint {
     uint8_t color[4];
 };
 
-// Below this on-screen diameter (pixels) a body is drawn as a point; 1 unless
-// a comparison run asks for every body as geometry (0).
-extern double pointBodyDiameter;
+// Below this on-screen diameter (pixels) a body is drawn as a point, unless a
+// view asks for every body as geometry (SceneView::pointBodyDiameter 0).
+constexpr double kPointBodyDiameter = 1.0;
 
 // The share of one pixel covered by a disc of the given radius in pixels, 0 to 1.
 double PixelCoverage(double pixelRadius);

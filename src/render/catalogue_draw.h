@@ -23,11 +23,12 @@ void DrawStars(const SceneView& view);
 // brightness setting.
 void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness);
 
-// The asteroids at the settings of the frame being drawn.
-void DrawAsteroids(const Settings& s);
+// The asteroids at the settings of the frame being drawn; those smaller on
+// screen than pointBodyDiameter pixels as points.
+void DrawAsteroids(const Settings& s, double pointBodyDiameter);
 
-// The comets as camera c sees them.
-void DrawComets(const CameraState& c);
+// The comets as camera c sees them, their heads as points as for the asteroids.
+void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter);
 // Projects the sample geometry of a tail (side points, then the points -1..9
 // tenths along it) through the current matrices and viewport, turned to face
 // camera c, writing into `values` what GL_2D feedback mode would:

@@ -12,17 +12,18 @@
 #include "bodies/comets.h"
 #include "bodies/shown_count.h"
 #include "camera/camera.h"
-#include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
-#include "render/catalogue_draw.h"
 #include "render/body_points.h"
+#include "render/catalogue_draw.h"
+#include "render/comet_tail_feedback.h"
 #include "render/frame_counts.h"
 #include "render/orbit_line_batch.h"
 #include "render/scene.h"
 #include "render/screen_scale.h"
 #include "render/small_body_batch.h"
+#include "render/textures.h"
 #include "settings/settings.h"
 
 namespace {
@@ -211,7 +212,8 @@ void DrawTailOf(const PlacedComet& p, const CameraState& c) {
 
 // Sorts the head into the geometry or point batch by its size on screen; it
 // counts as shown either way, and goes to GL only when it reaches into the view.
-void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scale, const double viewer[3]) {
+void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scale, const double viewer[3],
+             double pointBodyDiameter) {
     const double radius = p.record->displayRadius;
     const double pixelRadius = PixelRadius(scale, p.position, radius);
     const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
@@ -249,9 +251,7 @@ void DrawHeads() {
 
 }  // namespace
 
-void DrawComets(const CameraState& c) {
-    // Bound once; everything below reads these and the camera.
-    const Settings& s = settings;
+void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter) {
     if (s.solids) {
         glEnable(GL_LIGHTING);
         if (s.textures) {
@@ -280,7 +280,7 @@ void DrawComets(const CameraState& c) {
         for (const PlacedComet& p : placed) DrawTailOf(p, c);
         pointBatch.Clear();
         headBatch.Begin();
-        for (const PlacedComet& p : placed) AddHead(p, c, scale, viewer);
+        for (const PlacedComet& p : placed) AddHead(p, c, scale, viewer, pointBodyDiameter);
         DrawHeads();
         // The heads smaller than a pixel, unlit like the drawn ones.
         frameCounts.cometPointsSent += pointBatch.Size();

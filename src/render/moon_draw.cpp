@@ -1,11 +1,11 @@
 #include "render/moon_draw.h"
 
-#include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/body_table.h"
 #include "render/frame_counts.h"
 #include "render/orbit_drawing.h"
 #include "render/sphere_lists.h"
+#include "render/textures.h"
 #include "render/wire_shapes.h"
 
 namespace {
@@ -32,11 +32,12 @@ void DrawClockHand(const Satellite& moon, Colour c) {
 
 // The moon's own map, else the asteroid map tinted in its colour, else its plain colour.
 void SelectSurface(const Satellite& moon, Colour c) {
+    const GLuint own = RecordTexture(moon);
     const GLuint fallback = textureState.AsteroidTexture;
-    if (moon.texture != 0 || fallback != 0) {
+    if (own != 0 || fallback != 0) {
         glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, moon.texture != 0 ? moon.texture : fallback);
-        if (moon.texture != 0) {
+        glBindTexture(GL_TEXTURE_2D, own != 0 ? own : fallback);
+        if (own != 0) {
             glColor3f(1, 1, 1);
             return;
         }

@@ -66,11 +66,6 @@ void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight) {
     BakeFontsFor(settings.legendsize, overlay.fontsScale);
 }
 
-void DrawOverlay() {
-    LayOutViewsIfNone();
-    DrawOverlay(settings, PrimaryView());
-}
-
 void DrawOverlay(const Settings& s, const SceneView& view) {
     if (!overlay.legendFont || !overlay.titleFont) return;
     // Fonts are baked only on a change, never per frame.

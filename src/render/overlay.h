@@ -56,10 +56,9 @@ void InitOverlay();
 // The primary view's size, and the height of the window when maximised (a
 // preview under 200 pixels scales the legend by it).
 void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight);
-// Re-bakes the fonts first when legendsize or the view's display scale changed
-// since they were baked.
-void DrawOverlay();
-// The status line and the legend in the corners of `view`, as its camera sees the scene.
+// The status line and the legend in the corners of `view`, as its camera sees
+// the scene; re-bakes the fonts first when legendsize or the view's display
+// scale changed since they were baked.
 void DrawOverlay(const Settings& s, const SceneView& view);
 void ShutdownOverlay();
 // The legend of the body camera c visits, seen from c.

@@ -1,10 +1,10 @@
 #include "render/rings.h"
 
-#include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/body_motion.h"
 #include "orbit/body_table.h"
 #include "render/scene.h"
+#include "render/textures.h"
 #include "render/view_volume.h"
 #include "render/wire_shapes.h"
 

@@ -7,7 +7,6 @@
 #include "bodies/catalogues.h"
 #include "bodies/loader_flags.h"
 #include "camera/camera.h"
-#include "data/texture_table.h"
 #include "debug_log.h"
 #include "orbit/body_motion.h"
 #include "orbit/body_table.h"
@@ -24,6 +23,7 @@
 #include "render/rings.h"
 #include "render/solar_system_init.h"
 #include "render/sphere_lists.h"
+#include "render/textures.h"
 #include "render/wire_shapes.h"
 #include "settings/run_flags.h"
 
@@ -67,11 +67,11 @@ void SetFrameState(const Settings& s) {
 
 // Viewer distance and angles, then the shift towards the target body that
 // the step worked out.
-void ApplyCameraTransform(const CameraState& c) {
+void ApplyCameraTransform(const CameraState& c, const Settings& s) {
     glTranslatef(0, 0, -c.cameraDistance);
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
-    if (CameraFollowsTarget(c)) glTranslated(-c.dblCameraXDiff, -c.dblCameraYDiff, -c.dblCameraZDiff);
+    if (CameraFollowsTarget(c, s)) glTranslated(-c.dblCameraXDiff, -c.dblCameraYDiff, -c.dblCameraZDiff);
 }
 
 // The view's rectangle of the window, seen through the 45° perspective with
@@ -113,11 +113,12 @@ void DrawBody(const Settings& s, int index) {
     glPushMatrix();
     glRotatef(body.spinAngle, 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
+    const GLuint texture = RecordTexture(body);
     if (s.solids) {
         glEnable(GL_LIGHTING);
-        if (s.textures && body.texture != 0) {
+        if (s.textures && texture != 0) {
             glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, body.texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
             glColor3f(1, 1, 1);
         } else {
             glDisable(GL_TEXTURE_2D);
@@ -135,7 +136,7 @@ void DrawBody(const Settings& s, int index) {
     glPopMatrix();
 
     if (s.drawmoons) {
-        if (s.textures && body.texture != 0) glEnable(GL_TEXTURE_2D);
+        if (s.textures && texture != 0) glEnable(GL_TEXTURE_2D);
         DrawMoons(s, index);
     }
 
@@ -147,19 +148,18 @@ void DrawBody(const Settings& s, int index) {
     glPopMatrix();
 }
 
-// Steps the tour of every view's camera; a tour starting anew first takes
-// the light settings.
-void StepCameras(const Settings& s, const std::vector<CameraState*>& cameras) {
+// Steps the tour of every view's camera, noting whether a tour starts anew
+// (it takes the light settings).
+void StepCameras(const Settings& s, const KeyboardState& keys, const std::vector<CameraState*>& cameras) {
     bool newTour = false;
     for (const CameraState* c : cameras) newTour = newTour || c->retargetInit;
     scene.newTourLights = newTour;
-    if (newTour) ApplyLightSettings(s);
-    for (CameraState* c : cameras) UpdateCamera(*c);
+    for (CameraState* c : cameras) UpdateCamera(*c, s, keys);
 }
 
 // The scene's shift towards each camera's target, once the bodies have moved.
-void StepCameraOffsets(const std::vector<CameraState*>& cameras) {
-    for (CameraState* c : cameras) UpdateCameraOffset(*c);
+void StepCameraOffsets(const Settings& s, const std::vector<CameraState*>& cameras) {
+    for (CameraState* c : cameras) UpdateCameraOffset(*c, s);
 }
 
 }  // namespace
@@ -185,8 +185,8 @@ bool RasterizesInSoftware() {
 void InitScene() {
     scene.orbitLinesInLayer = RasterizesInSoftware();
     textureState.step = 0;
-    camera.retargetInit = true;
-    camera.distancesDirty = true;
+    PrimaryCamera().retargetInit = true;
+    PrimaryCamera().distancesDirty = true;
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -219,36 +219,41 @@ void InitScene() {
     DebugLog("Planet TEXs Zeroed.\n");
     InitSolarSystem();
     DebugLog("Solar System Inited.\n");
-    InitCamera();
-    InitViewCameras();
+    // A start steps the clocks once before its first frame.
+    AdvanceClocks(settings);
+    InitViewCameras(settings);
     DebugLog("Camera Inited.\n");
 }
 
-void RebuildScene() {
+void RebuildScene(const KeyboardState& keys) {
     InitSolarSystem();
-    camera.retargetInit = true;
-    InitCamera();
-    InitViewCameras();
+    PrimaryCamera().retargetInit = true;
+    AdvanceClocks(settings);  // as at the start
+    InitViewCameras(settings);
     // A new tour applies the light settings before its first update.
     ApplyLightSettings(settings);
-    for (CameraState* c : ViewCameras()) UpdateCamera(*c);
+    for (CameraState* c : ViewCameras()) UpdateCamera(*c, settings, keys);
 }
 
-void StepFrame() {
+void StepFrame(const KeyboardState& keys) {
     // Bound once for the whole step.
     const Settings& s = settings;
     const std::vector<CameraState*> cameras = ViewCameras();
     frameCounts = FrameCounts{};
-    LoadTexture();
     // The flag is taken here, by the frame that applies it: whoever raised it
     // (Apply, Cancel, OK) gets the lights of the record at the next frame.
-    if (settingsChanged.exchange(false, std::memory_order_acq_rel)) ApplyLightSettings(s);
+    scene.settingsLights = settingsChanged.exchange(false, std::memory_order_acq_rel);
     UpdateBodyPositions();
     UpdateMoonPositions();
-    StepCameras(s, cameras);
+    StepCameras(s, keys, cameras);
     // After the cameras: the geosynchronous view follows last frame's spin.
     UpdateSpinAngles();
-    StepCameraOffsets(cameras);
+    StepCameraOffsets(s, cameras);
+}
+
+void ApplyStepToGl(const Settings& s) {
+    LoadTexture();
+    if (scene.settingsLights || scene.newTourLights) ApplyLightSettings(s);
 }
 
 void ClearFrame() {
@@ -279,15 +284,15 @@ void RenderView(const SceneView& view) {
     glPopMatrix();
 
     glPushMatrix();
-    ApplyCameraTransform(c);
+    ApplyCameraTransform(c, s);
     if (s.orbitbrightness > 0) DrawTrailsAndClockHands(s);
     glEnable(GL_DEPTH_TEST);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i);
     WaitIfMuchQueued();
 
-    DrawAsteroids(s);
+    DrawAsteroids(s, view.pointBodyDiameter);
     WaitIfMuchQueued();
-    DrawComets(c);
+    DrawComets(s, c, view.pointBodyDiameter);
     WaitIfMuchQueued();
 
     glEnable(GL_DEPTH_TEST);
@@ -304,12 +309,28 @@ void LayOutViewsIfNone() {
     LayOutSceneViews(viewport[2], viewport[3]);
 }
 
-void DrawScene() {
+void StepScene(const KeyboardState& keys) {
     LayOutViewsIfNone();
-    StepFrame();
+    StepFrame(keys);
+    ApplyStepToGl(settings);
+}
+
+void DrawViews(double pointBodyDiameter) {
     ClearFrame();
-    for (const SceneView& view : sceneViews.views) RenderView(view);
+    for (SceneView view : sceneViews.views) {
+        view.pointBodyDiameter = pointBodyDiameter;
+        RenderView(view);
+    }
+}
+
+void EndFrameInstant() {
     if (!settings.paused) AdvanceClocks(settings);
+}
+
+void DrawScene(const KeyboardState& keys) {
+    StepScene(keys);
+    DrawViews(kPointBodyDiameter);
+    EndFrameInstant();
 }
 
 void SetViewport(int width, int height) {
@@ -334,8 +355,8 @@ void Shutdown3D() {
     loaderFlags.loaderAbort.store(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     while (!loaderFlags.loaderDone.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    DeleteLoadedTextures();
     FreeTextureTable();
-    DeleteLoadedTextures(solarSystem.bodies, kBodyCount);
     for (Planet& body : solarSystem.bodies) {
         body.pointsX.reset();
         body.pointsY.reset();

@@ -1,6 +1,7 @@
 #pragma once
 // The 3D scene as the render window drives it, and the renderer state other
 // drawing code shares.
+#include "camera/key_rates.h"
 #include "gl.h"
 #include "orbit/planet.h"
 #include "render/scene_views.h"
@@ -19,6 +20,8 @@ struct SceneState {
     double farPlane = 1;
     // Raised by the step when a camera starts a new tour this frame.
     bool newTourLights = false;
+    // Raised by the step when the settings changed since the last frame.
+    bool settingsLights = false;
     // The host's pixel format is hardware accelerated: InitScene then filters
     // the default texture object linearly.
     bool hwAccelerated = false;
@@ -33,14 +36,25 @@ extern SceneState scene;
 void InitScene();     // once per rendering context, with the context current
 // The scene part of ReinitScene (host/frame_loop.h), while no loader runs: the
 // body table rebuilt, every view's tour restarted and updated once.
-void RebuildScene();
-// One frame: StepFrame, ClearFrame, RenderView of each view, then the clocks
-// advance unless paused.
-void DrawScene();
-// Moves the world once per frame: one texture loaded, the lights when the
-// settings changed, the bodies and moons along their orbits, every view's
-// camera, the spin angles and the cameras' shifts towards their targets.
-void StepFrame();
+void RebuildScene(const KeyboardState& keys);
+// One frame: StepScene, DrawViews, EndFrameInstant.
+void DrawScene(const KeyboardState& keys);
+// The views laid out when there are none, the world stepped (StepFrame) and
+// the step applied to GL (ApplyStepToGl): the frame's instant, not yet drawn.
+void StepScene(const KeyboardState& keys);
+// ClearFrame, then every view drawn (RenderView) with bodies smaller than
+// pointBodyDiameter pixels on screen as points. The same instant may be drawn
+// more than once.
+void DrawViews(double pointBodyDiameter);
+// The clocks advance unless paused: the next frame shows the next instant.
+void EndFrameInstant();
+// Moves the world once per frame: the bodies and moons along their orbits,
+// every view's camera, the spin angles and the cameras' shifts towards their
+// targets. No GL: what the step changed that lives in GL is ApplyStepToGl's.
+void StepFrame(const KeyboardState& keys);
+// After the step, once per frame: one more texture loaded, and the light
+// settings applied when they changed or a tour starts anew.
+void ApplyStepToGl(const Settings& s);
 // The frame's drawing state, and the whole window cleared.
 void ClearFrame();
 // Draws the scene as the view's camera sees it into the view's rectangle;

@@ -1,8 +1,10 @@
 #include "render/scene_views.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "debug_log.h"
+#include "settings/settings.h"
 
 SceneViews sceneViews;
 
@@ -12,12 +14,13 @@ namespace {
 // the same flight.
 constexpr uint32_t kSeedStride = 7919;
 
-void StartTour(CameraState& c, size_t index) {
+// Further tour number `index` (1 on; 0 is the primary's) from a fresh camera.
+void StartFurtherTour(CameraState& c, size_t index, const Settings& s) {
     c = CameraState{};
     c.retargetInit = true;
     c.distancesDirty = true;
-    const uint32_t seed = StartingTourSeed() + kSeedStride * static_cast<uint32_t>(index + 1);
-    InitCamera(c, seed % 32768);
+    const uint32_t seed = StartingTourSeed() + kSeedStride * static_cast<uint32_t>(index);
+    InitCamera(c, seed % 32768, s);
 }
 
 }  // namespace
@@ -35,16 +38,16 @@ void LayOutSceneViews(int width, int height) {
     s.window.width = width;
     s.window.height = height;
     const std::vector<PlannedView> planned = PlanViews(s.monitors, s.window, s.monitorChoice);
-    size_t further = 0;
-    for (const PlannedView& p : planned) further = p.tour > further ? p.tour : further;
-    const size_t had = s.cameras.size();
-    s.cameras.resize(further);
-    for (size_t k = had; k < further; ++k) StartTour(s.cameras[k], k);
+    size_t tours = 1;  // the primary's, and one more for each further tour a view follows
+    for (const PlannedView& p : planned) tours = p.tour + 1 > tours ? p.tour + 1 : tours;
+    const size_t had = std::max<size_t>(s.cameras.size(), 1);
+    s.cameras.resize(tours);
+    for (size_t k = had; k < tours; ++k) StartFurtherTour(s.cameras[k], k, settings);
     s.views.assign(planned.size(), SceneView{});
     for (size_t k = 0; k < planned.size(); ++k) {
         const ViewRect& rect = planned[k].rect;
         s.views[k].rect = rect;
-        s.views[k].camera = planned[k].tour == 0 ? &camera : &s.cameras[planned[k].tour - 1];
+        s.views[k].camera = &s.cameras[planned[k].tour];
         s.views[k].primary = k == 0;
         s.views[k].displayScale = s.displayScale;
         DebugLog("View %d: %dx%d at %d,%d of %dx%d. Tour %d.\n", static_cast<int>(k), rect.width, rect.height,
@@ -52,12 +55,19 @@ void LayOutSceneViews(int width, int height) {
     }
 }
 
-void InitViewCameras() {
-    for (size_t k = 0; k < sceneViews.cameras.size(); ++k) StartTour(sceneViews.cameras[k], k);
+void InitViewCameras(const Settings& s) {
+    InitCamera(PrimaryCamera(), StartingTourSeed(), s);
+    std::vector<CameraState>& cameras = sceneViews.cameras;
+    for (size_t k = 1; k < cameras.size(); ++k) StartFurtherTour(cameras[k], k, s);
+}
+
+CameraState& PrimaryCamera() {
+    if (sceneViews.cameras.empty()) sceneViews.cameras.resize(1);
+    return sceneViews.cameras.front();
 }
 
 std::vector<CameraState*> ViewCameras() {
-    std::vector<CameraState*> cameras{&camera};
+    std::vector<CameraState*> cameras;
     for (CameraState& c : sceneViews.cameras) cameras.push_back(&c);
     return cameras;
 }

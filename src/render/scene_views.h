@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "camera/camera.h"
+#include "render/body_points.h"
 #include "render/monitor_choice.h"
 #include "render/view_layout.h"
 
 struct SceneView {
     ViewRect rect;
-    CameraState* camera = nullptr;  // the primary view looks through `camera`
+    CameraState* camera = nullptr;  // one of SceneViews::cameras
     bool primary = false;           // carries the legend and the status line
+    // Bodies smaller than this on screen (pixels) are drawn as points; 0 draws
+    // every body as geometry, however small.
+    double pointBodyDiameter = kPointBodyDiameter;
     float displayScale = 1.0f;      // the DPI / 96 it is drawn at
 };
 
@@ -19,7 +23,9 @@ struct SceneViews {
     MonitorRect window;                 // the window's place among the monitors
     float displayScale = 1.0f;          // the window's DPI / 96, as the host last reported it
     MonitorChoice monitorChoice = MonitorChoice::EachOwnTour;
-    std::vector<CameraState> cameras;   // of the views after the primary one
+    // One per tour, the primary's first (it exists before any layout); views
+    // that show the same tour share its camera.
+    std::vector<CameraState> cameras = std::vector<CameraState>(1);
     std::vector<SceneView> views;       // the primary first; rebuilt by LayOutSceneViews
 };
 
@@ -34,11 +40,13 @@ void SetMonitorChoice(MonitorChoice choice);
 // (by default one per monitor); a camera tour is started for each further
 // tour that has none yet.
 void LayOutSceneViews(int width, int height);
-// Starts the tours of the views after the primary one again (the primary's is
-// InitCamera's); each draws from a generator of its own.
-void InitViewCameras();
+// Starts every view's tour again, each from a generator of its own: the
+// primary's from the starting seed, the others' from seeds of their own.
+void InitViewCameras(const Settings& s);
+// The primary view's camera, whether or not the views are laid out yet.
+CameraState& PrimaryCamera();
 // The view that carries the legend and the status line.
 const SceneView& PrimaryView();
-// Every view's camera, the primary's first, whether or not the views are laid
+// Every tour's camera, the primary's first, whether or not the views are laid
 // out yet: what one step of the world moves.
 std::vector<CameraState*> ViewCameras();

@@ -13,7 +13,6 @@
 #include "settings/settings_store.h"
 
 Settings settings;
-bool skipSettingsReload = false;
 
 namespace {
 
@@ -110,10 +109,6 @@ void ApplyDefaultPaths(Settings& s, char drive, const std::string& installDir, c
 }
 
 void ReadSettings(Settings& s) {
-    if (skipSettingsReload) {
-        skipSettingsReload = false;
-        return;
-    }
     // A value missing from the settings file reads as its built-in default
     // (the registry reads it as 0); a missing path stays as it was.
     Settings defaults = s;

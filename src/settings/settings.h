@@ -62,9 +62,9 @@ struct Settings {
     uint32_t alphablend;  // never stored; 1 after every read
 };
 
-// The one record of the process, and the flag that makes the next read keep it.
+// The one record of the process: each program reads it from the store once, as
+// it starts, and every later change (the sheet, the keys) is made to it.
 extern Settings settings;
-extern bool skipSettingsReload;
 
 void ReadSettings(Settings& s);
 // False when the store did not take the values (the old ones are kept).

@@ -6,11 +6,7 @@
 #include <string>
 
 #include "orbit/body_table.h"
-#include "orbit/clocks.h"
-#include "render/scene.h"
-#include "host/keyboard.h"
 #include "settings/default_settings.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -24,9 +20,6 @@ constexpr int kEarthIndex = 3, kMarsIndex = 4;
 class CameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        camera = CameraState{};
-        keyboard = KeyboardState{};
-        settings = DefaultSettings();  // zoom on, sequential tour from Earth
         for (int i = 0; i < kBodyCount; ++i) {
             Planet& body = solarSystem.bodies[i];
             body.orbitRadius = kOrbitRadius[i];
@@ -37,11 +30,15 @@ protected:
         SeedTourRandom(camera.random, 12345);
     }
 
+    CameraState camera;
+    KeyboardState keyboard;
+    Settings settings = DefaultSettings();  // zoom on, sequential tour from Earth
+
     // The tour as the scene starts it.
     void StartTour() {
         camera.retargetInit = true;
         camera.distancesDirty = true;
-        InitCamera();
+        InitCamera(camera, StartingTourSeed(), settings);
         SeedTourRandom(camera.random, 12345);
     }
 
@@ -51,7 +48,7 @@ protected:
         settings.planetspecific = 1;
         settings.targetplanet = target;
         StartTour();
-        UpdateCamera();
+        UpdateCamera(camera, settings, keyboard);
         settings = saved;
         camera.toBodyChosen = false;
         camera.pitchGoalChosen = false;
@@ -77,7 +74,7 @@ TEST_F(CameraTest, InitCameraTakesDistancesFromTheStepTable) {
         settings.cameraapproachnum = c.approach;
         settings.cameraretreatnum = c.retreat;
         camera.cameraYaw = 123;
-        InitCamera();
+        InitCamera(camera, StartingTourSeed(), settings);
         EXPECT_FLOAT_EQ(camera.nearDistance, c.nearDistance);
         EXPECT_FLOAT_EQ(camera.farDistance, c.farDistance);
         EXPECT_EQ(camera.cameraYaw, 0);
@@ -116,7 +113,7 @@ TEST_F(CameraTest, ChooseNextTargetFollowsTheOrderSettings) {
         settings.targetplanet = c.targetplanet;
         camera.toBodyChosen = false;
         TourRandom copy = camera.random;
-        const int32_t chosen = ChooseNextTarget(c.current);
+        const int32_t chosen = ChooseNextTarget(camera, settings, c.current);
         if (c.expected < 0)
             EXPECT_EQ(chosen, (NextTourRandom(copy) % 10 + c.offset) % 10);
         else
@@ -130,7 +127,7 @@ TEST_F(CameraTest, RandomOrderReachesEveryBody) {
     settings.sequential = 0;
     bool seen[kBodyCount] = {};
     for (int i = 0; i < 1000; ++i) {
-        const int32_t chosen = ChooseNextTarget(0);
+        const int32_t chosen = ChooseNextTarget(camera, settings, 0);
         ASSERT_GE(chosen, 0);
         ASSERT_LT(chosen, kBodyCount);
         seen[chosen] = true;
@@ -151,7 +148,7 @@ TEST_F(CameraTest, RetargetWindowExcludesItsBounds) {
         SCOPED_TRACE("phase " + std::to_string(c.phase));
         TourOn(kEarthIndex, c.phase);
         camera.toBody = kEarthIndex;
-        UpdateCamera();
+        UpdateCamera(camera, settings, keyboard);
         EXPECT_EQ(camera.toBodyChosen, c.inWindow);
         EXPECT_EQ(camera.toBody, c.inWindow ? kMarsIndex : kEarthIndex);
         EXPECT_EQ(camera.targetBody, c.switched ? kMarsIndex : kEarthIndex);
@@ -163,10 +160,10 @@ TEST_F(CameraTest, TargetIsChosenOncePerWindow) {
     settings.randomorder = 1;
     settings.sequential = 0;
     TourOn(kEarthIndex, 81);
-    UpdateCamera();
+    UpdateCamera(camera, settings, keyboard);
     const int32_t chosen = camera.toBody;
     for (int frame = 0; frame < 100; ++frame) {
-        UpdateCamera();
+        UpdateCamera(camera, settings, keyboard);
         if (camera.tourPhase >= 100) break;
         ASSERT_EQ(camera.toBody, chosen);
     }
@@ -187,7 +184,7 @@ TEST_F(CameraTest, ElevationWindowExcludesItsBounds) {
         TourOn(kEarthIndex, c.phase);
         camera.fromBody = kMarsIndex;
         camera.cameraPitch = 0;
-        UpdateCamera();
+        UpdateCamera(camera, settings, keyboard);
         EXPECT_EQ(camera.pitchGoalChosen, c.inWindow);
         if (c.inWindow) {
             EXPECT_GE(camera.pitchGoal, -90);
@@ -220,14 +217,14 @@ TEST_F(CameraTest, PitchGlideLandsExactlyOnItsGoal) {
         camera.pitchStep = c.step;
         camera.pitchGoalChosen = true;
         for (int frame = 0; frame < 10; ++frame) {
-            UpdateCamera();
+            UpdateCamera(camera, settings, keyboard);
             const double left = std::fabs(static_cast<double>(camera.cameraPitch) - c.goal);
             ASSERT_LE(std::fabs(static_cast<double>(camera.cameraPitch) - c.pitch),
                       std::fabs(static_cast<double>(c.goal) - c.pitch) + 1e-6);
             if (left == 0) break;
         }
         EXPECT_EQ(camera.cameraPitch, c.goal);
-        UpdateCamera();
+        UpdateCamera(camera, settings, keyboard);
         EXPECT_EQ(camera.cameraPitch, c.goal);
         EXPECT_EQ(camera.pitchStep, 0);
     }
@@ -255,7 +252,7 @@ TEST_F(CameraTest, DistanceAndApproachFollowThePhase) {
         settings.cameraretreatnum = c.retreat;
         TourOn(kEarthIndex, c.phase);
         settings.paused = 1;
-        UpdateCamera();
+        UpdateCamera(camera, settings, keyboard);
         EXPECT_NEAR(camera.cameraDistance, c.distance, 1e-4);
         EXPECT_NEAR(camera.approachFactor, c.approachFactor, 1e-6);
     }
@@ -270,7 +267,7 @@ TEST_F(CameraTest, SpecificTargetWithBothStepsZeroStaysAtFourRadii) {
     const float expected = 4 * kDisplayRadius[kEarthIndex];
     bool crossedRetarget = false;
     for (int frame = 0; frame < 2600; ++frame) {  // more than one whole cycle
-        UpdateCamera();
+        UpdateCamera(camera, settings, keyboard);
         crossedRetarget |= camera.toBodyChosen;
         ASSERT_EQ(camera.targetBody, kEarthIndex) << "frame " << frame;
         ASSERT_NEAR(camera.cameraDistance, expected, 1e-6) << "frame " << frame;
@@ -297,7 +294,7 @@ TEST_F(CameraTest, PhaseStaysWithinAFullTurnWhicheverWayItRuns) {
         keyboard.cameraAdvanceRate = c.advanceRate;
         bool retargeted = false, glided = false;
         for (int frame = 0; frame < 2000; ++frame) {
-            UpdateCamera();
+            UpdateCamera(camera, settings, keyboard);
             ASSERT_GE(camera.tourPhase, 0);
             ASSERT_LE(camera.tourPhase, 360);
             retargeted |= camera.toBodyChosen;
@@ -328,7 +325,7 @@ TEST_F(CameraTest, NearDistanceBlendEndsOnTheNewTargetInEitherDirection) {
         float switchPhase = -1;  // where the new target was taken over
         for (int frame = 0; frame < 300; ++frame) {
             const float phase = camera.tourPhase;
-            UpdateCamera();
+            UpdateCamera(camera, settings, keyboard);
             if (switchPhase < 0 && camera.targetBody == kMarsIndex) switchPhase = phase;
             // The blend only ever moves from the old target's distance towards the new one's.
             const double gap = std::fabs(camera.nearDistance - newNear);
@@ -364,7 +361,7 @@ TEST_F(CameraTest, KeyRatesMoveTheCameraWhilePaused) {
         keyboard.cameraPitchRate = c.pitchRate;
         keyboard.cameraYawRate = c.yawRate;
         keyboard.cameraAdvanceRate = c.advanceRate;
-        for (int frame = 0; frame < kFrames; ++frame) UpdateCamera();
+        for (int frame = 0; frame < kFrames; ++frame) UpdateCamera(camera, settings, keyboard);
         EXPECT_NEAR(camera.cameraPitch, 10 + kFrames * c.pitchRate, 1e-3);
         EXPECT_NEAR(camera.cameraYaw, std::fmod(365 + kFrames * c.yawRate, 360.0), 1e-3);
         EXPECT_NEAR(camera.tourPhase, 180 + kFrames * c.advanceRate, 1e-3);
@@ -390,7 +387,7 @@ TEST_F(CameraTest, TourAdvancesBySpeedDivisorsUnlessPaused) {
         settings.cameraadvance = c.advance;
         settings.camerarotation = c.rotation;
         camera.cameraYaw = 100;
-        for (int frame = 0; frame < 10; ++frame) UpdateCamera();
+        for (int frame = 0; frame < 10; ++frame) UpdateCamera(camera, settings, keyboard);
         EXPECT_NEAR(camera.tourPhase, 180 + 10 * c.phaseStep, 1e-3);
         EXPECT_NEAR(camera.cameraYaw, 100 + 10 * c.yawStep, 1e-3);
         EXPECT_TRUE(std::isfinite(camera.cameraDistance));
@@ -401,7 +398,7 @@ TEST_F(CameraTest, YawWrapsAroundAFullTurn) {
     TourOn(kEarthIndex, 180);
     settings.camerarotation = 1;
     camera.cameraYaw = 359.5f;
-    UpdateCamera();
+    UpdateCamera(camera, settings, keyboard);
     EXPECT_NEAR(camera.cameraYaw, 0.5f, 1e-4);
 }
 
@@ -423,7 +420,7 @@ TEST_F(CameraTest, StartingATourSettlesOnOneTargetAtOnce) {
         settings.cameraapproachnum = c.approach;
         StartTour();
         camera.tourPhase = c.phase;
-        UpdateCamera();
+        UpdateCamera(camera, settings, keyboard);
         EXPECT_FALSE(camera.retargetInit);
         EXPECT_FALSE(camera.distancesDirty);
         EXPECT_EQ(camera.targetBody, kMarsIndex);
@@ -457,7 +454,7 @@ TEST_F(CameraTest, GeosynchronousViewTurnsWithTheTarget) {
         SCOPED_TRACE(c.name);
         TourOn(c.target, 180);
         settings.paused = 0;
-        UpdateCamera();  // one touring frame sets distance and approach
+        UpdateCamera(camera, settings, keyboard);  // one touring frame sets distance and approach
         const float distance = camera.cameraDistance, approach = camera.approachFactor;
         settings.geosynchronous = 1;
         Planet& body = solarSystem.bodies[c.target];
@@ -467,7 +464,7 @@ TEST_F(CameraTest, GeosynchronousViewTurnsWithTheTarget) {
         keyboard.cameraYawRate = -0.2f;
         keyboard.cameraAdvanceRate = 0.2f;
         const float phase = camera.tourPhase;
-        UpdateCamera();
+        UpdateCamera(camera, settings, keyboard);
         EXPECT_FLOAT_EQ(camera.cameraPitch, c.tilt);
         EXPECT_FLOAT_EQ(camera.cameraYaw, -body.spinAngle);
         EXPECT_EQ(camera.cameraDistance, distance);
@@ -483,7 +480,7 @@ TEST_F(CameraTest, GeosynchronousFromTheStartKeepsTheCameraAtTheCentre) {
     settings.planetspecific = 1;
     settings.targetplanet = 0;
     StartTour();
-    for (int frame = 0; frame < 100; ++frame) UpdateCamera();
+    for (int frame = 0; frame < 100; ++frame) UpdateCamera(camera, settings, keyboard);
     EXPECT_EQ(camera.cameraDistance, 0);
     EXPECT_EQ(camera.approachFactor, 0);
     EXPECT_FLOAT_EQ(camera.cameraPitch, 7.25f);

@@ -1,13 +1,12 @@
-// Texture paths, the table of files and the stepping through it (no files, so no GL).
+// Texture paths, the table of files and the pixels made from a bitmap.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "support/scratch_dir.h"
-#include "data/texture_load.h"
+#include "data/texture_bodies.h"
+#include "data/texture_image.h"
 #include "data/texture_table.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -26,40 +25,12 @@ TEST(TexturePathTest, TakesAtMost255CharactersOfEachPart) {
     EXPECT_EQ(std::string(buffer), std::string(255, 'd') + "/" + std::string(255, 'f'));
 }
 
-class TextureTableTest : public testing::Test {
-protected:
-    void SetUp() override {
-        textureState = TextureState();
-        static const char* const kFiles[] = {"sol.bmp", "mercury.bmp", "venus.bmp", "earth.bmp", "mars.bmp",
-                                             "jupiter.bmp", "saturn.bmp", "uranus.bmp", "neptune.bmp",
-                                             "pluto.bmp"};
-        for (int b = 0; b < kBodyCount; ++b) {
-            bodies[b].name = "body" + std::to_string(b);
-            bodies[b].textureFile = kFiles[b];
-        }
-        // Texture files are looked for in an empty folder: every load fails
-        // before any GL call.
-        std::strcpy(settings.texturedir, scratch.Path().c_str());
-    }
-    void GiveMoons(int body, std::initializer_list<const char*> textures) {
-        bodies[body].satellites.reset(new Satellite[textures.size()]);
-        bodies[body].satelliteCount = static_cast<int32_t>(textures.size());
-        int m = 0;
-        for (const char* t : textures) {
-            bodies[body].satellites[m].name = "moon" + std::to_string(m);
-            bodies[body].satellites[m++].textureFile = t;
-        }
-    }
-
-    ScratchDir scratch;
-    Planet bodies[kBodyCount];
-};
+class TextureTableTest : public testing::Test, protected TextureBodies {};
 
 TEST_F(TextureTableTest, ListsBodiesSharedTexturesThenMoonsInBodyOrder) {
     GiveMoons(5, {"io.bmp", ""});
     GiveMoons(3, {"moon.bmp"});
-    BuildTextureTable(bodies, kBodyCount);
-    const TextureTable& t = textureState.table;
+    const TextureTable t = BuildTextureTable(bodies, kBodyCount);
     ASSERT_EQ(t.fileNames.size(), 17u);
     ASSERT_EQ(t.records.size(), 17u);
     for (int b = 0; b < kBodyCount; ++b) {
@@ -76,39 +47,11 @@ TEST_F(TextureTableTest, ListsBodiesSharedTexturesThenMoonsInBodyOrder) {
     EXPECT_EQ(t.records[15], &bodies[5].satellites[0]);
     EXPECT_EQ(t.records[16], &bodies[5].satellites[1]);
     EXPECT_EQ(t.fileNames[16], "");
-}
-
-TEST_F(TextureTableTest, StepsThroughEveryEntryOnceThenStops) {
-    GiveMoons(3, {"moon.bmp"});
-    BuildTextureTable(bodies, kBodyCount);
-    for (int frame = 0; frame < 15; ++frame) {
-        EXPECT_EQ(textureState.step, frame);
-        LoadTexture();
+    for (size_t e = 0; e < t.records.size(); ++e) {
+        if (t.records[e]) {
+            EXPECT_EQ(t.records[e]->textureEntry, static_cast<int32_t>(e)) << "entry " << e;
+        }
     }
-    EXPECT_EQ(textureState.step, 15);
-    LoadTexture();
-    EXPECT_EQ(textureState.step, 15) << "the counter stays once everything was tried";
-    EXPECT_EQ(bodies[3].texture, 0u) << "a missing file gives no texture";
-}
-
-TEST_F(TextureTableTest, WithoutMoonsTheSharedStepsStillRun) {
-    BuildTextureTable(bodies, kBodyCount);
-    EXPECT_EQ(textureState.table.fileNames.size(), 14u);
-    for (int frame = 0; frame < 20; ++frame) LoadTexture();
-    EXPECT_EQ(textureState.step, 14);
-}
-
-TEST_F(TextureTableTest, ANewTableLoadsTheNewMoonsAgain) {
-    GiveMoons(3, {"moon.bmp"});
-    BuildTextureTable(bodies, kBodyCount);
-    for (int frame = 0; frame < 15; ++frame) LoadTexture();
-    GiveMoons(3, {"moon.bmp", "other.bmp"});
-    BuildTextureTable(bodies, kBodyCount);
-    EXPECT_EQ(textureState.step, kFirstMoonTextureEntry) << "bodies and shared textures are kept";
-
-    textureState.step = 3;  // a re-initialisation during the first frames
-    BuildTextureTable(bodies, kBodyCount);
-    EXPECT_EQ(textureState.step, 3);
 }
 
 TEST(TexturePixelsTest, SwapsToRedGreenBlueAndDerivesAlphaFromBrightness) {

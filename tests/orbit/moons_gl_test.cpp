@@ -1,7 +1,6 @@
 // Moons drawn off-screen: where they are and in which colour or map.
 #include <gtest/gtest.h>
 
-#include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/body_motion.h"
 #include "orbit/body_table.h"
@@ -10,6 +9,7 @@
 #include "render/moon_draw.h"
 #include "render/scene.h"
 #include "render/sphere_lists.h"
+#include "render/textures.h"
 #include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
@@ -121,11 +121,12 @@ TEST_F(MoonDrawTest, ItsOwnMapComesBeforeTheAsteroidMapTintedInItsColour) {
     EXPECT_GT(p.g, 150);
     EXPECT_LT(p.b, 40);
 
-    Moon().texture = SolidTexture(0, 255, 0);
+    UseTextureTable(BuildTextureTable(solarSystem.bodies, kBodyCount));
+    textureState.recordTextures[static_cast<size_t>(Moon().textureEntry)] = SolidTexture(0, 255, 0);
     p = DrawAndSampleMoon();
     EXPECT_LT(p.r, 40) << "own map, untinted";
     EXPECT_GT(p.g, 150);
-    GLuint names[] = {Moon().texture, textureState.AsteroidTexture};
+    GLuint names[] = {RecordTexture(Moon()), textureState.AsteroidTexture};
     glDeleteTextures(2, names);
 }
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "data/texture_table.h"
 #include "orbit/body_table.h"
 #include "orbit/moons.h"
 #include "orbit/orbit_fixture.h"
 #include "orbit/orbit_layout.h"
 #include "render/solar_system_init.h"
+#include "render/textures.h"
 #include "settings/settings_store.h"
 #include "support/scratch_dir.h"
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "data/texture_table.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "render/solar_system_init.h"
+#include "render/textures.h"
 #include "settings/default_settings.h"
 
 class SolarSystemTest : public testing::Test {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "data/texture_table.h"
 #include "orbit/body_table.h"
 #include "orbit/ephemeris.h"
 #include "orbit/orbit_fixture.h"

@@ -10,7 +10,6 @@
 #include <map>
 #include <string>
 
-#include "data/texture_table.h"
 #include "orbit/body_table.h"
 #include "orbit/ephemeris.h"
 #include "orbit/orbit_fixture.h"

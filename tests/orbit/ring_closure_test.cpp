@@ -11,7 +11,6 @@
 
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
-#include "data/texture_table.h"
 #include "orbit/body_table.h"
 #include "orbit/orbit_fixture.h"
 #include "orbit/orbit_points.h"

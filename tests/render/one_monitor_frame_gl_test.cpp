@@ -23,7 +23,6 @@
 #include "camera/camera.h"
 #include "gl.h"
 #include "host/frame_loop.h"
-#include "host/keyboard.h"
 #include "host/render_state.h"
 #include "orbit/clocks.h"
 #include "render/overlay.h"
@@ -80,7 +79,6 @@ protected:
         settings.drawmoons = 1;
         settings.clockhands = 1;
         cdDrive = 'D';  // no update check from a test
-        keyboard = KeyboardState{};
         clocks = SimulationClocks{};
         SetUtcClock([] { return int64_t{1700000000}; });  // 2023-11-14, for real time
         overlay.now = FixedNow;
@@ -104,8 +102,7 @@ protected:
         if (started_) StopScene();
         SetUtcClock(nullptr);
         SetMonitors({}, 0, 0);
-        sceneViews.cameras.clear();
-        sceneViews.views.clear();
+        sceneViews = SceneViews{};
         overlay.now = std::chrono::steady_clock::now;
         cdDrive = 0;
     }
@@ -119,7 +116,8 @@ protected:
     }
 
     static void Step() {
-        StepFrame();
+        StepFrame(KeyboardState{});
+        ApplyStepToGl(settings);
         if (!settings.paused) AdvanceClocks(settings);
     }
 
@@ -136,7 +134,7 @@ protected:
         ClearFrame();
         for (const SceneView& view : sceneViews.views) RenderView(view);
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
-        DrawOverlay();
+        DrawOverlay(settings, PrimaryView());
         return gl.ReadPixels();
     }
 
@@ -166,7 +164,8 @@ protected:
     std::vector<Pixel> CompareFrames(int frames, const std::function<void()>& afterStep = [] {}) {
         std::vector<Pixel> whole;
         for (int frame = 0; frame < frames; ++frame) {
-            StepFrame();
+            StepFrame(KeyboardState{});
+            ApplyStepToGl(settings);
             afterStep();
             whole = Draw(kWholeWindow);
             for (const Layout& layout : kOneMonitorLayouts) {
@@ -195,7 +194,7 @@ TEST_F(OneMonitorFrame, TheTourIsDrawnAsOverTheWholeWindow) {
 
 TEST_F(OneMonitorFrame, TheLegendIsDrawnAsOverTheWholeWindow) {
     // Right at the target: the legend shows at full brightness, top left.
-    const std::vector<Pixel> whole = CompareFrames(2, [] { camera.approachFactor = 1; });
+    const std::vector<Pixel> whole = CompareFrames(2, [] { PrimaryCamera().approachFactor = 1; });
     EXPECT_GT(CountLit(whole, 0, kHeight - 2 * overlay.legendHeight, kWidth / 2, kHeight), 20) << "the title";
 }
 

@@ -18,6 +18,7 @@
 #include "bodies/catalogues.h"
 #include "camera/camera.h"
 #include "host/frame_loop.h"
+#include "host/keyboard.h"
 #include "host/render_state.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
@@ -118,7 +119,7 @@ protected:
         }
         ASSERT_TRUE(CatalogueOrbitsReady()) << "the catalogues were not ready within 120 s";
         // Every map is loaded, one per frame, before any frame is compared.
-        for (int frame = 0; frame < 60; ++frame) StepFrame();
+        for (int frame = 0; frame < 60; ++frame) StepFrame(KeyboardState{});
     }
 
     void TearDown() override {
@@ -130,6 +131,7 @@ protected:
 
     // The stepped world from the place, its orbit lines drawn one way or the other.
     std::vector<Pixel> Draw(const Place& place, bool inLayer) {
+        CameraState& camera = PrimaryCamera();
         camera.targetBody = 0;  // the Sun: the scene is not shifted
         camera.approachFactor = 0;
         camera.cameraDistance =
@@ -149,7 +151,7 @@ private:
 };
 
 TEST_F(OrbitLineLayerFrame, LooksAsTheLinesDrawnOneByOne) {
-    StepFrame();
+    StepFrame(KeyboardState{});
     for (const Place& place : kPlaces) {
         const std::vector<Pixel> exact = Draw(place, false);
         const std::vector<Pixel> layer = Draw(place, true);

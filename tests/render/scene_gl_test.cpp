@@ -8,7 +8,6 @@
 #include "bodies/loader_flags.h"
 #include "camera/camera.h"
 #include "gl.h"
-#include "host/keyboard.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
 #include "render/rings.h"
@@ -38,7 +37,6 @@ protected:
         settings.paused = 1;     // the clocks stand still between frames
         settings.orbitbrightness = 100;
         settings.celestialgrid = 0;  // grid lines would cross the bodies' places
-        keyboard = KeyboardState{};
         loaderFlags.loaderDone.store(true);
         clocks = SimulationClocks{};
     }
@@ -56,19 +54,19 @@ protected:
         started_ = true;
         SetViewport(kSize, kSize);
         clocks.orbitClock = 0.3;
-        camera.retargetInit = false;
-        camera.distancesDirty = false;
-        camera.tourPhase = 0;
-        camera.nearDistance = camera.farDistance = camera.midDistance = distance;
-        camera.halfRange = 0;
-        camera.cameraDistance = distance;
-        camera.cameraPitch = pitch;
-        camera.cameraYaw = 0;
-        camera.targetBody = target;
+        PrimaryCamera().retargetInit = false;
+        PrimaryCamera().distancesDirty = false;
+        PrimaryCamera().tourPhase = 0;
+        PrimaryCamera().nearDistance = PrimaryCamera().farDistance = PrimaryCamera().midDistance = distance;
+        PrimaryCamera().halfRange = 0;
+        PrimaryCamera().cameraDistance = distance;
+        PrimaryCamera().cameraPitch = pitch;
+        PrimaryCamera().cameraYaw = 0;
+        PrimaryCamera().targetBody = target;
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene();
+        DrawScene(KeyboardState{});
         return gl.ReadPixels();
     }
 
@@ -79,11 +77,11 @@ protected:
         glMatrixMode(GL_MODELVIEW);
         glPushMatrix();
         glLoadIdentity();
-        glTranslatef(0, 0, -camera.cameraDistance);
-        glRotatef(camera.cameraPitch, 1, 0, 0);
-        glRotatef(camera.cameraYaw, 0, 1, 0);
+        glTranslatef(0, 0, -PrimaryCamera().cameraDistance);
+        glRotatef(PrimaryCamera().cameraPitch, 1, 0, 0);
+        glRotatef(PrimaryCamera().cameraYaw, 0, 1, 0);
         if (settings.planetzoom) {
-            glTranslated(-camera.dblCameraXDiff, -camera.dblCameraYDiff, -camera.dblCameraZDiff);
+            glTranslated(-PrimaryCamera().dblCameraXDiff, -PrimaryCamera().dblCameraYDiff, -PrimaryCamera().dblCameraZDiff);
         }
         local();
         GLdouble model[16], projection[16];
@@ -215,10 +213,10 @@ TEST_F(SceneDrawTest, MinorRingsLookTheSameWhateverNormalTheLastBodyLeft) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        glTranslatef(0, 0, -camera.cameraDistance);
-        glRotatef(camera.cameraPitch, 1, 0, 0);
-        glRotatef(camera.cameraYaw, 0, 1, 0);
-        glTranslated(-camera.dblCameraXDiff, -camera.dblCameraYDiff, -camera.dblCameraZDiff);
+        glTranslatef(0, 0, -PrimaryCamera().cameraDistance);
+        glRotatef(PrimaryCamera().cameraPitch, 1, 0, 0);
+        glRotatef(PrimaryCamera().cameraYaw, 0, 1, 0);
+        glTranslated(-PrimaryCamera().dblCameraXDiff, -PrimaryCamera().dblCameraYDiff, -PrimaryCamera().dblCameraZDiff);
         glEnable(GL_LIGHTING);
         glNormal3fv(left);
         DrawMinorRings(settings);

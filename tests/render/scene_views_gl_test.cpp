@@ -56,7 +56,6 @@ protected:
         settings.planetzoom = 1;
         settings.planetspecific = 1;  // centred on the target whatever the approach
         settings.specularreflectance = 0;
-        keyboard = KeyboardState{};
         loaderFlags.loaderDone.store(true);
         clocks = SimulationClocks{};
         SetMonitors({}, 0, 0);
@@ -68,20 +67,19 @@ protected:
     void TearDown() override {
         Shutdown3D();
         SetMonitors({}, 0, 0);
-        sceneViews.cameras.clear();
-        sceneViews.views.clear();
+        sceneViews = SceneViews{};
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene();
+        DrawScene(KeyboardState{});
         return gl.ReadPixels();
     }
 };
 
 TEST_F(SceneViewsTest, OneMonitorDrawsTheWholeWindowsFrame) {
     SetViewport(kWidth, kHeight);
-    HoldCamera(camera, kEarth, 1.5f);
-    camera.cameraPitch = 30;
+    HoldCamera(PrimaryCamera(), kEarth, 1.5f);
+    PrimaryCamera().cameraPitch = 30;
     Frame();  // compared from the second frame on: the first starts from InitScene's GL state
     const std::vector<Pixel> whole = Frame();
 
@@ -104,8 +102,8 @@ TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
     SetMonitors({{0, 0, 140, 120, true}, {140, 0, 100, 80, false}}, 0, 0);
     SetViewport(kWidth, kHeight);
     ASSERT_EQ(sceneViews.views.size(), 2u);
-    HoldCamera(camera, kSun, 1.5f);
-    HoldCamera(sceneViews.cameras[0], kJupiter, 0.6f);
+    HoldCamera(PrimaryCamera(), kSun, 1.5f);
+    HoldCamera(sceneViews.cameras[1], kJupiter, 0.6f);
     const std::vector<Pixel> pixels = Frame();
 
     // The Sun, lit head-on from the viewer: its colour times 0.9 (global
@@ -133,11 +131,11 @@ TEST_F(SceneViewsTest, TheStatusLineSitsInThePrimaryMonitorsView) {
     InitOverlay();
     const ViewRect& primary = PrimaryView().rect;
     ResizeOverlay(primary.width, primary.height, kHeight);
-    HoldCamera(camera, kSun, 30);  // the Sun small at the centre: the corners stay dark
-    HoldCamera(sceneViews.cameras[0], kSun, 30);
-    DrawScene();
+    HoldCamera(PrimaryCamera(), kSun, 30);  // the Sun small at the centre: the corners stay dark
+    HoldCamera(sceneViews.cameras[1], kSun, 30);
+    DrawScene(KeyboardState{});
     std::strcpy(overlay.statusText, "PAUSED");
-    DrawOverlay();
+    DrawOverlay(settings, PrimaryView());
     const std::vector<Pixel> pixels = gl.ReadPixels();
     ShutdownOverlay();
 

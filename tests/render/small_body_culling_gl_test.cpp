@@ -10,12 +10,12 @@
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
 #include "camera/camera.h"
-#include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/clocks.h"
 #include "render/catalogue_draw.h"
 #include "render/frame_counts.h"
 #include "render/small_body_batch.h"
+#include "render/textures.h"
 #include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
@@ -107,7 +107,7 @@ protected:
         asteroids.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         frameCounts = FrameCounts{};
-        DrawAsteroids(settings);
+        DrawAsteroids(settings, kPointBodyDiameter);
         asteroids.list.store(nullptr);
         return gl.ReadPixels();
     }
@@ -134,7 +134,7 @@ protected:
         comets.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         frameCounts = FrameCounts{};
-        DrawComets(CameraState{});
+        DrawComets(settings, CameraState{}, kPointBodyDiameter);
         comets.list.store(nullptr);
         return gl.ReadPixels();
     }

@@ -8,6 +8,7 @@
 #include "gl.h"
 #include "host/render_state.h"
 #include "render/overlay.h"
+#include "render/scene.h"
 #include "render/text_label.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
@@ -148,7 +149,8 @@ protected:
 
 TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
     EXPECT_EQ(overlay.legendHeight, 10);
-    DrawOverlay();
+    LayOutViewsIfNone();
+    DrawOverlay(settings, PrimaryView());
     EXPECT_GT(Brightest(0, kHeight - 10, 80, kHeight), 200);
     EXPECT_EQ(Brightest(0, 0, kWidth, kHeight - 10), 0);
 }
@@ -158,7 +160,8 @@ TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
 // window fits 24 lines of 10 pixels, so a smaller size is the one that shows.)
 TEST_F(OverlayGL, NewLegendSizeTakesEffectAtTheNextFrame) {
     settings.legendsize = 6;
-    DrawOverlay();
+    LayOutViewsIfNone();
+    DrawOverlay(settings, PrimaryView());
     EXPECT_EQ(overlay.legendHeight, 6);
     EXPECT_EQ(overlay.legendLogFont.height, 6);
     EXPECT_EQ(overlay.titleLogFont.height, 12);

@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         ClearSettingsStore();
         cdDrive = 0;
-        skipSettingsReload = false;
     }
 };
 
@@ -85,17 +84,6 @@ TEST_F(SettingsTest, DeletedLegendSizeRestoresDefaults) {
     EXPECT_EQ(again.planetsize, 4);
     EXPECT_EQ(again.orbitspeed, 20u);
     EXPECT_EQ(again.videomode, 7u) << "videomode has no default and stays as read";
-}
-
-TEST_F(SettingsTest, SkipReloadKeepsRecordOnceThenReads) {
-    Settings s{};
-    s.planetsize = 77;
-    skipSettingsReload = true;
-    ReadSettings(s);
-    EXPECT_EQ(s.planetsize, 77);
-    EXPECT_FALSE(skipSettingsReload);
-    ReadSettings(s);
-    EXPECT_EQ(s.planetsize, 4);
 }
 
 TEST_F(SettingsTest, SignedFieldsAreReadAsSigned) {

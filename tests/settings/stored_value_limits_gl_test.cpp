@@ -95,8 +95,8 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         InitAsteroids(inputs, catalogueLoader.loaderAbort);
         catalogueLoader.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
-            DrawScene();
-            DrawOverlay();
+            DrawScene(KeyboardState{});
+            DrawOverlay(settings, PrimaryView());
         }
         ShutdownOverlay();
         Shutdown3D();

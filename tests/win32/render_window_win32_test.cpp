@@ -45,7 +45,6 @@ TEST(GetCDDrive, OnlyACdRomDriveCounts) {
 
 TEST(GetCDDrive, CdDriveGivesPathsOnItAndStoresNothing) {
     ClearSettingsStore();
-    skipSettingsReload = false;
     answeredType = DRIVE_CDROM;
     cdDrive = GetCDDrive(FakeDriveType);
     ASSERT_NE(cdDrive, 0);

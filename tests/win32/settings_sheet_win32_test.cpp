@@ -62,10 +62,7 @@ class SettingsSheet : public testing::Test {
 protected:
     void SetUp() override {
         ClearSettingsStore();
-        skipSettingsReload = false;
-        ReadSettings(settings);  // first-run defaults
-        // As the application opens it: the pages keep the values in memory.
-        skipSettingsReload = true;
+        ReadSettings(settings);  // first-run defaults, as a program reads them at its start
         settingsSheet.writeSettings = CountingStore;
         settingsSheet.reinitScene = CountingReinit;
         run = &run_;
@@ -73,15 +70,17 @@ protected:
     void TearDown() override {
         settingsSheet.writeSettings = WriteSettings;
         settingsSheet.reinitScene = ReinitScene;
-        skipSettingsReload = false;
         run = nullptr;
         ClearSettingsStore();
     }
 
-    INT_PTR Show(std::vector<Step> steps) {
+    // The sheet on the record in memory, as the application opens it, or
+    // (fromStore) as the saver's configuration opens it.
+    INT_PTR Show(std::vector<Step> steps, bool fromStore = false) {
         run_.steps = std::move(steps);
+        run_.next = 0;
         const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunNextStep);
-        const INT_PTR result = ShowSettingsSheet(nullptr);
+        const INT_PTR result = fromStore ? ShowStoredSettingsSheet(nullptr) : ShowSettingsSheet(nullptr);
         KillTimer(nullptr, timer);
         EXPECT_EQ(run_.next, run_.steps.size()) << "the sheet closed before every step ran";
         return result;
@@ -335,19 +334,20 @@ TEST_F(SettingsSheet, FrameRateBarIsEnabledAndStoredByApplyAndOk) {
     EXPECT_EQ(reinitsAfterApply, 0);
 }
 
-TEST_F(SettingsSheet, PagesReadTheStoreUnlessTheRecordIsToBeKept) {
-    // The saver's configuration: nothing set, so each page reads the store.
+TEST_F(SettingsSheet, PagesShowTheRecordInMemoryOrTheStoreWhenNothingWasRead) {
     WriteSettingDword("cameraadvance", 55);
     WriteSettingDword("legendsize", 18);  // a stored record, not a first run
-    settings.cameraadvance = 3;
-    skipSettingsReload = false;
+    settings.cameraadvance = 3;  // a change made since the start (the keys, an earlier sheet)
     int shown = -1;
-    Show({
-        [&](HWND sheet) { shown = Position(CurrentPage(sheet), 1015); },
-        Press(PSBTN_CANCEL),
-    });
+    Step look = [&](HWND sheet) { shown = Position(CurrentPage(sheet), 1015); };
+    Show({look, Press(PSBTN_CANCEL)});
+    EXPECT_EQ(shown, 3) << "the application's sheet shows the record as the program holds it";
+    EXPECT_EQ(settings.cameraadvance, 3u);
+
+    // The saver's configuration has read nothing: the sheet reads the store once.
+    Show({look, Press(PSBTN_CANCEL)}, true);
     EXPECT_EQ(shown, 55);
-    EXPECT_EQ(settings.cameraadvance, 3u) << "Cancel restores the record as it was when the sheet opened";
+    EXPECT_EQ(settings.cameraadvance, 55u) << "Cancel restores the record as it was when the sheet opened";
 }
 
 }  // namespace

@@ -121,7 +121,6 @@ protected:
     void SetUp() override {
         ClearSettingsStore();
         cdDrive = 0;
-        skipSettingsReload = false;
     }
     void TearDown() override {
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, kInstallKeyPath);

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "bodies/comet_tail.h"
 #include "bodies/comets.h"
 #include "camera/camera.h"
 #include "gl.h"
 #include "render/catalogue_draw.h"
+#include "render/comet_tail_feedback.h"
 #include "support/offscreen_gl.h"
 
 namespace {

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "data/bmp_builder.h"
-#include "data/texture_load.h"
-#include "data/texture_table.h"
 #include "gl.h"
 #include "orbit/planet.h"
+#include "render/textures.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 #include "support/scratch_dir.h"
@@ -120,36 +119,42 @@ TEST_F(TextureGlTest, OneStepPerFrameGivesBodiesMoonsAndSharedTextures) {
     bodies[3].satellites.reset(new Satellite[2]);
     bodies[3].satelliteCount = 2;
     bodies[3].satellites[0].textureFile = "moon.bmp";
-    BuildTextureTable(bodies, kBodyCount);
+    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
 
     LoadTexture();
-    EXPECT_NE(bodies[0].texture, 0u) << "the Sun's map after the first frame";
-    EXPECT_EQ(bodies[3].texture, 0u);
+    EXPECT_NE(RecordTexture(bodies[0]), 0u) << "the Sun's map after the first frame";
+    EXPECT_EQ(RecordTexture(bodies[3]), 0u);
     for (int frame = 1; frame < 14; ++frame) LoadTexture();
-    EXPECT_NE(bodies[3].texture, 0u);
+    EXPECT_NE(RecordTexture(bodies[3]), 0u);
     EXPECT_NE(textureState.RingTexture, 0u);
     EXPECT_NE(textureState.AsteroidTexture, 0u);
     EXPECT_NE(textureState.CometTexture, 0u);
     EXPECT_NE(textureState.CometTailTexture, 0u);
-    EXPECT_EQ(bodies[3].satellites[0].texture, 0u);
+    EXPECT_EQ(RecordTexture(bodies[3].satellites[0]), 0u);
     LoadTexture();
-    EXPECT_NE(bodies[3].satellites[0].texture, 0u) << "moons follow the shared textures";
+    const GLuint moonMap = RecordTexture(bodies[3].satellites[0]);
+    EXPECT_NE(moonMap, 0u) << "moons follow the shared textures";
     LoadTexture();
-    EXPECT_EQ(bodies[3].satellites[1].texture, 0u) << "a moon without a map only advances the counter";
+    EXPECT_EQ(RecordTexture(bodies[3].satellites[1]), 0u) << "a moon without a map only advances the counter";
     EXPECT_EQ(textureState.step, 16);
 
-    DeleteSatelliteTextures(bodies[3]);
-    EXPECT_EQ(bodies[3].satellites[0].texture, 0u);
+    const GLuint earthMap = RecordTexture(bodies[3]);
+    bodies[3].satellites.reset(new Satellite[1]);  // the moons read again
+    bodies[3].satelliteCount = 1;
+    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    EXPECT_EQ(glIsTexture(moonMap), GL_FALSE) << "the old moons' maps are given back";
+    EXPECT_EQ(RecordTexture(bodies[3].satellites[0]), 0u);
+    EXPECT_EQ(RecordTexture(bodies[3]), earthMap) << "the bodies' maps are kept";
 
     // At shutdown every map goes back: a later context would reuse the names.
-    const GLuint sun = bodies[0].texture, ring = textureState.RingTexture;
-    bodies[3].satellites[0].texture = TextureLoad(scratch.Path("moon.bmp").c_str(), false, GL_NEAREST, GL_NEAREST,
-                                                  GL_REPEAT);
-    const GLuint moon = bodies[3].satellites[0].texture;
-    DeleteLoadedTextures(bodies, kBodyCount);
-    EXPECT_EQ(bodies[0].texture, 0u);
-    EXPECT_EQ(bodies[3].texture, 0u);
-    EXPECT_EQ(bodies[3].satellites[0].texture, 0u);
+    const GLuint sun = RecordTexture(bodies[0]), ring = textureState.RingTexture;
+    textureState.recordTextures[static_cast<size_t>(bodies[3].satellites[0].textureEntry)] =
+        TextureLoad(scratch.Path("moon.bmp").c_str(), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+    const GLuint moon = RecordTexture(bodies[3].satellites[0]);
+    DeleteLoadedTextures();
+    EXPECT_EQ(RecordTexture(bodies[0]), 0u);
+    EXPECT_EQ(RecordTexture(bodies[3]), 0u);
+    EXPECT_EQ(RecordTexture(bodies[3].satellites[0]), 0u);
     EXPECT_EQ(textureState.RingTexture, 0u);
     EXPECT_EQ(textureState.AsteroidTexture, 0u);
     EXPECT_EQ(textureState.CometTexture, 0u);

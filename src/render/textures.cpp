@@ -1,0 +1,127 @@
+#include "render/textures.h"
+
+#include <algorithm>
+
+#include "debug_log.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
+
+TextureState textureState;
+
+namespace {
+
+// The fields that hold the shared textures, in the order of kSharedTextureFiles.
+GLuint TextureState::* const kSharedTextureFields[] = {
+    &TextureState::RingTexture,
+    &TextureState::AsteroidTexture,
+    &TextureState::CometTexture,
+    &TextureState::CometTailTexture,
+};
+
+void UploadImage(GLenum target, const TextureImage& image, GLint components, GLenum format) {
+    // Rows are tightly packed; the default 4-byte alignment would read past
+    // the end of a block whose rows are not a multiple of 4 bytes.
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (target == GL_TEXTURE_1D) {
+        glTexImage1D(target, 0, components, image.width, 0, format, GL_UNSIGNED_BYTE, image.pixels.get());
+    } else {
+        glTexImage2D(target, 0, components, image.width, image.height, 0, format, GL_UNSIGNED_BYTE,
+                     image.pixels.get());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+}
+
+}  // namespace
+
+GLuint UploadTexture(const TextureImage& image, GLenum minFilter, GLenum magFilter, GLenum wrap) {
+    if (!image.pixels) return 0;
+    const GLenum target = image.height == 1 ? GL_TEXTURE_1D : GL_TEXTURE_2D;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(target, name);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(magFilter));
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    if (image.alpha) {
+        UploadImage(target, image, 4, GL_RGBA);
+    } else {
+        UploadImage(target, image, 3, GL_RGB);
+    }
+    return name;
+}
+
+GLuint TextureLoad(const char* path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap) {
+    return UploadTexture(ReadTextureImage(path, alpha), minFilter, magFilter, wrap);
+}
+
+const char* TexturePath(const char* fileName) {
+    BuildTexturePath(textureState.pathBuffer, settings.texturedir, PathSeparator(), fileName);
+    return textureState.pathBuffer;
+}
+
+void UseTextureTable(TextureTable table) {
+    TextureState& t = textureState;
+    const size_t kept = std::min(t.recordTextures.size(), static_cast<size_t>(kFirstMoonTextureEntry));
+    for (size_t e = kept; e < t.recordTextures.size(); ++e) {
+        if (t.recordTextures[e] != 0) glDeleteTextures(1, &t.recordTextures[e]);
+    }
+    t.recordTextures.resize(kept);
+    t.recordTextures.resize(table.records.size(), 0);
+    t.table = std::move(table);
+    t.step = std::min(t.step, kFirstMoonTextureEntry);
+}
+
+void FreeTextureTable() {
+    textureState.table = TextureTable();
+    textureState.recordTextures.clear();
+}
+
+void DeleteLoadedTextures() {
+    TextureState& t = textureState;
+    for (GLuint& texture : t.recordTextures) {
+        if (texture != 0) glDeleteTextures(1, &texture);
+        texture = 0;
+    }
+    for (GLuint TextureState::*field : kSharedTextureFields) {
+        GLuint& texture = t.*field;
+        if (texture != 0) glDeleteTextures(1, &texture);
+        texture = 0;
+    }
+}
+
+GLuint RecordTexture(const Planet& record) {
+    const std::vector<GLuint>& names = textureState.recordTextures;
+    const int entry = record.textureEntry;
+    return entry >= 0 && static_cast<size_t>(entry) < names.size() ? names[static_cast<size_t>(entry)] : 0;
+}
+
+bool TexturesLoaded() {
+    const int length = static_cast<int>(textureState.table.fileNames.size());
+    return textureState.step >= std::max(length, kFirstMoonTextureEntry);
+}
+
+void LoadTexture() {
+    TextureState& t = textureState;
+    const int s = t.step;
+    const int length = static_cast<int>(t.table.fileNames.size());
+    if (TexturesLoaded()) return;
+
+    if (s < length && !t.table.fileNames[s].empty()) {
+        const std::string& fileName = t.table.fileNames[s];
+        DebugLog("LoadTexture '%s'\n", fileName.c_str());
+        if (Planet* record = t.table.records[s]) {
+            if (!record->name.empty()) DebugLog("    into planet '%s'\n", record->name.c_str());
+            t.recordTextures[s] = TextureLoad(TexturePath(fileName.c_str()), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+        }
+    }
+    const int shared = s - kFirstSharedTextureEntry;
+    if (shared >= 0 && s < kFirstMoonTextureEntry) {
+        const SharedTextureFile& file = kSharedTextureFiles[shared];
+        t.*kSharedTextureFields[shared] = TextureLoad(TexturePath(file.fileName), file.alpha, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+    }
+    ++t.step;
+}

@@ -1,0 +1,58 @@
+// The texture table loaded one entry per frame (no files, so no GL).
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/texture_bodies.h"
+#include "render/textures.h"
+#include "settings/settings.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+class TextureStepsTest : public testing::Test, protected TextureBodies {
+protected:
+    void SetUp() override {
+        textureState = TextureState();
+        // Texture files are looked for in an empty folder: every load fails
+        // before any GL call.
+        std::strcpy(settings.texturedir, scratch.Path().c_str());
+    }
+
+    ScratchDir scratch;
+};
+
+TEST_F(TextureStepsTest, StepsThroughEveryEntryOnceThenStops) {
+    GiveMoons(3, {"moon.bmp"});
+    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    for (int frame = 0; frame < 15; ++frame) {
+        EXPECT_EQ(textureState.step, frame);
+        LoadTexture();
+    }
+    EXPECT_EQ(textureState.step, 15);
+    LoadTexture();
+    EXPECT_EQ(textureState.step, 15) << "the counter stays once everything was tried";
+    EXPECT_EQ(RecordTexture(bodies[3]), 0u) << "a missing file gives no texture";
+}
+
+TEST_F(TextureStepsTest, WithoutMoonsTheSharedStepsStillRun) {
+    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    EXPECT_EQ(textureState.table.fileNames.size(), 14u);
+    for (int frame = 0; frame < 20; ++frame) LoadTexture();
+    EXPECT_EQ(textureState.step, 14);
+}
+
+TEST_F(TextureStepsTest, ANewTableLoadsTheNewMoonsAgain) {
+    GiveMoons(3, {"moon.bmp"});
+    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    for (int frame = 0; frame < 15; ++frame) LoadTexture();
+    GiveMoons(3, {"moon.bmp", "other.bmp"});
+    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    EXPECT_EQ(textureState.step, kFirstMoonTextureEntry) << "bodies and shared textures are kept";
+
+    textureState.step = 3;  // a re-initialisation during the first frames
+    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    EXPECT_EQ(textureState.step, 3);
+}
+
+}  // namespace
