@@ -42,7 +42,7 @@ void SetFilters(GLuint texture, bool enhanced, GLint minification, float anisotr
 
 bool IsSoftwareRenderer(const char* renderer) {
     if (renderer == nullptr) return true;
-    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "GDI Generic", "SwiftShader"}) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "GDI Generic", "SwiftShader"}) {
         if (std::strstr(renderer, name) != nullptr) return true;
     }
     return false;

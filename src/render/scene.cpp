@@ -21,6 +21,7 @@
 #include "render/map_filters.h"
 #include "render/moon_draw.h"
 #include "render/orbit_drawing.h"
+#include "render/orbit_line_layer.h"
 #include "render/rings.h"
 #include "render/shadows.h"
 #include "render/solar_system_init.h"
@@ -185,6 +186,7 @@ void RotateToPole(int index) {
 }
 
 void InitScene() {
+    scene.orbitLinesInLayer = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     textureState.step = 0;
     ForgetMapFilters();
     PrimaryCamera().retargetInit = true;
@@ -375,6 +377,7 @@ void Shutdown3D() {
     ShutdownCatalogues();
     FreeStarDrawing();
     FreeSphereLists();
+    orbitLineLayer.Free();
     FreeSunGlow();
     FreeAtmospheres();
     if (scene.quadric) {

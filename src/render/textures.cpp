@@ -123,11 +123,16 @@ GLuint RecordTexture(const Planet& record) {
     return entry >= 0 && static_cast<size_t>(entry) < names.size() ? names[static_cast<size_t>(entry)] : 0;
 }
 
+bool TexturesLoaded() {
+    const int length = static_cast<int>(textureState.table.fileNames.size());
+    return textureState.step >= std::max(length, kFirstMoonTextureEntry);
+}
+
 void LoadTexture() {
     TextureState& t = textureState;
     const int s = t.step;
     const int length = static_cast<int>(t.table.fileNames.size());
-    if (s >= std::max(length, kFirstMoonTextureEntry)) return;
+    if (TexturesLoaded()) return;
 
     // The Enhanced look filters the maps between mip levels; the Classic
     // look reads the base level only and saves the levels' memory.
