@@ -47,7 +47,8 @@ void SelectSurface(const Satellite& moon, Colour c) {
     glColor3f(c.red, c.green, c.blue);
 }
 
-void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon) {
+void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon, GLUquadric* quadric,
+              SphereLists& spheres) {
     glPushMatrix();
     glDisable(GL_LIGHTING);
     glDisable(GL_ALPHA_TEST);
@@ -75,19 +76,19 @@ void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon) {
     glRotatef(moon.spinAngle, 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
     const int sides = static_cast<int>(s.polysides);
-    DrawQuadricSphere(moon.displayRadius, sides);
+    spheres.Draw(quadric, moon.displayRadius, sides);
     if (s.wireframe) DrawWireBody(s, moon);
     glPopMatrix();
 }
 
 }  // namespace
 
-void DrawMoons(const Settings& s, int bodyIndex) {
+void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereLists& spheres) {
     const Planet& body = solarSystem.bodies[bodyIndex];
     for (int m = 0; m < body.satelliteCount; ++m) {
         const Satellite& moon = body.satellites[m];
         if (!moon.pointsX) continue;
-        DrawMoon(s, body, moon);
+        DrawMoon(s, body, moon, quadric, spheres);
         ++frameCounts.moons;
     }
 }

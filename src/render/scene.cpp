@@ -20,7 +20,6 @@
 #include "render/orbit_drawing.h"
 #include "render/rings.h"
 #include "render/solar_system_init.h"
-#include "render/sphere_lists.h"
 #include "render/textures.h"
 #include "render/wire_shapes.h"
 #include "settings/run_flags.h"
@@ -124,7 +123,7 @@ void DrawBody(const Settings& s, int index) {
         }
         glEnable(GL_ALPHA_TEST);
         const int sides = static_cast<int>(s.polysides);
-        DrawQuadricSphere(body.displayRadius, sides);
+        scene.sphereLists.Draw(scene.quadric, body.displayRadius, sides);
         glDisable(GL_TEXTURE_2D);
     } else {
         glDisable(GL_TEXTURE_2D);
@@ -135,7 +134,7 @@ void DrawBody(const Settings& s, int index) {
 
     if (s.drawmoons) {
         if (s.textures && texture != 0) glEnable(GL_TEXTURE_2D);
-        DrawMoons(s, index);
+        DrawMoons(s, index, scene.quadric, scene.sphereLists);
     }
 
     if (index == kSun) {
@@ -264,7 +263,7 @@ void RenderView(const SceneView& view) {
     glPushMatrix();
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
-    DrawStars(view);
+    DrawStars(view, scene.catalogues.stars);
     WaitIfMuchQueued();
     glPopMatrix();
 
@@ -275,9 +274,9 @@ void RenderView(const SceneView& view) {
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i);
     WaitIfMuchQueued();
 
-    DrawAsteroids(s, view.pointBodyDiameter);
+    DrawAsteroids(s, view.pointBodyDiameter, scene.catalogues.asteroids);
     WaitIfMuchQueued();
-    DrawComets(s, c, view.pointBodyDiameter);
+    DrawComets(s, c, view.pointBodyDiameter, scene.catalogues.comets);
     WaitIfMuchQueued();
 
     glEnable(GL_DEPTH_TEST);
@@ -351,8 +350,8 @@ void Shutdown3D() {
         body.satelliteCount = 0;
     }
     ShutdownCatalogues();
-    FreeStarDrawing();
-    FreeSphereLists();
+    FreeStarDrawing(scene.catalogues.stars);
+    scene.sphereLists.Free();
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;

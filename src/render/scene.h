@@ -4,7 +4,9 @@
 #include "camera/key_rates.h"
 #include "gl.h"
 #include "orbit/planet.h"
+#include "render/catalogue_drawing.h"
 #include "render/scene_views.h"
+#include "render/sphere_lists.h"
 #include "settings/settings.h"
 
 struct SceneState {
@@ -15,6 +17,10 @@ struct SceneState {
     float lightPosition[4] = {-150, 150, 150, 1};
     // The one quadric every sphere and disk of the scene is drawn with.
     GLUquadric* quadric = nullptr;
+    // What the drawing keeps between frames: the bodies' sphere lists and the
+    // catalogues' batches, belonging to the rendering context.
+    SphereLists sphereLists;
+    CatalogueDrawing catalogues;
     double aspect = 1;
     double nearPlane = 0.001;
     double farPlane = 1;

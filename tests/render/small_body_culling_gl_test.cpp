@@ -63,6 +63,8 @@ void StandStill(OrbitBlock& record, const double at[3]) {
 class SmallBodyCullingTest : public testing::Test {
 protected:
     OffscreenGl gl{kWidth, kHeight};
+    AsteroidDrawing asteroidDrawing;
+    CometDrawing cometDrawing;
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -107,7 +109,7 @@ protected:
         asteroids.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         frameCounts = FrameCounts{};
-        DrawAsteroids(settings, kPointBodyDiameter);
+        DrawAsteroids(settings, kPointBodyDiameter, asteroidDrawing);
         asteroids.list.store(nullptr);
         return gl.ReadPixels();
     }
@@ -134,7 +136,7 @@ protected:
         comets.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         frameCounts = FrameCounts{};
-        DrawComets(settings, CameraState{}, kPointBodyDiameter);
+        DrawComets(settings, CameraState{}, kPointBodyDiameter, cometDrawing);
         comets.list.store(nullptr);
         return gl.ReadPixels();
     }

@@ -119,6 +119,7 @@ class StarFieldSky : public testing::Test {
 protected:
     static constexpr int kWidth = 512, kHeight = 384;
     OffscreenGl gl{kWidth, kHeight};
+    StarDrawing drawing;
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -133,7 +134,7 @@ protected:
     }
 
     void TearDown() override {
-        FreeStarDrawing();
+        FreeStarDrawing(drawing);
         ShutdownStars();
     }
 
@@ -151,7 +152,7 @@ protected:
         SceneView view;
         view.rect = {0, 0, kWidth, kHeight};
         view.camera = &camera;
-        DrawStars(view);
+        DrawStars(view, drawing);
         return gl.ReadPixels();
     }
 
