@@ -39,10 +39,10 @@ double LargestRadius(const Asteroid& a) {
     return a.displayRadius * std::max({a.shapeX, a.shapeY, a.shapeZ}) / 100.0;
 }
 
-void GatherOrbitLines(const ScreenScale& scale, uint32_t orbitBrightness, AsteroidDrawing& d) {
+void GatherOrbitLines(const ScreenScale& scale, uint32_t orbitBrightness, AsteroidDrawing& d, DrawingQueue& queue) {
     // Depth writes and texturing stay off: with orbit lines shown the bodies
     // are drawn plain and without depth writes.
-    d.orbits.Begin(true);
+    d.orbits.Begin(&queue);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(orbitBrightness, 400u) / 400.0 * 255));
     for (const PlacedAsteroid& p : d.placed) {
         const Asteroid& a = *p.record;
@@ -73,11 +73,11 @@ SmallBodyPlacement AsteroidPlacement(const Asteroid& a, int index, const double 
 // is counted as geometry or point, but only those whose bounding sphere
 // reaches into the view are sent to GL: the others could not light a pixel.
 void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double pointBodyDiameter,
-                        AsteroidDrawing& d) {
+                        AsteroidDrawing& d, DrawingQueue& queue) {
     double viewer[3];
     ViewerPosition(scale, viewer);
     d.points.Clear();
-    d.bodies.Begin();
+    d.bodies.Begin(queue);
     for (const PlacedAsteroid& p : d.placed) {
         const Asteroid& a = *p.record;
         const double radius = LargestRadius(a);
@@ -95,13 +95,13 @@ void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double p
     frameCounts.asteroidBodiesSent += d.bodies.Bodies();
     frameCounts.asteroidPointsSent += d.points.Size();
     const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-    d.points.Draw();
+    d.points.Draw(queue);
     if (textured) glEnable(GL_TEXTURE_2D);
 }
 
 }  // namespace
 
-void DrawAsteroids(const Settings& s, double pointBodyDiameter, AsteroidDrawing& drawing) {
+void DrawAsteroids(const Settings& s, double pointBodyDiameter, AsteroidDrawing& drawing, DrawingQueue& queue) {
     if (s.solids) {
         glEnable(GL_LIGHTING);
         const GLfloat noSpecular[4] = {0, 0, 0, 0};
@@ -120,8 +120,8 @@ void DrawAsteroids(const Settings& s, double pointBodyDiameter, AsteroidDrawing&
         const int32_t shown = ShownCount(s.asteroidcount, s.asteroidmax, asteroids.header.count);
         const ScreenScale scale = CurrentScreenScale();
         PlaceShownAsteroids(list, shown, clocks.orbitClock, drawing.placed);
-        if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness, drawing);
-        DrawAsteroidBodies(scale, clocks.rotationClock, pointBodyDiameter, drawing);
+        if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness, drawing, queue);
+        DrawAsteroidBodies(scale, clocks.rotationClock, pointBodyDiameter, drawing, queue);
     }
     glDisable(GL_TEXTURE_2D);
 }

@@ -52,8 +52,8 @@ void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, std::vector
 
 // Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
 // clock hand when those are on.
-void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& d) {
-    d.orbits.Begin(true);
+void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& d, DrawingQueue& queue) {
+    d.orbits.Begin(&queue);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(s.orbitbrightness, 200u) / 200.0 * 255));
     const uint8_t rgba[4] = {128, 128, 128, alpha};
     for (const PlacedComet& p : d.placed) {
@@ -236,7 +236,8 @@ void DrawHeads(SmallBodyBatch& headBatch) {
 
 }  // namespace
 
-void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter, CometDrawing& drawing) {
+void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter, CometDrawing& drawing,
+                DrawingQueue& queue) {
     if (s.solids) {
         glEnable(GL_LIGHTING);
         if (s.textures) {
@@ -257,19 +258,19 @@ void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiamete
         const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
         PlaceShownComets(list, shown, clocks.orbitClock, drawing.placed);
         if (s.drawcometorbits && s.orbitbrightness != 0) {
-            DrawCometOrbits(s, scale, drawing);
+            DrawCometOrbits(s, scale, drawing, queue);
             if (textured) glEnable(GL_TEXTURE_2D);
         }
         // The tails first, then the opaque heads over them, as each comet
         // drew its tail and then its head.
         for (const PlacedComet& p : drawing.placed) DrawTailOf(p, c);
         drawing.points.Clear();
-        drawing.heads.Begin();
+        drawing.heads.Begin(queue);
         for (const PlacedComet& p : drawing.placed) AddHead(p, c, scale, viewer, pointBodyDiameter, drawing);
         DrawHeads(drawing.heads);
         // The heads smaller than a pixel, unlit like the drawn ones.
         frameCounts.cometPointsSent += drawing.points.Size();
-        drawing.points.Draw();
+        drawing.points.Draw(queue);
         glEnable(GL_LIGHTING);
     }
     glPopMatrix();

@@ -84,11 +84,12 @@ void OrbitLineBatch::AddClockHand(const double p[3], const uint8_t rgba[4]) {
     Put(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), rgba);
 }
 
-void OrbitLineBatch::Begin(bool draw) {
+void OrbitLineBatch::Begin(DrawingQueue* queue) {
     vertices_.clear();
     orbits_ = 0;
     lines_ = 0;
-    drawing_ = draw;
+    drawing_ = queue != nullptr;
+    queue_ = queue;
     if (!drawing_) return;
     vertices_.reserve(kChunkVertices);
     glDisable(GL_LIGHTING);
@@ -109,8 +110,8 @@ void OrbitLineBatch::Flush() {
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
     // A software rasterizer bins every line into each screen tile it crosses:
     // at full scale with every orbit line, a frame's lines held at once came to about 95 MB.
-    NoteQueuedPrimitives(vertices_.size() / 2);
-    WaitIfMuchQueued();
+    queue_->NotePrimitives(vertices_.size() / 2);
+    queue_->WaitIfMuchQueued();
     vertices_.clear();
 }
 

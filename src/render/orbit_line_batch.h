@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "orbit/orbit_block.h"
+#include "render/drawing_queue.h"
 #include "render/screen_scale.h"
 
 struct OrbitLineVertex {
@@ -29,8 +30,8 @@ public:
     // the copies GL makes of client arrays grow with the number of orbits
     // (whole-frame arrays of a million vertices cost tens of megabytes); the
     // drawing queue keeps the work GL has queued from growing with them too.
-    // Without drawing the lines are only kept and counted.
-    void Begin(bool draw);
+    // Without a queue the lines are not drawn, only kept and counted.
+    void Begin(DrawingQueue* queue);
     // The record's closed path, thinned for its size on screen. The record
     // must have its points ready.
     void AddOrbit(const OrbitBlock& record, const ScreenScale& scale, const uint8_t rgba[4]);
@@ -48,6 +49,7 @@ private:
     void Flush();
     std::vector<OrbitLineVertex> vertices_;  // pairs: GL_LINES
     bool drawing_ = false;
+    DrawingQueue* queue_ = nullptr;  // while drawing
     int32_t orbits_ = 0;
     int32_t lines_ = 0;
 };

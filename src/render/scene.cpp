@@ -14,7 +14,6 @@
 #include "orbit/real_sky.h"
 #include "render/catalogue_draw.h"
 #include "render/display_scale.h"
-#include "render/drawing_queue.h"
 #include "render/frame_counts.h"
 #include "render/moon_draw.h"
 #include "render/orbit_drawing.h"
@@ -245,7 +244,7 @@ void ClearFrame() {
     // Depth is cleared in both modes: a line-only frame tests depth too, and a
     // stale buffer from an earlier solid frame would hide its lines.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ForgetQueuedDrawing();
+    scene.queue.Forget();
 }
 
 void RenderView(const SceneView& view) {
@@ -263,8 +262,8 @@ void RenderView(const SceneView& view) {
     glPushMatrix();
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
-    DrawStars(view, scene.catalogues.stars);
-    WaitIfMuchQueued();
+    DrawStars(view, scene.catalogues.stars, scene.queue);
+    scene.queue.WaitIfMuchQueued();
     glPopMatrix();
 
     glPushMatrix();
@@ -272,12 +271,12 @@ void RenderView(const SceneView& view) {
     if (s.orbitbrightness > 0) DrawTrailsAndClockHands(s);
     glEnable(GL_DEPTH_TEST);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i);
-    WaitIfMuchQueued();
+    scene.queue.WaitIfMuchQueued();
 
-    DrawAsteroids(s, view.pointBodyDiameter, scene.catalogues.asteroids);
-    WaitIfMuchQueued();
-    DrawComets(s, c, view.pointBodyDiameter, scene.catalogues.comets);
-    WaitIfMuchQueued();
+    DrawAsteroids(s, view.pointBodyDiameter, scene.catalogues.asteroids, scene.queue);
+    scene.queue.WaitIfMuchQueued();
+    DrawComets(s, c, view.pointBodyDiameter, scene.catalogues.comets, scene.queue);
+    scene.queue.WaitIfMuchQueued();
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another

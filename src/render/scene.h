@@ -5,6 +5,7 @@
 #include "gl.h"
 #include "orbit/planet.h"
 #include "render/catalogue_drawing.h"
+#include "render/drawing_queue.h"
 #include "render/scene_views.h"
 #include "render/sphere_lists.h"
 #include "settings/settings.h"
@@ -21,6 +22,8 @@ struct SceneState {
     // catalogues' batches, belonging to the rendering context.
     SphereLists sphereLists;
     CatalogueDrawing catalogues;
+    // The drawing sent to GL since it last finished.
+    DrawingQueue queue;
     double aspect = 1;
     double nearPlane = 0.001;
     double farPlane = 1;

@@ -61,7 +61,7 @@ void CallGridLines(double r, CelestialGridList& gridList) {
 // the brightest as spheres, the rest as points, in the celestial frame. Only
 // the spheres and cells of points the view may show are sent to GL.
 void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view,
-                        StarDrawing& drawing) {
+                        StarDrawing& drawing, DrawingQueue& queue) {
     const ViewRect& rect = view.rect;
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
@@ -72,13 +72,13 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
     glPopMatrix();
 
     drawing.spheres.Place(catalogue.stars.data(), spheres, sizes);
-    frameCounts.starSpheresSent += drawing.spheres.Draw();
+    frameCounts.starSpheresSent += drawing.spheres.Draw(queue);
     frameCounts.starSpheres += spheres;
 
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
     frameCounts.starPointsSent +=
-        drawing.points.Draw(catalogue, spheres, shown, rect.width, rect.height, view.displayScale);
+        drawing.points.Draw(queue, catalogue, spheres, shown, rect.width, rect.height, view.displayScale);
     glPopMatrix();
     if (shown > spheres) frameCounts.starPoints += shown - spheres;
     glPopMatrix();
@@ -107,7 +107,7 @@ StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeig
     return sizes;
 }
 
-void DrawStars(const SceneView& view, StarDrawing& drawing) {
+void DrawStars(const SceneView& view, StarDrawing& drawing, DrawingQueue& queue) {
     // Bound once; everything below reads these and the view.
     const Settings& s = settings;
     const StarSizes sizes = StarSizesFor(view.camera->cameraDistance, view.rect.width, view.rect.height);
@@ -121,7 +121,7 @@ void DrawStars(const SceneView& view, StarDrawing& drawing) {
     if (catalogue != nullptr) {
         const int32_t records = static_cast<int32_t>(catalogue->stars.size());
         const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing);
+        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, queue);
     }
     glEnable(GL_DEPTH_TEST);
 }
