@@ -6,12 +6,10 @@
 
 #include "bodies/catalogues.h"
 #include "render/frame_counts.h"
+#include "render/textures.h"
 
 namespace {
-long long WallMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
+long long MillisecondsSinceStart() { return std::llround(SecondsSinceProcessStart() * 1000); }
 
 void PrintDrawnCounts() {
     const FrameCounts& c = frameCounts;
@@ -45,16 +43,17 @@ bool BenchmarkFramePresented(FrameBenchmark& b) {
     const auto now = std::chrono::steady_clock::now();
     if (!b.firstShown) {
         b.firstShown = true;
-        std::printf("benchmark first-frame-ms %lld\n", WallMilliseconds());
+        std::printf("benchmark first-frame-ms %lld\n", MillisecondsSinceStart());
         std::fflush(stdout);
     }
     if (b.timed < 0) {
-        if (!CatalogueOrbitsReady()) return false;
-        std::printf("benchmark orbits-ready-ms %lld\n", WallMilliseconds());
+        // Timed from the steady state on: nothing more is loaded.
+        if (!CatalogueOrbitsReady() || !TexturesLoaded()) return false;
+        std::printf("benchmark orbits-ready-ms %lld\n", MillisecondsSinceStart());
         std::fflush(stdout);
         b.timed = 0;
         b.timingStart = now;
-        b.cpuStart = std::clock();
+        ReadProcessCounters(b.countersStart);
         b.lastPresent = now;
         b.frameMilliseconds.reserve(static_cast<size_t>(b.frames));
         return false;
@@ -64,8 +63,15 @@ bool BenchmarkFramePresented(FrameBenchmark& b) {
     if (++b.timed < b.frames) return false;
     const double seconds = std::chrono::duration<double>(now - b.timingStart).count();
     std::printf("benchmark fps %.1f over %ld frames\n", seconds > 0 ? b.timed / seconds : 0.0, b.timed);
-    const double cpuSeconds = static_cast<double>(std::clock() - b.cpuStart) / CLOCKS_PER_SEC;
+    ProcessCounters end;
+    ReadProcessCounters(end);
+    const ProcessCounters& start = b.countersStart;
+    const double kernelSeconds = end.kernelSeconds - start.kernelSeconds;
+    const double cpuSeconds = end.userSeconds - start.userSeconds + kernelSeconds;
     std::printf("benchmark cpu-ms-per-frame %.2f\n", cpuSeconds * 1000 / b.timed);
+    std::printf("benchmark kernel-share-%% %.1f\n", cpuSeconds > 0 ? 100 * kernelSeconds / cpuSeconds : 0.0);
+    std::printf("benchmark minor-faults-per-frame %.1f\n",
+                static_cast<double>(end.minorFaults - start.minorFaults) / b.timed);
     std::printf("benchmark slowest-5%%-frame-ms %.2f\n", SlowFrameMilliseconds(b.frameMilliseconds, 0.05));
     PrintDrawnCounts();
     std::fflush(stdout);

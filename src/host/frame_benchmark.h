@@ -1,21 +1,24 @@
 #pragma once
-// Figures for scripts/bench, printed to standard output: the wall-clock time
-// (milliseconds since 1970) of the first presented frame and of the moment
-// every catalogue orbit is ready; then, over a fixed number of frames after
-// that, the mean frame rate, the frame time that the slowest 5% of frames
-// reach, the processor time per frame of all the process's threads (Linux:
-// a figure that other programs sharing the cores disturb far less than the
-// frame rate), and what the last frame drew.
+// Figures for scripts/bench, printed to standard output: the time from the
+// start of the process to the first presented frame and to the first frame
+// that has every catalogue orbit and every texture (nothing more loads);
+// then, over a fixed number of frames from there, the mean frame rate, the frame time that the slowest 5% of frames reach,
+// the processor time per frame of all the process's threads (a figure that
+// other programs sharing the cores disturb far less than the frame rate),
+// the kernel's share of that time, the minor page faults per frame (at a
+// steady state a frame maps in no fresh memory), and what the last frame
+// drew.
 #include <chrono>
-#include <ctime>
 #include <vector>
+
+#include "host/process_counters.h"
 
 struct FrameBenchmark {
     long frames = 0;  // frames to time once the orbits are ready; 0 = off
     bool firstShown = false;
     long timed = -1;  // frames timed so far; -1 until the orbits are ready
     std::chrono::steady_clock::time_point timingStart;
-    std::clock_t cpuStart = 0;  // processor time of the whole process
+    ProcessCounters countersStart;  // of the whole process, when timing started
     std::chrono::steady_clock::time_point lastPresent;
     std::vector<double> frameMilliseconds;  // one per timed frame, present to present
 };

@@ -17,13 +17,29 @@ namespace {
 // view ever needed at once and never shrinks: with every orbit line shown,
 // resident memory climbed in steps through a half-hour camera tour (192.9 to
 // 202.1 MB in ten minutes). With a fixed threshold these blocks stay
-// mappings, and the same tour stays flat at 188.9 MB.
+// mappings, and the same tour stays flat.
 constexpr int kLargeBlockBytes = 256 * 1024;
+// Setting the mapping threshold by hand also stops glibc from moving the
+// trim threshold, which then stays at its 128 KiB default: every frame that
+// freed a few hundred KiB at the top of the heap handed them back with brk
+// and took them again in the next frame. Each shrink cost a TLB shootdown
+// across the GL driver's threads and each regrowth a page fault per 4 KiB
+// page (at full scale 38 500 faults a second and 45% of the process's time in
+// the kernel, for 30 fps instead of 90). The blocks below the mapping
+// threshold that a frame frees are far smaller than this, so the top of the
+// heap stays put; what the heap can hold beyond the live blocks is bounded by
+// this, never by the length of the tour.
+constexpr int kTrimBytes = 64 * 1024 * 1024;
 }  // namespace
 
+// Other C libraries keep their own policy: musl's and the BSDs' allocators
+// map large blocks themselves and return freed pages on their own schedule;
+// nothing here applies to them.
 void ReturnLargeBlocksToSystem() {
 #if defined(__GLIBC__)
     if (mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) != 1)
         DebugLog("ReturnLargeBlocksToSystem(): mallopt refused a mapping threshold of %d bytes.\n", kLargeBlockBytes);
+    if (mallopt(M_TRIM_THRESHOLD, kTrimBytes) != 1)
+        DebugLog("ReturnLargeBlocksToSystem(): mallopt refused a trim threshold of %d bytes.\n", kTrimBytes);
 #endif
 }

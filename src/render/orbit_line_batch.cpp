@@ -5,6 +5,7 @@
 
 #include "gl.h"
 #include "render/drawing_queue.h"
+#include "render/orbit_line_layer.h"
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
@@ -84,12 +85,14 @@ void OrbitLineBatch::AddClockHand(const double p[3], const uint8_t rgba[4]) {
     Put(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), rgba);
 }
 
-void OrbitLineBatch::Begin(DrawingQueue* queue) {
+void OrbitLineBatch::Begin(DrawingQueue* queue, bool inLayer) {
     vertices_.clear();
     orbits_ = 0;
     lines_ = 0;
     drawing_ = queue != nullptr;
     queue_ = queue;
+    inLayer_ = inLayer;
+    layerStarted_ = false;
     if (!drawing_) return;
     vertices_.reserve(kChunkVertices);
     glDisable(GL_LIGHTING);
@@ -105,6 +108,13 @@ void OrbitLineBatch::Begin(DrawingQueue* queue) {
 
 void OrbitLineBatch::Flush() {
     if (vertices_.empty()) return;
+    if (inLayer_) {
+        if (!layerStarted_) orbitLineLayer.Begin(vertices_[0].color[3]);
+        layerStarted_ = true;
+        orbitLineLayer.AddLines(vertices_.data(), vertices_.size());
+        vertices_.clear();
+        return;
+    }
     glVertexPointer(3, GL_FLOAT, sizeof(OrbitLineVertex), vertices_[0].position);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(OrbitLineVertex), vertices_[0].color);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
@@ -119,6 +129,7 @@ void OrbitLineBatch::End() {
     if (!drawing_) return;
     Flush();
     drawing_ = false;
+    if (layerStarted_) orbitLineLayer.End();
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_BLEND);

@@ -1,6 +1,7 @@
 #include "render/scene.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "bodies/catalogues.h"
@@ -17,6 +18,7 @@
 #include "render/frame_counts.h"
 #include "render/moon_draw.h"
 #include "render/orbit_drawing.h"
+#include "render/orbit_line_layer.h"
 #include "render/rings.h"
 #include "render/solar_system_init.h"
 #include "render/textures.h"
@@ -166,7 +168,20 @@ void RotateToPole(int index) {
     glMultMatrixd(frame);
 }
 
+namespace {
+// Mesa's llvmpipe, softpipe and swrast, and Windows' own GDI renderer.
+bool RasterizesInSoftware() {
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer == nullptr) return false;
+    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "GDI Generic"}) {
+        if (std::strstr(renderer, name) != nullptr) return true;
+    }
+    return false;
+}
+}  // namespace
+
 void InitScene() {
+    scene.orbitLinesInLayer = RasterizesInSoftware();
     textureState.step = 0;
     PrimaryCamera().retargetInit = true;
     PrimaryCamera().distancesDirty = true;
@@ -351,6 +366,7 @@ void Shutdown3D() {
     ShutdownCatalogues();
     FreeStarDrawing(scene.catalogues.stars);
     scene.sphereLists.Free();
+    orbitLineLayer.Free();
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;

@@ -34,6 +34,10 @@ struct SceneState {
     // The host's pixel format is hardware accelerated: InitScene then filters
     // the default texture object linearly.
     bool hwAccelerated = false;
+    // Catalogue orbit lines go through the processor-drawn layer
+    // (render/orbit_line_layer.h): set by InitScene where GL rasterizes in
+    // software, which thousands of thin blended lines slow to a crawl.
+    bool orbitLinesInLayer = false;
 };
 
 extern SceneState scene;

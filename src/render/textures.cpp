@@ -99,11 +99,16 @@ GLuint RecordTexture(const Planet& record) {
     return entry >= 0 && static_cast<size_t>(entry) < names.size() ? names[static_cast<size_t>(entry)] : 0;
 }
 
+bool TexturesLoaded() {
+    const int length = static_cast<int>(textureState.table.fileNames.size());
+    return textureState.step >= std::max(length, kFirstMoonTextureEntry);
+}
+
 void LoadTexture() {
     TextureState& t = textureState;
     const int s = t.step;
     const int length = static_cast<int>(t.table.fileNames.size());
-    if (s >= std::max(length, kFirstMoonTextureEntry)) return;
+    if (TexturesLoaded()) return;
 
     if (s < length && !t.table.fileNames[s].empty()) {
         const std::string& fileName = t.table.fileNames[s];

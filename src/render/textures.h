@@ -44,3 +44,5 @@ void DeleteLoadedTextures();
 GLuint RecordTexture(const Planet& record);
 // One loading step; call once per frame with the GL context current.
 void LoadTexture();
+// Every entry has had its loading step.
+bool TexturesLoaded();

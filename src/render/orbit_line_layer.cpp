@@ -1,0 +1,336 @@
+#include "render/orbit_line_layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/orbit_line_batch.h"
+
+OrbitLineLayer orbitLineLayer;
+
+namespace {
+// The pixels of a band of rows, 4 bytes each, fit in a core's own cache.
+constexpr size_t kBandBytes = 256 * 1024;
+// Lines a band holds before the queue is drawn (28 bytes each). Every band
+// keeps room for this many from the start, so however the lines of a view
+// crowd into some bands, the queue never grows.
+constexpr size_t kBandLines = 8192;
+
+// Without SSE4.1, std::floor and std::ceil are library calls.
+int FloorToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i));
+}
+int CeilToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i + (v > static_cast<float>(i));
+}
+
+int PowerOfTwoAtLeast(int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
+}
+
+void MultiplyColumnMajor(const double a[16], const double b[16], double out[16]) {
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k) sum += a[k * 4 + row] * b[column * 4 + k];
+            out[column * 4 + row] = sum;
+        }
+    }
+}
+}  // namespace
+
+void OrbitLineLayer::Begin(uint8_t alpha) {
+    alpha_ = alpha;
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    double modelview[16], projection[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    MultiplyColumnMajor(projection, modelview, clipMatrix_);
+    const int width = std::max(viewport_[2], 0), height = std::max(viewport_[3], 0);
+    const size_t pixels = static_cast<size_t>(width) * height;
+    blocksAcross_ = (static_cast<size_t>(width) + 3) / 4;
+    // Sized once per view size; cells are emptied as End lays them over the frame.
+    const size_t cells = blocksAcross_ * ((static_cast<size_t>(height) + 3) / 4) * 16;
+    if (cells_.size() != cells) cells_.assign(cells, 0);
+    bandRows_ = std::max(4, static_cast<int>(kBandBytes / (std::max(width, 1) * 4)) & ~3);
+    bands_.resize(static_cast<size_t>((height + bandRows_ - 1) / bandRows_));
+    for (std::vector<ScreenLine>& band : bands_) band.reserve(kBandLines);
+    depth_.resize(pixels);
+    touched_[0] = touched_[1] = 1 << 30;
+    touched_[2] = touched_[3] = -1;
+    if (pixels == 0) return;
+    glReadPixels(viewport_[0], viewport_[1], viewport_[2], viewport_[3], GL_DEPTH_COMPONENT, GL_FLOAT, depth_.data());
+    constexpr int kTile = 1 << kTileShift;
+    tilesAcross_ = (viewport_[2] + kTile - 1) >> kTileShift;
+    const int tilesUp = (viewport_[3] + kTile - 1) >> kTileShift;
+    occupied_.assign(static_cast<size_t>(tilesAcross_) * tilesUp, 0);
+    for (int y = 0; y < viewport_[3]; ++y) {
+        const float* row = &depth_[static_cast<size_t>(y) * viewport_[2]];
+        uint8_t* tiles = &occupied_[static_cast<size_t>(y >> kTileShift) * tilesAcross_];
+        for (int x = 0; x < viewport_[2]; ++x) {
+            if (row[x] < 1) tiles[x >> kTileShift] = 1;
+        }
+    }
+}
+
+void OrbitLineLayer::AddLines(const OrbitLineVertex* vertices, size_t count) {
+    if (cells_.empty()) return;
+    const double* m = clipMatrix_;
+    auto toClip = [m](const float p[3], double out[4]) {
+        for (int row = 0; row < 4; ++row) out[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
+    };
+    // Window coordinates within the viewport, depth 0 (near) to 1 (far).
+    auto toWindow = [this](const double c[4], float out[3]) {
+        const double w = 1 / c[3];
+        out[0] = static_cast<float>((c[0] * w + 1) * 0.5 * viewport_[2]);
+        out[1] = static_cast<float>((c[1] * w + 1) * 0.5 * viewport_[3]);
+        out[2] = static_cast<float>((c[2] * w + 1) * 0.5);
+    };
+    auto inside = [](const double c[4]) {
+        return c[0] >= -c[3] && c[0] <= c[3] && c[1] >= -c[3] && c[1] <= c[3] && c[2] >= -c[3] && c[2] <= c[3];
+    };
+    // The lines of an orbit join end to start: the last end is kept.
+    const float* lastPosition = nullptr;
+    double lastClip[4];
+    for (size_t i = 0; i + 1 < count; i += 2) {
+        double a[4], b[4];
+        const float* start = vertices[i].position;
+        if (lastPosition != nullptr && start[0] == lastPosition[0] && start[1] == lastPosition[1] &&
+            start[2] == lastPosition[2]) {
+            std::copy(lastClip, lastClip + 4, a);
+        } else {
+            toClip(start, a);
+        }
+        toClip(vertices[i + 1].position, b);
+        lastPosition = vertices[i + 1].position;
+        std::copy(b, b + 4, lastClip);
+        float ends[2][3];
+        if (inside(a) && inside(b)) {
+            toWindow(a, ends[0]);
+            toWindow(b, ends[1]);
+            Queue(ends[0], ends[1], vertices[i].color);
+            continue;
+        }
+        // Clipped to the view volume as GL clips lines: each plane's distance
+        // w +- x, w +- y, w +- z must stay >= 0.
+        double t0 = 0, t1 = 1;
+        bool visible = true;
+        for (int axis = 0; axis < 3 && visible; ++axis) {
+            for (double sign : {1.0, -1.0}) {
+                const double da = a[3] + sign * a[axis], db = b[3] + sign * b[axis];
+                if (da < 0 && db < 0) {
+                    visible = false;
+                    break;
+                }
+                if (da < 0) t0 = std::max(t0, da / (da - db));
+                if (db < 0) t1 = std::min(t1, da / (da - db));
+            }
+        }
+        if (!visible || t0 >= t1) continue;
+        for (int e = 0; e < 2; ++e) {
+            const double t = e == 0 ? t0 : t1;
+            double c[4];
+            for (int k = 0; k < 4; ++k) c[k] = a[k] + (b[k] - a[k]) * t;
+            toWindow(c, ends[e]);
+        }
+        Queue(ends[0], ends[1], vertices[i].color);
+    }
+}
+
+void OrbitLineLayer::Queue(const float a[3], const float b[3], const uint8_t rgb[3]) {
+    const ScreenLine line{{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {rgb[0], rgb[1], rgb[2]}};
+    const int last = static_cast<int>(bands_.size()) - 1;
+    const int low = std::min(std::max(FloorToInt(std::min(a[1], b[1])) / bandRows_, 0), last);
+    const int high = std::min(std::max(FloorToInt(std::max(a[1], b[1])) / bandRows_, 0), last);
+    for (int band = low; band <= high; ++band) {
+        if (bands_[band].size() == kBandLines) DrawQueued();
+    }
+    for (int band = low; band <= high; ++band) bands_[band].push_back(line);
+    ++queued_;
+}
+
+void OrbitLineLayer::DrawQueued() {
+    if (queued_ == 0) return;
+    // Asked once: the C library reads it from a file.
+    static const bool secondCore = std::thread::hardware_concurrency() > 1;
+    if (secondCore && bands_.size() > 1) {
+        int helped[4] = {touched_[0], touched_[1], touched_[2], touched_[3]};
+        helper_.Start([this, &helped] { DrawBands(1, helped); });
+        DrawBands(0, touched_);
+        helper_.Wait();
+        touched_[0] = std::min(touched_[0], helped[0]);
+        touched_[1] = std::min(touched_[1], helped[1]);
+        touched_[2] = std::max(touched_[2], helped[2]);
+        touched_[3] = std::max(touched_[3], helped[3]);
+    } else {
+        DrawBands(0, touched_);
+        DrawBands(1, touched_);
+    }
+    for (std::vector<ScreenLine>& band : bands_) band.clear();
+    queued_ = 0;
+}
+
+void OrbitLineLayer::DrawBands(size_t first, int touched[4]) {
+    for (size_t band = first; band < bands_.size(); band += 2) {
+        const int rowLow = static_cast<int>(band) * bandRows_;
+        const int rowHigh = std::min(rowLow + bandRows_, viewport_[3]);
+        for (const ScreenLine& line : bands_[band]) Line(line, rowLow, rowHigh, touched);
+    }
+}
+
+// The pixels GL's line rule gives a one-pixel line: along its major axis,
+// every pixel whose centre the line passes from its start (included) to its
+// end (left to the next line of a strip), in the row or column the line
+// crosses at that centre. The minor coordinate steps in 16.16 fixed point.
+void OrbitLineLayer::Line(const ScreenLine& line, int rowLow, int rowHigh, int touched[4]) {
+    const float* a = line.a;
+    const float* b = line.b;
+    const uint8_t* rgb = line.rgb;
+    const float dx = b[0] - a[0], dy = b[1] - a[1];
+    const bool xMajor = std::fabs(dx) >= std::fabs(dy);
+    const int major = xMajor ? 0 : 1;
+    const float from = a[major], to = b[major];
+    if (from == to) return;
+    int first, last;
+    if (from < to) {
+        first = CeilToInt(from - 0.5f);
+        last = CeilToInt(to - 0.5f) - 1;
+    } else {  // the end is the lower side: the start's pixel is kept, the end's left out
+        first = FloorToInt(to - 0.5f) + 1;
+        last = FloorToInt(from - 0.5f);
+    }
+    // Along y, the band's rows; along x, the view's columns.
+    first = std::max(first, xMajor ? 0 : rowLow);
+    last = std::min(last, xMajor ? viewport_[2] - 1 : rowHigh - 1);
+    if (first > last) return;
+    const float span = to - from;
+    const float minorSlope = (xMajor ? dy : dx) / span, depthSlope = (b[2] - a[2]) / span;
+    const float along = first + 0.5f - from;
+    int64_t minor = static_cast<int64_t>(((xMajor ? a[1] : a[0]) + along * minorSlope) * 65536.0f);
+    const int64_t minorStep = static_cast<int64_t>(minorSlope * 65536.0f);
+    float depth = a[2] + along * depthSlope;
+    const int minorLow = xMajor ? rowLow : 0;
+    const unsigned minorCount = static_cast<unsigned>(xMajor ? rowHigh - rowLow : viewport_[2]);
+    // c a + p (1 - a) in bytes, rounded: (c a + 127 + p (255 - a)) / 255,
+    // red with blue and green with alpha side by side in 16-bit lanes.
+    const uint32_t keep = 255 - alpha_;
+    const uint32_t addRedBlue = (rgb[0] * alpha_ + 127) | (rgb[2] * alpha_ + 127) << 16;
+    const uint32_t addGreenAlpha = (rgb[1] * alpha_ + 127) | (255 * alpha_ + 127) << 16;
+    int lowMinor = INT32_MAX, highMinor = -1;
+    bool any = false;
+    for (int k = first; k <= last; ++k, minor += minorStep, depth += depthSlope) {
+        const int m = static_cast<int>(minor >> 16);  // floor
+        if (static_cast<unsigned>(m - minorLow) >= minorCount) continue;
+        const int x = xMajor ? k : m, y = xMajor ? m : k;
+        // GL's default depth test: nearer than what is drawn there. Tiles
+        // where nothing was drawn need no look at the depth.
+        if (occupied_[(y >> kTileShift) * tilesAcross_ + (x >> kTileShift)] &&
+            !(depth < depth_[static_cast<size_t>(y) * viewport_[2] + x]))
+            continue;
+        uint32_t& cell = cells_[CellIndex(x, y)];
+        const uint32_t redBlue = addRedBlue + (cell & 0x00ff00ff) * keep;
+        const uint32_t greenAlpha = addGreenAlpha + (cell >> 8 & 0x00ff00ff) * keep;
+        // v / 255 = (v + 1 + v / 256) / 256 in each lane, for v below 65280.
+        cell = ((redBlue + 0x00010001 + (redBlue >> 8 & 0x00ff00ff)) >> 8 & 0x00ff00ff) |
+               ((greenAlpha + 0x00010001 + (greenAlpha >> 8 & 0x00ff00ff)) & 0xff00ff00);
+        lowMinor = std::min(lowMinor, m);
+        highMinor = std::max(highMinor, m);
+        any = true;
+    }
+    if (!any) return;
+    const int low[2] = {first, lowMinor}, high[2] = {last, highMinor};
+    const int xi = xMajor ? 0 : 1, yi = 1 - xi;
+    touched[0] = std::min(touched[0], low[xi]);
+    touched[1] = std::min(touched[1], low[yi]);
+    touched[2] = std::max(touched[2], high[xi] + 1);
+    touched[3] = std::max(touched[3], high[yi] + 1);
+}
+
+void OrbitLineLayer::End() {
+    DrawQueued();
+    const int x0 = touched_[0], y0 = touched_[1], x1 = touched_[2], y1 = touched_[3];
+    if (x0 >= x1 || y0 >= y1) return;
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_TRANSFORM_BIT |
+                 GL_CURRENT_BIT);
+    // A texture as large as the view where GL allows one (Windows' own
+    // renderer stops at 1024 x 1024); else the layer goes over in tiles.
+    GLint largest = 1024;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const int needed[2] = {std::min(PowerOfTwoAtLeast(viewport_[2]), static_cast<int>(largest)),
+                           std::min(PowerOfTwoAtLeast(viewport_[3]), static_cast<int>(largest))};
+    if (texture_ == 0) glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (textureSize_[0] != needed[0] || textureSize_[1] != needed[1]) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, needed[0], needed[1], 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        textureSize_[0] = needed[0];
+        textureSize_[1] = needed[1];
+    }
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, viewport_[2], 0, viewport_[3], -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    for (int ty = y0; ty < y1; ty += textureSize_[1]) {
+        for (int tx = x0; tx < x1; tx += textureSize_[0]) {
+            const int tw = std::min(textureSize_[0], x1 - tx), th = std::min(textureSize_[1], y1 - ty);
+            CompositeTile(tx, ty, tw, th);
+        }
+    }
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+// The layer's pixels from (x, y), w x h, through the texture, which they fit;
+// the cells are emptied on the way.
+void OrbitLineLayer::CompositeTile(int x, int y, int w, int h) {
+    texels_.resize(static_cast<size_t>(w) * h);
+    uint32_t* out = texels_.data();
+    for (int row = y; row < y + h; ++row) {
+        for (int column = x; column < x + w; ++column) {
+            uint32_t& cell = cells_[CellIndex(column, row)];
+            *out++ = cell;
+            cell = 0;
+        }
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels_.data());
+    const float s = static_cast<float>(w) / textureSize_[0], t = static_cast<float>(h) / textureSize_[1];
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2i(x, y);
+    glTexCoord2f(s, 0);
+    glVertex2i(x + w, y);
+    glTexCoord2f(s, t);
+    glVertex2i(x + w, y + h);
+    glTexCoord2f(0, t);
+    glVertex2i(x, y + h);
+    glEnd();
+}
+
+void OrbitLineLayer::Free() {
+    if (texture_ != 0) glDeleteTextures(1, &texture_);
+    texture_ = 0;
+    textureSize_[0] = textureSize_[1] = 0;
+    helper_.Stop();
+    cells_ = {};
+    bands_ = {};
+    queued_ = 0;
+    depth_ = {};
+    texels_ = {};
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Catalogue orbit lines drawn by the processor into a layer the size of the
+// view, then laid over the frame as one textured quad. A software rasterizer
+// spends about a microsecond on each thin blended line (setup, binning into
+// tiles, and whole 4x4 pixel blocks shaded for a one-pixel line); with every
+// orbit line shown that is over half a million lines a frame. Here a line
+// costs a few nanoseconds a pixel.
+//
+// Each pixel of the layer holds what the lines crossing it, and not hidden by
+// the depth of what is already drawn, leave when blended one after another
+// over nothing, in GL's way (a line of colour c and alpha a turns p into
+// c a + p (1 - a)): colour premultiplied by its cover, and the cover in
+// alpha. Laid over the frame with (1, 1 - source alpha) that gives what the
+// same lines blended straight into the frame give, up to rounding.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "gl.h"
+#include "render/helper_thread.h"
+
+struct OrbitLineVertex;
+
+class OrbitLineLayer {
+public:
+    // Takes GL's current viewport, matrices and depth buffer; `alpha` is the
+    // alpha of every line of the batch.
+    void Begin(uint8_t alpha);
+    // Line pairs, as GL_LINES, in the current object coordinates.
+    void AddLines(const OrbitLineVertex* vertices, size_t count);
+    // Blends the layer over the frame and empties it. Leaves GL's state as
+    // it found it.
+    void End();
+    // The texture and memory, when the context goes away.
+    void Free();
+
+private:
+    // A line in window coordinates (x, y, depth), queued for the bands of rows it crosses.
+    struct ScreenLine {
+        float a[3];
+        float b[3];
+        uint8_t rgb[3];
+    };
+    void Queue(const float a[3], const float b[3], const uint8_t rgb[3]);
+    // Draws the queued lines band by band: a band's pixels stay in the
+    // processor's cache while its lines are drawn, where the whole layer
+    // would not (lines drawn in the order given spread over all of it).
+    // Where the machine has a second core, a helper thread draws every
+    // other band meanwhile: GL has no drawing of its own queued then.
+    void DrawQueued();
+    // Every other band from `first` on; widens `touched` by the pixels drawn.
+    void DrawBands(size_t first, int touched[4]);
+    void CompositeTile(int x, int y, int w, int h);
+    // The line's pixels in rows rowLow to rowHigh (exclusive).
+    void Line(const ScreenLine& line, int rowLow, int rowHigh, int touched[4]);
+    // Pixels are kept in blocks of 4 x 4, one cache line each, so a line
+    // of any slope finds its next pixel mostly in the line it is in.
+    size_t CellIndex(int x, int y) const {
+        return ((static_cast<size_t>(y >> 2) * blocksAcross_ + (x >> 2)) << 4) + ((y & 3) << 2) + (x & 3);
+    }
+    static constexpr int kTileShift = 4;  // depth tiles of 16 x 16 pixels
+
+    int viewport_[4] = {};
+    double clipMatrix_[16] = {};  // projection x modelview, column-major
+    unsigned alpha_ = 0;          // 0 to 255
+    size_t blocksAcross_ = 0;
+    std::vector<uint32_t> cells_;  // premultiplied RGBA bytes, in blocks; emptied by End
+    std::vector<float> depth_;     // GL's depth buffer of the viewport, rows bottom up
+    std::vector<uint8_t> occupied_;  // per depth tile: something drew depth there
+    int tilesAcross_ = 0;
+    std::vector<uint32_t> texels_;   // a tile of the touched rectangle in rows, for the texture
+    int bandRows_ = 4;  // a multiple of 4
+    std::vector<std::vector<ScreenLine>> bands_;  // kept between frames, so reused
+    size_t queued_ = 0;
+    HelperThread helper_;
+    int touched_[4] = {};          // x0, y0, x1, y1 (exclusive); empty when x0 >= x1
+    GLuint texture_ = 0;
+    int textureSize_[2] = {};
+};
+
+// The one layer both catalogues' orbit lines are drawn through, one batch at a time.
+extern OrbitLineLayer orbitLineLayer;
