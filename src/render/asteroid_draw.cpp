@@ -43,7 +43,7 @@ double LargestRadius(const Asteroid& a) {
 void GatherOrbitLines(const ScreenScale& scale, uint32_t orbitBrightness, AsteroidDrawing& d, DrawingQueue& queue) {
     // Depth writes and texturing stay off: with orbit lines shown the bodies
     // are drawn plain and without depth writes.
-    d.orbits.Begin(&queue, scene.orbitLinesInLayer);
+    d.orbits.Begin(&queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(orbitBrightness, 400u) / 400.0 * 255));
     for (const PlacedAsteroid& p : d.placed) {
         const Asteroid& a = *p.record;

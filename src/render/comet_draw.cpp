@@ -54,7 +54,7 @@ void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, std::vector
 // Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
 // clock hand when those are on.
 void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& d, DrawingQueue& queue) {
-    d.orbits.Begin(&queue, scene.orbitLinesInLayer);
+    d.orbits.Begin(&queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(s.orbitbrightness, 200u) / 200.0 * 255));
     const uint8_t rgba[4] = {128, 128, 128, alpha};
     for (const PlacedComet& p : d.placed) {

@@ -366,7 +366,7 @@ void Shutdown3D() {
     ShutdownCatalogues();
     FreeStarDrawing(scene.catalogues.stars);
     scene.sphereLists.Free();
-    orbitLineLayer.Free();
+    scene.orbitLineLayer.Free();
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;

@@ -6,6 +6,7 @@
 #include "orbit/planet.h"
 #include "render/catalogue_drawing.h"
 #include "render/drawing_queue.h"
+#include "render/orbit_line_layer.h"
 #include "render/scene_views.h"
 #include "render/sphere_lists.h"
 #include "settings/settings.h"
@@ -38,6 +39,8 @@ struct SceneState {
     // (render/orbit_line_layer.h): set by InitScene where GL rasterizes in
     // software, which thousands of thin blended lines slow to a crawl.
     bool orbitLinesInLayer = false;
+    // The one layer both catalogues' orbit lines are drawn through, one batch at a time.
+    OrbitLineLayer orbitLineLayer;
 };
 
 extern SceneState scene;
