@@ -9,17 +9,12 @@
 #include "render/catalogue_draw.h"
 #include "render/frame_counts.h"
 #include "render/milky_way_draw.h"
-#include "render/sky_glow_draw.h"
 #include "render/star_point_lists.h"
 #include "render/star_sphere_batch.h"
 #include "render/wire_shapes.h"
 #include "settings/settings.h"
 
 namespace {
-
-// Kept between frames so their storage and lists are reused.
-StarSphereBatch sphereBatch;
-StarPointLists pointLists;
 
 // The sky's equatorial frame: its pole (y before this turn) leans by Earth's
 // axial tilt about the equinox direction (x), so the celestial pole and the
@@ -48,12 +43,7 @@ void DrawGridLines(double r) {
 // last drawn: sent in immediate mode they cost a tenth of a default frame's
 // main thread. The radius changes only while the camera is farther out than
 // the smallest star sphere.
-struct GridList {
-    unsigned list = 0;
-    double radius = 0;
-} gridList;
-
-void CallGridLines(double r) {
+void CallGridLines(double r, CelestialGridList& gridList) {
     if (gridList.list == 0) gridList.list = glGenLists(1);
     if (gridList.list == 0) {
         DrawGridLines(r);
@@ -73,7 +63,7 @@ void CallGridLines(double r) {
 // the brightest as spheres, the rest as points, in the celestial frame. Only
 // the spheres and cells of points the view may show are sent to GL.
 void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view,
-                        bool enhanced) {
+                        StarDrawing& drawing, DrawingQueue& queue, bool enhanced) {
     const ViewRect& rect = view.rect;
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
@@ -81,17 +71,17 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
     const float glowStrength = SkyGlowStrength(catalogue.glow, shown);
-    if (!enhanced || !DrawMilkyWay(glowStrength)) DrawSkyGlow(catalogue.glow, glowStrength);
+    if (!enhanced || !DrawMilkyWay(glowStrength)) drawing.glow.Draw(catalogue.glow, glowStrength);
     glPopMatrix();
 
-    sphereBatch.Place(catalogue.stars.data(), spheres, sizes);
-    frameCounts.starSpheresSent += sphereBatch.Draw();
+    drawing.spheres.Place(catalogue.stars.data(), spheres, sizes);
+    frameCounts.starSpheresSent += drawing.spheres.Draw(queue);
     frameCounts.starSpheres += spheres;
 
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
     frameCounts.starPointsSent +=
-        pointLists.Draw(catalogue, spheres, shown, rect.width, rect.height, view.displayScale);
+        drawing.points.Draw(queue, catalogue, spheres, shown, rect.width, rect.height, view.displayScale);
     glPopMatrix();
     if (shown > spheres) frameCounts.starPoints += shown - spheres;
     glPopMatrix();
@@ -99,14 +89,14 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
 
 }  // namespace
 
-void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness) {
+void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness, CelestialGridList& grid) {
     glPushMatrix();
     RotateToCelestialFrame();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
     glColor4f(0.5f, 0.5f, 1.0f, orbitBrightness / 400.0f);
-    CallGridLines(sphereRadius);
+    CallGridLines(sphereRadius, grid);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glPopMatrix();
@@ -120,7 +110,7 @@ StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeig
     return sizes;
 }
 
-void DrawStars(const SceneView& view) {
+void DrawStars(const SceneView& view, StarDrawing& drawing, DrawingQueue& queue) {
     // Bound once; everything below reads these and the view.
     const Settings& s = settings;
     const StarSizes sizes = StarSizesFor(view.camera->cameraDistance, view.rect.width, view.rect.height);
@@ -128,23 +118,23 @@ void DrawStars(const SceneView& view) {
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, s.orbitbrightness);
+    if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, s.orbitbrightness, drawing.grid);
 
     const StarCatalogue* catalogue = starField.catalogue.load(std::memory_order_acquire);
     if (catalogue != nullptr) {
         const int32_t records = static_cast<int32_t>(catalogue->stars.size());
         const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, view, s.enhancedlook != 0);
+        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, queue, s.enhancedlook != 0);
     }
     glEnable(GL_DEPTH_TEST);
 }
 
-void FreeStarDrawing() {
+void FreeStarDrawing(StarDrawing& drawing) {
     // The display lists belong to the rendering context, which is still current here.
-    FreeSkyGlowDrawing();
+    drawing.glow.Free();
     FreeMilkyWayDrawing();
-    pointLists.Free();
-    sphereBatch = StarSphereBatch{};
-    if (gridList.list != 0) glDeleteLists(gridList.list, 1);
-    gridList = GridList{};
+    drawing.points.Free();
+    drawing.spheres = StarSphereBatch{};
+    if (drawing.grid.list != 0) glDeleteLists(drawing.grid.list, 1);
+    drawing.grid = CelestialGridList{};
 }
