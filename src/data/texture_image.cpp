@@ -20,6 +20,37 @@ void FillBrightnessAlpha(const uint8_t* rgb, uint8_t* rgba, size_t pixelCount) {
     }
 }
 
+void HalveImage(const uint8_t* pixels, int width, int height, int components, std::vector<uint8_t>& half,
+                int& halfWidth, int& halfHeight) {
+    halfWidth = width > 1 ? width / 2 : 1;
+    halfHeight = height > 1 ? height / 2 : 1;
+    half.clear();
+    try {
+        half.resize(static_cast<size_t>(halfWidth) * halfHeight * components);
+    } catch (const std::bad_alloc&) {
+        half.clear();
+        return;
+    }
+    // Each texel the mean of the 2x2 (or 2x1) block it covers; an odd last
+    // row or column is left out, as the next level has no room for it.
+    const int stepX = width > 1 ? 2 : 1, stepY = height > 1 ? 2 : 1;
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            for (int c = 0; c < components; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < stepY; ++dy) {
+                    for (int dx = 0; dx < stepX; ++dx) {
+                        sum += pixels[(static_cast<size_t>(y * stepY + dy) * width + x * stepX + dx) * components + c];
+                    }
+                }
+                const int count = stepX * stepY;
+                half[(static_cast<size_t>(y) * halfWidth + x) * components + c] =
+                    static_cast<uint8_t>((sum + count / 2) / count);
+            }
+        }
+    }
+}
+
 TextureImage ReadTextureImage(const char* path, bool alpha) {
     DebugLog("TextureLoad(): filename=[%s].\n", path);
     TextureImage image;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct TextureImage {
     int32_t width = 0;
@@ -20,3 +21,8 @@ TextureImage ReadTextureImage(const char* path, bool alpha);
 void SwapRedAndBlue(uint8_t* pixels, size_t pixelCount);
 // Red, green, blue pixels to red, green, blue, alpha = (r + g + b) / 3.
 void FillBrightnessAlpha(const uint8_t* rgb, uint8_t* rgba, size_t pixelCount);
+// The next smaller level of an image of `components` bytes a texel: half as
+// wide and high (never below 1), each texel the mean of the block it covers.
+// half is empty when there was no memory for it.
+void HalveImage(const uint8_t* pixels, int width, int height, int components, std::vector<uint8_t>& half,
+                int& halfWidth, int& halfHeight);

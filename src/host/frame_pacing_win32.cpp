@@ -3,7 +3,7 @@
 #include "debug_log.h"
 #include "gl.h"
 #include "host/frame_pacing.h"
-#include "host/gl_extensions.h"
+#include "render/gl_extensions.h"
 #include "settings/settings.h"
 
 namespace {

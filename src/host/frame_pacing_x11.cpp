@@ -5,7 +5,7 @@
 
 #include "debug_log.h"
 #include "host/frame_pacing.h"
-#include "host/gl_extensions.h"
+#include "render/gl_extensions.h"
 #include "settings/settings.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "orbit/body_table.h"
 #include "render/frame_counts.h"
 #include "render/orbit_drawing.h"
+#include "render/shadows.h"
 #include "render/sphere_lists.h"
 #include "render/textures.h"
 #include "render/wire_shapes.h"
@@ -47,7 +48,8 @@ void SelectSurface(const Satellite& moon, Colour c) {
     glColor3f(c.red, c.green, c.blue);
 }
 
-void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon) {
+// `sunlight` below 1: the moon is in its planet's shadow, and its colour dims.
+void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon, double sunlight) {
     glPushMatrix();
     glDisable(GL_LIGHTING);
     glDisable(GL_ALPHA_TEST);
@@ -70,6 +72,13 @@ void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon) {
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_LIGHTING);
     SelectSurface(moon, c);
+    if (sunlight < 1) {
+        GLfloat colour[4];
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        // Light from the planet and scattered in its atmosphere keeps a trace.
+        const float share = static_cast<float>(0.12 + 0.88 * sunlight);
+        glColor3f(colour[0] * share, colour[1] * share, colour[2] * share);
+    }
 
     // Moons turn about their axes like the planets (most show their planet one face).
     glRotatef(moon.spinAngle, 0, 1, 0);
@@ -84,10 +93,12 @@ void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon) {
 
 void DrawMoons(const Settings& s, int bodyIndex) {
     const Planet& body = solarSystem.bodies[bodyIndex];
+    double sun[3] = {1, 0, 0};
+    if (s.enhancedlook) SunForBody(bodyIndex, sun);
     for (int m = 0; m < body.satelliteCount; ++m) {
         const Satellite& moon = body.satellites[m];
         if (!moon.pointsX) continue;
-        DrawMoon(s, body, moon);
+        DrawMoon(s, body, moon, s.enhancedlook ? MoonSunlightNow(moon, body, sun) : 1);
         ++frameCounts.moons;
     }
 }

@@ -1,7 +1,6 @@
 #include "render/scene.h"
 
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 #include "bodies/catalogues.h"
@@ -13,16 +12,21 @@
 #include "orbit/clocks.h"
 #include "orbit/poles.h"
 #include "orbit/real_sky.h"
+#include "render/atmosphere.h"
+#include "render/blend_layer.h"
 #include "render/catalogue_draw.h"
 #include "render/display_scale.h"
 #include "render/drawing_queue.h"
 #include "render/frame_counts.h"
+#include "render/map_filters.h"
 #include "render/moon_draw.h"
 #include "render/orbit_drawing.h"
 #include "render/orbit_line_layer.h"
 #include "render/rings.h"
+#include "render/shadows.h"
 #include "render/solar_system_init.h"
 #include "render/sphere_lists.h"
+#include "render/sun_look.h"
 #include "render/textures.h"
 #include "render/wire_shapes.h"
 #include "settings/run_flags.h"
@@ -90,6 +94,7 @@ void DrawTrailsAndClockHands(const Settings& s) {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);  // lines, not tinted by the last map bound
+    if (s.enhancedlook) BeginSmoothLines();
     for (const Planet& body : solarSystem.bodies) {
         if (!(body.period > 0)) continue;
         DrawOrbitTrail(s, body, body.red, body.green, body.blue, 180);
@@ -102,9 +107,10 @@ void DrawTrailsAndClockHands(const Settings& s) {
             glEnd();
         }
     }
+    if (s.enhancedlook) EndSmoothLines();
 }
 
-void DrawBody(const Settings& s, int index) {
+void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
     const Planet& body = solarSystem.bodies[index];
     glPushMatrix();
     glTranslatef(body.posX, body.posY, body.posZ);
@@ -126,7 +132,13 @@ void DrawBody(const Settings& s, int index) {
         }
         glEnable(GL_ALPHA_TEST);
         const int sides = static_cast<int>(s.polysides);
+        const bool selfLit = index == kSun && s.enhancedlook;
+        if (selfLit) LightSunFromWithin();
         DrawQuadricSphere(body.displayRadius, sides);
+        if (selfLit) RestoreSceneLight();
+        if (index == kEarth && s.enhancedlook && s.textures) {
+            DrawEarthClouds(body.displayRadius, sides, clocks.orbitClock * 365.25, pixelsPerUnit);
+        }
         glDisable(GL_TEXTURE_2D);
     } else {
         glDisable(GL_TEXTURE_2D);
@@ -135,10 +147,13 @@ void DrawBody(const Settings& s, int index) {
     if (s.wireframe) DrawWireBody(s, body);
     glPopMatrix();
 
+    if (s.enhancedlook && s.solids) DrawLimbGlow(index, pixelsPerUnit);
+
     if (s.drawmoons) {
         if (s.textures && texture != 0) glEnable(GL_TEXTURE_2D);
         DrawMoons(s, index);
     }
+    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, index, pixelsPerUnit);
 
     if (index == kSun) {
         // From here on every body is lit from the Sun's centre.
@@ -170,21 +185,10 @@ void RotateToPole(int index) {
     glMultMatrixd(frame);
 }
 
-namespace {
-// Mesa's llvmpipe, softpipe and swrast, and Windows' own GDI renderer.
-bool RasterizesInSoftware() {
-    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (renderer == nullptr) return false;
-    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "GDI Generic"}) {
-        if (std::strstr(renderer, name) != nullptr) return true;
-    }
-    return false;
-}
-}  // namespace
-
 void InitScene() {
-    scene.orbitLinesInLayer = RasterizesInSoftware();
+    scene.orbitLinesInLayer = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     textureState.step = 0;
+    ForgetMapFilters();
     PrimaryCamera().retargetInit = true;
     PrimaryCamera().distancesDirty = true;
 
@@ -253,6 +257,7 @@ void StepFrame(const KeyboardState& keys) {
 
 void ApplyStepToGl(const Settings& s) {
     LoadTexture();
+    ApplyMapFilters(s.enhancedlook != 0);
     if (scene.settingsLights || scene.newTourLights) ApplyLightSettings(s);
 }
 
@@ -287,18 +292,22 @@ void RenderView(const SceneView& view) {
     ApplyCameraTransform(c, s);
     if (s.orbitbrightness > 0) DrawTrailsAndClockHands(s);
     glEnable(GL_DEPTH_TEST);
-    for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i);
+    if (s.enhancedlook) NoteCameraForAtmospheres();
+    const double pixelsPerUnit = PixelsPerUnit(view.rect);
+    for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i, pixelsPerUnit);
     WaitIfMuchQueued();
 
     DrawAsteroids(s, view.pointBodyDiameter);
     WaitIfMuchQueued();
     DrawComets(s, c, view.pointBodyDiameter);
     WaitIfMuchQueued();
+    if (s.enhancedlook && s.solids) DrawSunGlow(view);
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
     if (s.drawminorrings && s.solids) DrawMinorRings(s);
     DrawSaturnRing(s);
+    if (s.enhancedlook && s.solids) DrawSaturnShadowOnRing(pixelsPerUnit);
     glPopMatrix();
 }
 
@@ -369,6 +378,8 @@ void Shutdown3D() {
     FreeStarDrawing();
     FreeSphereLists();
     orbitLineLayer.Free();
+    FreeSunGlow();
+    FreeAtmospheres();
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;

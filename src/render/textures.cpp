@@ -1,6 +1,7 @@
 #include "render/textures.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "debug_log.h"
 #include "settings/settings.h"
@@ -18,17 +19,40 @@ GLuint TextureState::* const kSharedTextureFields[] = {
     &TextureState::CometTailTexture,
 };
 
-void UploadImage(GLenum target, const TextureImage& image, GLint components, GLenum format) {
+void UploadLevel(GLenum target, GLint level, int width, int height, GLint components, GLenum format,
+                 const uint8_t* pixels) {
+    if (target == GL_TEXTURE_1D) {
+        glTexImage1D(target, level, components, width, 0, format, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(target, level, components, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    }
+}
+
+bool UsesMipLevels(GLenum minFilter) { return minFilter != GL_NEAREST && minFilter != GL_LINEAR; }
+
+// The base image, then, for a filter that reads them, every smaller level
+// down to one texel (a third more memory, so only then).
+void UploadImage(GLenum target, const TextureImage& image, GLint components, GLenum format, bool mipLevels) {
     // Rows are tightly packed; the default 4-byte alignment would read past
     // the end of a block whose rows are not a multiple of 4 bytes.
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (target == GL_TEXTURE_1D) {
-        glTexImage1D(target, 0, components, image.width, 0, format, GL_UNSIGNED_BYTE, image.pixels.get());
-    } else {
-        glTexImage2D(target, 0, components, image.width, image.height, 0, format, GL_UNSIGNED_BYTE,
-                     image.pixels.get());
+    int width = image.width, height = image.height;
+    UploadLevel(target, 0, width, height, components, format, image.pixels.get());
+    if (mipLevels) {
+        std::vector<uint8_t> level, smaller;
+        const uint8_t* source = image.pixels.get();
+        for (GLint n = 1; width > 1 || height > 1; ++n) {
+            int nextWidth = 0, nextHeight = 0;
+            HalveImage(source, width, height, components, smaller, nextWidth, nextHeight);
+            if (smaller.empty()) break;  // out of memory: the levels so far, and the map filters without the rest
+            level.swap(smaller);
+            source = level.data();
+            width = nextWidth;
+            height = nextHeight;
+            UploadLevel(target, n, width, height, components, format, source);
+        }
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
@@ -47,9 +71,9 @@ GLuint UploadTexture(const TextureImage& image, GLenum minFilter, GLenum magFilt
     glTexParameteri(target, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     if (image.alpha) {
-        UploadImage(target, image, 4, GL_RGBA);
+        UploadImage(target, image, 4, GL_RGBA, UsesMipLevels(minFilter));
     } else {
-        UploadImage(target, image, 3, GL_RGB);
+        UploadImage(target, image, 3, GL_RGB, UsesMipLevels(minFilter));
     }
     return name;
 }
@@ -110,18 +134,22 @@ void LoadTexture() {
     const int length = static_cast<int>(t.table.fileNames.size());
     if (TexturesLoaded()) return;
 
+    // The Enhanced look filters the maps between mip levels; the Classic
+    // look reads the base level only and saves the levels' memory.
+    const GLenum minFilter = settings.enhancedlook ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST;
+    const GLenum magFilter = settings.enhancedlook ? GL_LINEAR : GL_NEAREST;
     if (s < length && !t.table.fileNames[s].empty()) {
         const std::string& fileName = t.table.fileNames[s];
         DebugLog("LoadTexture '%s'\n", fileName.c_str());
         if (Planet* record = t.table.records[s]) {
             if (!record->name.empty()) DebugLog("    into planet '%s'\n", record->name.c_str());
-            t.recordTextures[s] = TextureLoad(TexturePath(fileName.c_str()), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+            t.recordTextures[s] = TextureLoad(TexturePath(fileName.c_str()), false, minFilter, magFilter, GL_REPEAT);
         }
     }
     const int shared = s - kFirstSharedTextureEntry;
     if (shared >= 0 && s < kFirstMoonTextureEntry) {
         const SharedTextureFile& file = kSharedTextureFiles[shared];
-        t.*kSharedTextureFields[shared] = TextureLoad(TexturePath(file.fileName), file.alpha, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+        t.*kSharedTextureFields[shared] = TextureLoad(TexturePath(file.fileName), file.alpha, minFilter, magFilter, GL_REPEAT);
     }
     ++t.step;
 }

@@ -21,7 +21,8 @@ struct TextureState {
 extern TextureState textureState;
 
 // A new texture object from the image, or 0 when it has no pixels. An image one
-// pixel high becomes a 1D texture.
+// pixel high becomes a 1D texture. With a minification filter that reads mip
+// levels, every smaller level is uploaded too.
 GLuint UploadTexture(const TextureImage& image, GLenum minFilter, GLenum magFilter, GLenum wrap);
 // The same, read from the bitmap at path (see ReadTextureImage).
 GLuint TextureLoad(const char* path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap);

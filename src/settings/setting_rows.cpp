@@ -170,6 +170,7 @@ constexpr SettingRow kSettingRows[] = {
     // The screen saver and the root window; the preview and the programs' own
     // windows always draw one view.
     Choice(NUMBER(monitors), 0, 0, 3, page::kRendering, "&Monitors", kMonitorChoices, List(control::kMonitors)),
+    Flag(NUMBER(enhancedlook), 1, page::kRendering, "&Enhanced look", CheckBox(control::kEnhancedLook)),
 
     Number(NUMBER(asteroidscale), 50, 0, 100, page::kMiscellaneous, "Number of Asteroids", "None", "Many",
            Bar(1083, 1043, LabelKind::AsteroidCount)),

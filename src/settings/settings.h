@@ -53,6 +53,7 @@ struct Settings {
     uint32_t wireframe;
     uint32_t solids;
     uint32_t textures;
+    uint32_t enhancedlook;  // filtered maps, the Sun's glow, atmospheres, shadows; off draws the Classic look
     char texturedir[kSettingsPathSize];
     uint32_t usedesktopsettings;
     uint32_t videomode;

@@ -34,6 +34,7 @@ constexpr int kVideoModeCaption = 1098;
 constexpr int kVideoMode = 1053;
 constexpr int kTextureDir = 1044;
 constexpr int kMonitors = 1106;
+constexpr int kEnhancedLook = 1108;
 // Orbit page
 constexpr int kOrbitBrightness = 1022;
 constexpr int kClockHands = 1010;

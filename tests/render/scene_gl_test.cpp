@@ -112,7 +112,8 @@ private:
     bool started_ = false;
 };
 
-TEST_F(SceneDrawTest, SunInItsLitColourAtItsCentre) {
+TEST_F(SceneDrawTest, ClassicSunInItsLitColourAtItsCentre) {
+    settings.enhancedlook = 0;
     settings.planetzoom = 0;
     settings.specularreflectance = 0;  // no white highlight over the centre
     Start(3, 90, kEarth);
@@ -133,6 +134,38 @@ TEST_F(SceneDrawTest, SunInItsLitColourAtItsCentre) {
     const Planet& earth = solarSystem.bodies[kEarth];
     Project(earth.posX, earth.posY, earth.posZ, x, y);
     EXPECT_TRUE(AnyNear(pixels, x, y, 1, [](Pixel p) { return !IsBlack(p) && p.b >= p.r; }));
+}
+
+// The Enhanced Sun shines by its own light whatever the light settings:
+// full brightness at the centre, darker and redder at the limb, and a glow
+// outside its disc that fades out before the square it is drawn on ends.
+TEST_F(SceneDrawTest, EnhancedSunShinesByItsOwnLightWithAGlow) {
+    settings.planetzoom = 0;
+    settings.ambientlight = settings.diffuselight = 0;  // a scene light that would leave it black
+    settings.specularreflectance = 0;
+    Start(3, 90, kEarth);
+    ApplyLightSettings(settings);
+    const auto pixels = Frame();
+
+    const Planet& sun = solarSystem.bodies[kSun];
+    double cx, cy, ex, ey;
+    Project(0, 0, 0, cx, cy);
+    Project(sun.displayRadius, 0, 0, ex, ey);
+    const double radius = std::hypot(ex - cx, ey - cy);
+    ASSERT_GT(radius, 8) << "the test needs a Sun of some size";
+    const Pixel centre = gl.At(pixels, static_cast<int>(cx), static_cast<int>(cy));
+    EXPECT_NEAR(centre.r, sun.red * 255, 10);
+    EXPECT_NEAR(centre.g, sun.green * 255, 10);
+    const Pixel limb = gl.At(pixels, static_cast<int>(cx + 0.95 * (ex - cx)), static_cast<int>(cy + 0.95 * (ey - cy)));
+    EXPECT_LT(limb.r + limb.g + limb.b, centre.r + centre.g + centre.b - 60) << "darker at the limb";
+    EXPECT_GT(limb.r * centre.g, centre.r * limb.g) << "redder at the limb";
+    // Just outside the disc the glow; at six radii and beyond, black sky.
+    const Pixel glow = gl.At(pixels, static_cast<int>(cx + 1.3 * (ex - cx)), static_cast<int>(cy + 1.3 * (ey - cy)));
+    EXPECT_GT(glow.r, 60);
+    EXPECT_GT(glow.r, glow.b);
+    const double far = 6.2 * radius;
+    ASSERT_LT(cy + far, kSize) << "the test needs room above the Sun";
+    EXPECT_TRUE(IsBlack(gl.At(pixels, static_cast<int>(cx), static_cast<int>(cy + far))));
 }
 
 TEST_F(SceneDrawTest, WithoutSolidsOrWiresOnlyTrailsAppear) {
@@ -170,6 +203,7 @@ TEST_F(SceneDrawTest, WireframeAloneDrawsWireSpheres) {
 }
 
 TEST_F(SceneDrawTest, SaturnsRingIsADiskInSolidMode) {
+    settings.enhancedlook = 0;  // lit all round: no shadow of Saturn across it
     settings.planetzoom = 1;
     settings.planetspecific = 1;  // centred on Saturn whatever the approach
     settings.drawminorrings = 0;

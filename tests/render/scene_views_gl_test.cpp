@@ -98,6 +98,7 @@ TEST_F(SceneViewsTest, OneMonitorDrawsTheWholeWindowsFrame) {
 }
 
 TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
+    settings.enhancedlook = 0;  // the Sun lit by the scene's light, as the colours below assume
     // A 140 x 120 primary and an 100 x 80 secondary to its right, tops aligned.
     SetMonitors({{0, 0, 140, 120, true}, {140, 0, 100, 80, false}}, 0, 0);
     SetViewport(kWidth, kHeight);

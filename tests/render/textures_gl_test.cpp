@@ -163,4 +163,60 @@ TEST_F(TextureGlTest, OneStepPerFrameGivesBodiesMoonsAndSharedTextures) {
     FreeTextureTable();
 }
 
+// For a filter between mip levels every smaller level down to 1x1 is there,
+// each the mean of the level above: a 6x2 bitmap gives 3x1 and 1x1 levels.
+// Nearest sampling reads the base level only, and gets no others.
+TEST_F(TextureGlTest, EverySmallerLevelIsUploadedForAMipmapFilter) {
+    GLuint nearest = TextureLoad(WriteBitmap("one.bmp", 6, 2).c_str(), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+    GLint levelOne = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &levelOne);
+    EXPECT_EQ(levelOne, 0);
+    glDeleteTextures(1, &nearest);
+
+    const GLuint name = TextureLoad(WriteBitmap("levels.bmp", 6, 2).c_str(), false, GL_LINEAR_MIPMAP_LINEAR,
+                                    GL_LINEAR, GL_REPEAT);
+    ASSERT_NE(name, 0u);
+    const int sizes[][2] = {{6, 2}, {3, 1}, {1, 1}};
+    for (int level = 0; level < 3; ++level) {
+        GLint width = 0, height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
+        EXPECT_EQ(width, sizes[level][0]) << "level " << level;
+        EXPECT_EQ(height, sizes[level][1]) << "level " << level;
+    }
+    std::vector<uint8_t> texels(3 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 1, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    // Level 1's first texel: the mean of file pixels 0, 1, 6, 7 (red 200 - i).
+    EXPECT_EQ(texels[0], 197);  // red (200 + 199 + 194 + 193) / 4, rounded half up
+    EXPECT_EQ(texels[2], 4);    // blue (0 + 1 + 6 + 7) / 4
+    glDeleteTextures(1, &name);
+}
+
+// Halving keeps a one-texel side at one and averages blocks of 2x2, 2x1 or
+// 1x2; an odd last column is left out.
+TEST(HalveImage, AveragesTheBlocksEachTexelCovers) {
+    struct Case {
+        int width, height;
+        std::vector<uint8_t> pixels;
+        int halfWidth, halfHeight;
+        std::vector<uint8_t> half;
+    };
+    const Case cases[] = {
+        {2, 2, {0, 10, 20, 31}, 1, 1, {15}},
+        {4, 1, {0, 2, 10, 20}, 2, 1, {1, 15}},
+        {1, 4, {0, 2, 10, 20}, 1, 2, {1, 15}},
+        {3, 2, {0, 4, 200, 8, 12, 200}, 1, 1, {6}},
+        {1, 1, {77}, 1, 1, {77}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> half;
+        int w = 0, h = 0;
+        HalveImage(c.pixels.data(), c.width, c.height, 1, half, w, h);
+        EXPECT_EQ(w, c.halfWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(h, c.halfHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(half, c.half) << c.width << "x" << c.height;
+    }
+}
+
 }  // namespace

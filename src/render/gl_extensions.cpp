@@ -1,4 +1,4 @@
-#include "host/gl_extensions.h"
+#include "render/gl_extensions.h"
 
 #include <cstring>
 

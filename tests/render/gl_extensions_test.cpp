@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/gl_extensions.h"
+#include "render/gl_extensions.h"
 
 namespace {
 

@@ -1,0 +1,31 @@
+#pragma once
+// Atmospheres of the Enhanced look: a thin glow along the limb of each body
+// with an atmosphere, in its own tint, brightest where the Sun lights it, and
+// the Earth's clouds turning slowly over its surface.
+
+// The tint and thickness (over the body's drawn radius) of a body's limb
+// glow; thickness 0 for a body without one.
+struct AtmosphereLook {
+    float red, green, blue;
+    float thickness;
+};
+AtmosphereLook AtmosphereOf(int bodyIndex);
+
+// The brightness of the limb glow at a point of the limb: `limbX`, `limbY` is
+// the point's direction from the body's centre across the view, `sun` the unit
+// direction from the body to the Sun in eye space. Full on the lit side,
+// faint on the night side, and all round when the Sun is behind or before it.
+float LimbBrightness(double limbX, double limbY, const double sun[3]);
+
+// The camera's transform, taken once per view after it is applied, so the
+// glow can place each body and the Sun in eye space.
+void NoteCameraForAtmospheres();
+// The glow around body `index` (its centre at posX, posY, posZ), drawn after
+// the body's sphere with the modelview in the body's frame; `pixelsPerUnit`
+// as for the Sun's glow.
+void DrawLimbGlow(int index, double pixelsPerUnit);
+// In the body's spinning frame, right after the Earth's sphere: its clouds,
+// `days` into the simulation.
+void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit);
+// With the rendering context current, before it is released.
+void FreeAtmospheres();

@@ -1,0 +1,28 @@
+#pragma once
+// How the maps of planets, moons, rings, comets and asteroids are sampled:
+// the nearest texel (the Classic look), or linearly between texels and mip
+// levels, with anisotropic filtering where the driver offers it (the
+// Enhanced look; a software renderer takes the nearest mip level and no
+// anisotropy). Text labels keep their own filtering.
+#include "gl.h"
+
+struct MapFilterState {
+    int appliedLook = -1;     // the look the loaded maps were last set to, -1 for none
+    int appliedStep = -1;     // the texture loading step they were set at
+    float maxAnisotropy = 0;  // the driver's limit, 1 without the extension; 0 until asked
+    bool software = false;    // a software renderer: the nearest mip level, no anisotropy
+};
+
+extern MapFilterState mapFilters;
+
+// True for the renderers that draw on the processor (Mesa's llvmpipe and
+// softpipe, Windows' own GDI renderer, ...), or when there is no name.
+bool IsSoftwareRenderer(const char* renderer);
+// The anisotropy the Enhanced look asks for, given the driver's limit.
+float ChosenAnisotropy(float driverLimit);
+
+// Sets every loaded map's filters for the look; does nothing unless the look
+// or the set of loaded maps changed since the last call.
+void ApplyMapFilters(bool enhanced);
+// The maps are gone with their context: the next call sets them all again.
+void ForgetMapFilters();
