@@ -24,21 +24,7 @@
 
 namespace {
 
-// An asteroid whose path is ready, with its place this frame: worked out once
-// and read by both the orbit lines and the bodies.
-struct PlacedAsteroid {
-    const Asteroid* record;
-    int32_t index;  // in the catalogue: offsets its spin
-    double position[3];
-};
-
-// Kept between frames so their storage is reused.
-std::vector<PlacedAsteroid> placed;
-BodyPointBatch pointBatch;
-OrbitLineBatch orbitBatch;
-SmallBodyBatch bodyBatch;
-
-void PlaceShownAsteroids(Asteroid* list, int32_t shown, double orbitClock) {
+void PlaceShownAsteroids(Asteroid* list, int32_t shown, double orbitClock, std::vector<PlacedAsteroid>& placed) {
     placed.clear();
     Asteroid* a = list;
     for (int32_t i = 0; i < shown && a != nullptr; ++i, a = a->next) {
@@ -54,19 +40,19 @@ double LargestRadius(const Asteroid& a) {
     return a.displayRadius * std::max({a.shapeX, a.shapeY, a.shapeZ}) / 100.0;
 }
 
-void GatherOrbitLines(const ScreenScale& scale, uint32_t orbitBrightness) {
+void GatherOrbitLines(const ScreenScale& scale, uint32_t orbitBrightness, AsteroidDrawing& d, DrawingQueue& queue) {
     // Depth writes and texturing stay off: with orbit lines shown the bodies
     // are drawn plain and without depth writes.
-    orbitBatch.Begin(true, scene.orbitLinesInLayer);
+    d.orbits.Begin(&queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(orbitBrightness, 400u) / 400.0 * 255));
-    for (const PlacedAsteroid& p : placed) {
+    for (const PlacedAsteroid& p : d.placed) {
         const Asteroid& a = *p.record;
         const uint8_t rgba[4] = {a.red, a.green, a.blue, alpha};
-        orbitBatch.AddOrbit(a, scale, rgba);
-        orbitBatch.AddClockHand(p.position, rgba);
+        d.orbits.AddOrbit(a, scale, rgba);
+        d.orbits.AddClockHand(p.position, rgba);
     }
-    orbitBatch.End();
-    frameCounts.orbitLines += orbitBatch.Orbits();
+    d.orbits.End();
+    frameCounts.orbitLines += d.orbits.Orbits();
 }
 
 // Each asteroid at p as its ellipsoid, spinning like a body with a rotation
@@ -87,12 +73,13 @@ SmallBodyPlacement AsteroidPlacement(const Asteroid& a, int index, const double 
 // point batch; both are drawn once every asteroid is placed. Every shown body
 // is counted as geometry or point, but only those whose bounding sphere
 // reaches into the view are sent to GL: the others could not light a pixel.
-void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double pointBodyDiameter) {
+void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double pointBodyDiameter,
+                        AsteroidDrawing& d, DrawingQueue& queue) {
     double viewer[3];
     ViewerPosition(scale, viewer);
-    pointBatch.Clear();
-    bodyBatch.Begin();
-    for (const PlacedAsteroid& p : placed) {
+    d.points.Clear();
+    d.bodies.Begin(queue);
+    for (const PlacedAsteroid& p : d.placed) {
         const Asteroid& a = *p.record;
         const double radius = LargestRadius(a);
         const double pixelRadius = PixelRadius(scale, p.position, radius);
@@ -100,22 +87,22 @@ void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double p
         ++(asPoint ? frameCounts.asteroidPoints : frameCounts.asteroidBodies);
         if (!BallMayBeSeen(scale.volume, p.position, radius)) continue;
         if (asPoint) {
-            pointBatch.Add(p.position, viewer, a.red, a.green, a.blue, pixelRadius);
+            d.points.Add(p.position, viewer, a.red, a.green, a.blue, pixelRadius);
         } else {
-            bodyBatch.Add(AsteroidPlacement(a, p.index, p.position, rotationClock), a.red, a.green, a.blue);
+            d.bodies.Add(AsteroidPlacement(a, p.index, p.position, rotationClock), a.red, a.green, a.blue);
         }
     }
-    bodyBatch.End();
-    frameCounts.asteroidBodiesSent += bodyBatch.Bodies();
-    frameCounts.asteroidPointsSent += pointBatch.Size();
+    d.bodies.End();
+    frameCounts.asteroidBodiesSent += d.bodies.Bodies();
+    frameCounts.asteroidPointsSent += d.points.Size();
     const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-    pointBatch.Draw();
+    d.points.Draw(queue);
     if (textured) glEnable(GL_TEXTURE_2D);
 }
 
 }  // namespace
 
-void DrawAsteroids(const Settings& s, double pointBodyDiameter) {
+void DrawAsteroids(const Settings& s, double pointBodyDiameter, AsteroidDrawing& drawing, DrawingQueue& queue) {
     if (s.solids) {
         glEnable(GL_LIGHTING);
         const GLfloat noSpecular[4] = {0, 0, 0, 0};
@@ -133,9 +120,9 @@ void DrawAsteroids(const Settings& s, double pointBodyDiameter) {
     if (list != nullptr && s.solids) {
         const int32_t shown = ShownCount(s.asteroidcount, s.asteroidmax, asteroids.header.count);
         const ScreenScale scale = CurrentScreenScale();
-        PlaceShownAsteroids(list, shown, clocks.orbitClock);
-        if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness);
-        DrawAsteroidBodies(scale, clocks.rotationClock, pointBodyDiameter);
+        PlaceShownAsteroids(list, shown, clocks.orbitClock, drawing.placed);
+        if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness, drawing, queue);
+        DrawAsteroidBodies(scale, clocks.rotationClock, pointBodyDiameter, drawing, queue);
     }
     glDisable(GL_TEXTURE_2D);
 }

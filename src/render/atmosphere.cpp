@@ -122,7 +122,8 @@ void DrawLimbGlow(int index, double pixelsPerUnit) {
     EndBlendLayer();
 }
 
-void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit) {
+void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
+                     SphereLists& spheres) {
     // Clouds on an Earth a few pixels across are a grey haze at most.
     if (!LayerWorthDrawing(earthRadius * kCloudHeight, pixelsPerUnit, 3)) return;
     AtmosphereState& a = atmospheres;
@@ -144,7 +145,7 @@ void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPe
     glPushMatrix();
     // The sphere's frame has its poles on z: the drift turns about them.
     glRotated(std::fmod(days * kCloudTurnsPerDay, 1.0) * 360, 0, 0, 1);
-    DrawQuadricSphere(earthRadius * kCloudHeight, sides);
+    spheres.Draw(quadric, earthRadius * kCloudHeight, sides);
     glPopMatrix();
     glPopAttrib();
 }

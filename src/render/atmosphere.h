@@ -2,6 +2,7 @@
 // Atmospheres of the Enhanced look: a thin glow along the limb of each body
 // with an atmosphere, in its own tint, brightest where the Sun lights it, and
 // the Earth's clouds turning slowly over its surface.
+#include "render/sphere_lists.h"
 
 // The tint and thickness (over the body's drawn radius) of a body's limb
 // glow; thickness 0 for a body without one.
@@ -25,7 +26,8 @@ void NoteCameraForAtmospheres();
 // as for the Sun's glow.
 void DrawLimbGlow(int index, double pixelsPerUnit);
 // In the body's spinning frame, right after the Earth's sphere: its clouds,
-// `days` into the simulation.
-void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit);
+// `days` into the simulation; their sphere from `spheres`, compiled with `quadric`.
+void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
+                     SphereLists& spheres);
 // With the rendering context current, before it is released.
 void FreeAtmospheres();

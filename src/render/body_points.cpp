@@ -30,7 +30,7 @@ void BodyPointBatch::Add(const double p[3], const double viewer[3], uint8_t red,
     points_.push_back(point);
 }
 
-void BodyPointBatch::Draw() const {
+void BodyPointBatch::Draw(DrawingQueue& queue) const {
     if (points_.empty()) return;
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -43,7 +43,7 @@ void BodyPointBatch::Draw() const {
     glNormalPointer(GL_FLOAT, sizeof(BodyPoint), points_[0].normal);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(BodyPoint), points_[0].color);
     glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(points_.size()));
-    NoteQueuedPrimitives(points_.size());
+    queue.NotePrimitives(points_.size());
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/drawing_queue.h"
+
 struct BodyPoint {
     float position[3];
     float normal[3];
@@ -29,7 +31,7 @@ public:
     int32_t Size() const { return static_cast<int32_t>(points_.size()); }
     // Draws every point with the current lighting, blended, depth-tested,
     // without texture; leaves blending off.
-    void Draw() const;
+    void Draw(DrawingQueue& queue) const;
 
 private:
     std::vector<BodyPoint> points_;

@@ -1,11 +1,14 @@
 #pragma once
 // Drawing of the three catalogues: the star field with the celestial grid in
 // the camera's rotation only, the asteroids and the comets in the full camera
-// transform. Each reads the published catalogue and the view it draws into.
+// transform. Each reads the published catalogue and the view it draws into,
+// and keeps its batches and lists in the drawing state it is handed; what
+// they send to GL is noted in the frame's drawing queue.
 #include "bodies/asteroids.h"
 #include "bodies/comets.h"
 #include "bodies/stars.h"
 #include "camera/camera.h"
+#include "render/catalogue_drawing.h"
 #include "render/scene_views.h"
 
 struct Settings;
@@ -18,17 +21,18 @@ struct StarSizes {
 };
 StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeight);
 
-void DrawStars(const SceneView& view);
+void DrawStars(const SceneView& view, StarDrawing& drawing, DrawingQueue& queue);
 // The grid on the star sphere of the given radius, its alpha from the orbit
 // brightness setting.
-void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness);
+void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness, CelestialGridList& grid);
 
 // The asteroids at the settings of the frame being drawn; those smaller on
 // screen than pointBodyDiameter pixels as points.
-void DrawAsteroids(const Settings& s, double pointBodyDiameter);
+void DrawAsteroids(const Settings& s, double pointBodyDiameter, AsteroidDrawing& drawing, DrawingQueue& queue);
 
 // The comets as camera c sees them, their heads as points as for the asteroids.
-void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter);
+void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter, CometDrawing& drawing,
+                DrawingQueue& queue);
 // Projects the sample geometry of a tail (side points, then the points -1..9
 // tenths along it) through the current matrices and viewport, turned to face
 // camera c, writing into `values` what GL_2D feedback mode would:
@@ -42,4 +46,4 @@ int ProjectCometTail(const CameraState& c, const double head[3], const double ta
 
 // Gives back the display lists of the stars (glow and points); with the
 // rendering context current, before it is released.
-void FreeStarDrawing();
+void FreeStarDrawing(StarDrawing& drawing);

@@ -36,21 +36,7 @@ void FaceViewer(const CameraState& c) {
     glRotatef(-c.cameraPitch, 1, 0, 0);
 }
 
-// A comet whose path is ready, with its place and look this frame: worked
-// out once and read by its orbit's clock hand, its tail and its head.
-struct PlacedComet {
-    const Comet* record;
-    double position[3];
-    CometTailLook look;
-};
-
-// Kept between frames so their storage is reused.
-std::vector<PlacedComet> placed;
-BodyPointBatch pointBatch;
-OrbitLineBatch orbitBatch;
-SmallBodyBatch headBatch;
-
-void PlaceShownComets(Comet* list, int32_t shown, double orbitClock) {
+void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, std::vector<PlacedComet>& placed) {
     placed.clear();
     const double marsOrbit = solarSystem.bodies[kMars].orbitRadius;
     Comet* comet = list;
@@ -67,16 +53,16 @@ void PlaceShownComets(Comet* list, int32_t shown, double orbitClock) {
 
 // Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
 // clock hand when those are on.
-void DrawCometOrbits(const Settings& s, const ScreenScale& scale) {
-    orbitBatch.Begin(true, scene.orbitLinesInLayer);
+void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& d, DrawingQueue& queue) {
+    d.orbits.Begin(&queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(s.orbitbrightness, 200u) / 200.0 * 255));
     const uint8_t rgba[4] = {128, 128, 128, alpha};
-    for (const PlacedComet& p : placed) {
-        orbitBatch.AddOrbit(*p.record, scale, rgba);
-        if (s.clockhands) orbitBatch.AddClockHand(p.position, rgba);
+    for (const PlacedComet& p : d.placed) {
+        d.orbits.AddOrbit(*p.record, scale, rgba);
+        if (s.clockhands) d.orbits.AddClockHand(p.position, rgba);
     }
-    orbitBatch.End();
-    frameCounts.orbitLines += orbitBatch.Orbits();
+    d.orbits.End();
+    frameCounts.orbitLines += d.orbits.Orbits();
     glDepthMask(GL_TRUE);
 }
 
@@ -213,7 +199,7 @@ void DrawTailOf(const PlacedComet& p, const CameraState& c) {
 // Sorts the head into the geometry or point batch by its size on screen; it
 // counts as shown either way, and goes to GL only when it reaches into the view.
 void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scale, const double viewer[3],
-             double pointBodyDiameter) {
+             double pointBodyDiameter, CometDrawing& d) {
     const double radius = p.record->displayRadius;
     const double pixelRadius = PixelRadius(scale, p.position, radius);
     const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
@@ -221,7 +207,7 @@ void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scal
     if (!BallMayBeSeen(scale.volume, p.position, radius)) return;
     const uint8_t grey = static_cast<uint8_t>(std::lround(std::min(std::max(p.look.grey, 0.0), 1.0) * 255));
     if (asPoint) {
-        pointBatch.Add(p.position, viewer, grey, grey, grey, pixelRadius);
+        d.points.Add(p.position, viewer, grey, grey, grey, pixelRadius);
         return;
     }
     double matrix[3][4];
@@ -229,11 +215,11 @@ void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scal
     const double normalMatrix[3][3] = {{matrix[0][0], matrix[0][1], matrix[0][2]},
                                        {matrix[1][0], matrix[1][1], matrix[1][2]},
                                        {matrix[2][0], matrix[2][1], matrix[2][2]}};
-    headBatch.Add(matrix, normalMatrix, grey, grey, grey);
+    d.heads.Add(matrix, normalMatrix, grey, grey, grey);
 }
 
 // The heads of a pixel or more: unlit, opaque, in the comet texture.
-void DrawHeads() {
+void DrawHeads(SmallBodyBatch& headBatch) {
     glDisable(GL_LIGHTING);
     if (textureState.CometTexture != 0) {
         glEnable(GL_TEXTURE_2D);
@@ -251,7 +237,8 @@ void DrawHeads() {
 
 }  // namespace
 
-void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter) {
+void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter, CometDrawing& drawing,
+                DrawingQueue& queue) {
     if (s.solids) {
         glEnable(GL_LIGHTING);
         if (s.textures) {
@@ -270,21 +257,21 @@ void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiamete
         double viewer[3];
         ViewerPosition(scale, viewer);
         const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-        PlaceShownComets(list, shown, clocks.orbitClock);
+        PlaceShownComets(list, shown, clocks.orbitClock, drawing.placed);
         if (s.drawcometorbits && s.orbitbrightness != 0) {
-            DrawCometOrbits(s, scale);
+            DrawCometOrbits(s, scale, drawing, queue);
             if (textured) glEnable(GL_TEXTURE_2D);
         }
         // The tails first, then the opaque heads over them, as each comet
         // drew its tail and then its head.
-        for (const PlacedComet& p : placed) DrawTailOf(p, c);
-        pointBatch.Clear();
-        headBatch.Begin();
-        for (const PlacedComet& p : placed) AddHead(p, c, scale, viewer, pointBodyDiameter);
-        DrawHeads();
+        for (const PlacedComet& p : drawing.placed) DrawTailOf(p, c);
+        drawing.points.Clear();
+        drawing.heads.Begin(queue);
+        for (const PlacedComet& p : drawing.placed) AddHead(p, c, scale, viewer, pointBodyDiameter, drawing);
+        DrawHeads(drawing.heads);
         // The heads smaller than a pixel, unlit like the drawn ones.
-        frameCounts.cometPointsSent += pointBatch.Size();
-        pointBatch.Draw();
+        frameCounts.cometPointsSent += drawing.points.Size();
+        drawing.points.Draw(queue);
         glEnable(GL_LIGHTING);
     }
     glPopMatrix();

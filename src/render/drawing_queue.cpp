@@ -2,16 +2,8 @@
 
 #include "gl.h"
 
-namespace {
-size_t queuedPrimitives = 0;  // noted since GL last finished
-}  // namespace
-
-void NoteQueuedPrimitives(size_t count) { queuedPrimitives += count; }
-
-void WaitIfMuchQueued() {
-    if (queuedPrimitives < kPrimitivesPerWait) return;
+void DrawingQueue::WaitIfMuchQueued() {
+    if (queued_ < kPrimitivesPerWait) return;
     glFinish();
-    queuedPrimitives = 0;
+    queued_ = 0;
 }
-
-void ForgetQueuedDrawing() { queuedPrimitives = 0; }

@@ -12,13 +12,19 @@
 // the waits are few and short.
 #include <cstddef>
 
-// Primitives (points, lines, triangles) sent to GL by a batch.
-void NoteQueuedPrimitives(size_t count);
-// Waits until GL has finished everything drawn so far when at least
-// kPrimitivesPerWait were noted since it last did.
-void WaitIfMuchQueued();
-// The frame before was presented, and with it all its drawing done.
-void ForgetQueuedDrawing();
-
 // Some 16 000 primitives of binned work come to a few megabytes.
 constexpr size_t kPrimitivesPerWait = 16384;
+
+class DrawingQueue {
+public:
+    // Primitives (points, lines, triangles) sent to GL by a batch.
+    void NotePrimitives(size_t count) { queued_ += count; }
+    // Waits until GL has finished everything drawn so far when at least
+    // kPrimitivesPerWait were noted since it last did.
+    void WaitIfMuchQueued();
+    // The frame before was presented, and with it all its drawing done.
+    void Forget() { queued_ = 0; }
+
+private:
+    size_t queued_ = 0;  // noted since GL last finished
+};

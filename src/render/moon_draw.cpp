@@ -49,7 +49,8 @@ void SelectSurface(const Satellite& moon, Colour c) {
 }
 
 // `sunlight` below 1: the moon is in its planet's shadow, and its colour dims.
-void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon, double sunlight) {
+void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon, double sunlight, GLUquadric* quadric,
+              SphereLists& spheres) {
     glPushMatrix();
     glDisable(GL_LIGHTING);
     glDisable(GL_ALPHA_TEST);
@@ -84,21 +85,21 @@ void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon, doub
     glRotatef(moon.spinAngle, 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
     const int sides = static_cast<int>(s.polysides);
-    DrawQuadricSphere(moon.displayRadius, sides);
+    spheres.Draw(quadric, moon.displayRadius, sides);
     if (s.wireframe) DrawWireBody(s, moon);
     glPopMatrix();
 }
 
 }  // namespace
 
-void DrawMoons(const Settings& s, int bodyIndex) {
+void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereLists& spheres) {
     const Planet& body = solarSystem.bodies[bodyIndex];
     double sun[3] = {1, 0, 0};
     if (s.enhancedlook) SunForBody(bodyIndex, sun);
     for (int m = 0; m < body.satelliteCount; ++m) {
         const Satellite& moon = body.satellites[m];
         if (!moon.pointsX) continue;
-        DrawMoon(s, body, moon, s.enhancedlook ? MoonSunlightNow(moon, body, sun) : 1);
+        DrawMoon(s, body, moon, s.enhancedlook ? MoonSunlightNow(moon, body, sun) : 1, quadric, spheres);
         ++frameCounts.moons;
     }
 }

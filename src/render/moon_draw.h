@@ -1,7 +1,9 @@
 #pragma once
 // The moons of one body with their trails and clock hands, where the frame's
 // step has put them.
+#include "render/sphere_lists.h"
 #include "settings/settings.h"
 
 // The matrix must be at the body's centre, rotated by its tilt.
-void DrawMoons(const Settings& s, int bodyIndex);
+// Their spheres come from `spheres`, compiled with `quadric`.
+void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereLists& spheres);

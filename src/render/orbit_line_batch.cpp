@@ -85,12 +85,13 @@ void OrbitLineBatch::AddClockHand(const double p[3], const uint8_t rgba[4]) {
     Put(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), rgba);
 }
 
-void OrbitLineBatch::Begin(bool draw, bool inLayer) {
+void OrbitLineBatch::Begin(DrawingQueue* queue, OrbitLineLayer* layer) {
     vertices_.clear();
     orbits_ = 0;
     lines_ = 0;
-    drawing_ = draw;
-    inLayer_ = inLayer;
+    drawing_ = queue != nullptr;
+    queue_ = queue;
+    layer_ = layer;
     layerStarted_ = false;
     if (!drawing_) return;
     vertices_.reserve(kChunkVertices);
@@ -107,10 +108,10 @@ void OrbitLineBatch::Begin(bool draw, bool inLayer) {
 
 void OrbitLineBatch::Flush() {
     if (vertices_.empty()) return;
-    if (inLayer_) {
-        if (!layerStarted_) orbitLineLayer.Begin(vertices_[0].color[3]);
+    if (layer_ != nullptr) {
+        if (!layerStarted_) layer_->Begin(vertices_[0].color[3]);
         layerStarted_ = true;
-        orbitLineLayer.AddLines(vertices_.data(), vertices_.size());
+        layer_->AddLines(vertices_.data(), vertices_.size());
         vertices_.clear();
         return;
     }
@@ -119,8 +120,8 @@ void OrbitLineBatch::Flush() {
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
     // A software rasterizer bins every line into each screen tile it crosses:
     // at full scale with every orbit line, a frame's lines held at once came to about 95 MB.
-    NoteQueuedPrimitives(vertices_.size() / 2);
-    WaitIfMuchQueued();
+    queue_->NotePrimitives(vertices_.size() / 2);
+    queue_->WaitIfMuchQueued();
     vertices_.clear();
 }
 
@@ -128,7 +129,7 @@ void OrbitLineBatch::End() {
     if (!drawing_) return;
     Flush();
     drawing_ = false;
-    if (layerStarted_) orbitLineLayer.End();
+    if (layerStarted_) layer_->End();
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_BLEND);

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "orbit/orbit_block.h"
+#include "render/drawing_queue.h"
 #include "render/screen_scale.h"
+
+class OrbitLineLayer;
 
 struct OrbitLineVertex {
     float position[3];
@@ -29,11 +32,11 @@ public:
     // the copies GL makes of client arrays grow with the number of orbits
     // (whole-frame arrays of a million vertices cost tens of megabytes); the
     // drawing queue keeps the work GL has queued from growing with them too.
-    // Without drawing the lines are only kept and counted. In a layer, the
-    // lines are drawn by the processor through orbitLineLayer (a software
+    // Without a queue the lines are not drawn, only kept and counted. Given a
+    // layer, the lines are drawn by the processor through it (a software
     // rasterizer's way) and laid over the frame at End; every line of the
     // batch must then have the same alpha.
-    void Begin(bool draw, bool inLayer);
+    void Begin(DrawingQueue* queue, OrbitLineLayer* layer);
     // The record's closed path, thinned for its size on screen. The record
     // must have its points ready.
     void AddOrbit(const OrbitBlock& record, const ScreenScale& scale, const uint8_t rgba[4]);
@@ -51,7 +54,8 @@ private:
     void Flush();
     std::vector<OrbitLineVertex> vertices_;  // pairs: GL_LINES
     bool drawing_ = false;
-    bool inLayer_ = false;
+    DrawingQueue* queue_ = nullptr;  // while drawing
+    OrbitLineLayer* layer_ = nullptr;  // while drawing through it
     bool layerStarted_ = false;
     int32_t orbits_ = 0;
     int32_t lines_ = 0;

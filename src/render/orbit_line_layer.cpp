@@ -5,8 +5,6 @@
 
 #include "render/orbit_line_batch.h"
 
-OrbitLineLayer orbitLineLayer;
-
 namespace {
 // The pixels of a band of rows, 4 bytes each, fit in a core's own cache.
 constexpr size_t kBandBytes = 256 * 1024;

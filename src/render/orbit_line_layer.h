@@ -88,6 +88,3 @@ private:
     GLuint texture_ = 0;
     int textureSize_[2] = {};
 };
-
-// The one layer both catalogues' orbit lines are drawn through, one batch at a time.
-extern OrbitLineLayer orbitLineLayer;

@@ -16,7 +16,6 @@
 #include "render/blend_layer.h"
 #include "render/catalogue_draw.h"
 #include "render/display_scale.h"
-#include "render/drawing_queue.h"
 #include "render/frame_counts.h"
 #include "render/map_filters.h"
 #include "render/moon_draw.h"
@@ -25,7 +24,6 @@
 #include "render/rings.h"
 #include "render/shadows.h"
 #include "render/solar_system_init.h"
-#include "render/sphere_lists.h"
 #include "render/sun_look.h"
 #include "render/textures.h"
 #include "render/wire_shapes.h"
@@ -134,10 +132,11 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
         const int sides = static_cast<int>(s.polysides);
         const bool selfLit = index == kSun && s.enhancedlook;
         if (selfLit) LightSunFromWithin();
-        DrawQuadricSphere(body.displayRadius, sides);
+        scene.sphereLists.Draw(scene.quadric, body.displayRadius, sides);
         if (selfLit) RestoreSceneLight();
         if (index == kEarth && s.enhancedlook && s.textures) {
-            DrawEarthClouds(body.displayRadius, sides, clocks.orbitClock * 365.25, pixelsPerUnit);
+            DrawEarthClouds(body.displayRadius, sides, clocks.orbitClock * 365.25, pixelsPerUnit, scene.quadric,
+                            scene.sphereLists);
         }
         glDisable(GL_TEXTURE_2D);
     } else {
@@ -151,7 +150,7 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
 
     if (s.drawmoons) {
         if (s.textures && texture != 0) glEnable(GL_TEXTURE_2D);
-        DrawMoons(s, index);
+        DrawMoons(s, index, scene.quadric, scene.sphereLists);
     }
     if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, index, pixelsPerUnit);
 
@@ -266,7 +265,7 @@ void ClearFrame() {
     // Depth is cleared in both modes: a line-only frame tests depth too, and a
     // stale buffer from an earlier solid frame would hide its lines.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ForgetQueuedDrawing();
+    scene.queue.Forget();
 }
 
 void RenderView(const SceneView& view) {
@@ -284,8 +283,8 @@ void RenderView(const SceneView& view) {
     glPushMatrix();
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
-    DrawStars(view);
-    WaitIfMuchQueued();
+    DrawStars(view, scene.catalogues.stars, scene.queue);
+    scene.queue.WaitIfMuchQueued();
     glPopMatrix();
 
     glPushMatrix();
@@ -295,12 +294,12 @@ void RenderView(const SceneView& view) {
     if (s.enhancedlook) NoteCameraForAtmospheres();
     const double pixelsPerUnit = PixelsPerUnit(view.rect);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i, pixelsPerUnit);
-    WaitIfMuchQueued();
+    scene.queue.WaitIfMuchQueued();
 
-    DrawAsteroids(s, view.pointBodyDiameter);
-    WaitIfMuchQueued();
-    DrawComets(s, c, view.pointBodyDiameter);
-    WaitIfMuchQueued();
+    DrawAsteroids(s, view.pointBodyDiameter, scene.catalogues.asteroids, scene.queue);
+    scene.queue.WaitIfMuchQueued();
+    DrawComets(s, c, view.pointBodyDiameter, scene.catalogues.comets, scene.queue);
+    scene.queue.WaitIfMuchQueued();
     if (s.enhancedlook && s.solids) DrawSunGlow(view);
 
     glEnable(GL_DEPTH_TEST);
@@ -375,9 +374,9 @@ void Shutdown3D() {
         body.satelliteCount = 0;
     }
     ShutdownCatalogues();
-    FreeStarDrawing();
-    FreeSphereLists();
-    orbitLineLayer.Free();
+    FreeStarDrawing(scene.catalogues.stars);
+    scene.sphereLists.Free();
+    scene.orbitLineLayer.Free();
     FreeSunGlow();
     FreeAtmospheres();
     if (scene.quadric) {

@@ -4,7 +4,11 @@
 #include "camera/key_rates.h"
 #include "gl.h"
 #include "orbit/planet.h"
+#include "render/catalogue_drawing.h"
+#include "render/drawing_queue.h"
+#include "render/orbit_line_layer.h"
 #include "render/scene_views.h"
+#include "render/sphere_lists.h"
 #include "settings/settings.h"
 
 struct SceneState {
@@ -15,6 +19,12 @@ struct SceneState {
     float lightPosition[4] = {-150, 150, 150, 1};
     // The one quadric every sphere and disk of the scene is drawn with.
     GLUquadric* quadric = nullptr;
+    // What the drawing keeps between frames: the bodies' sphere lists and the
+    // catalogues' batches, belonging to the rendering context.
+    SphereLists sphereLists;
+    CatalogueDrawing catalogues;
+    // The drawing sent to GL since it last finished.
+    DrawingQueue queue;
     double aspect = 1;
     double nearPlane = 0.001;
     double farPlane = 1;
@@ -29,6 +39,8 @@ struct SceneState {
     // (render/orbit_line_layer.h): set by InitScene where GL rasterizes in
     // software, which thousands of thin blended lines slow to a crawl.
     bool orbitLinesInLayer = false;
+    // The one layer both catalogues' orbit lines are drawn through, one batch at a time.
+    OrbitLineLayer orbitLineLayer;
 };
 
 extern SceneState scene;

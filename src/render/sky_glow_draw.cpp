@@ -4,18 +4,9 @@
 
 #include "gl.h"
 
-namespace {
-
-// The compiled glow and what it was compiled from.
-struct GlowList {
-    unsigned list = 0;
-    const SkyGlow* glow = nullptr;
-    float strength = 0;
-} glowList;
-
-void CompileGlow(const SkyGlow& glow, float strength) {
-    if (glowList.list == 0) glowList.list = glGenLists(1);
-    if (glowList.list == 0) return;
+void SkyGlowList::Compile(const SkyGlow& glow, float strength) {
+    if (list_ == 0) list_ = glGenLists(1);
+    if (list_ == 0) return;
     std::vector<float> colors(glow.colors);
     for (float& c : colors) c *= strength;
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -23,22 +14,20 @@ void CompileGlow(const SkyGlow& glow, float strength) {
     glVertexPointer(3, GL_FLOAT, 0, glow.vertices.data());
     glColorPointer(3, GL_FLOAT, 0, colors.data());
     // The list holds the vertices the draw reads now.
-    glNewList(glowList.list, GL_COMPILE);
+    glNewList(list_, GL_COMPILE);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(glow.triangles.size()), GL_UNSIGNED_INT,
                    glow.triangles.data());
     glEndList();
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
-    glowList.glow = &glow;
-    glowList.strength = strength;
+    glow_ = &glow;
+    strength_ = strength;
 }
 
-}  // namespace
-
-void DrawSkyGlow(const SkyGlow& glow, float strength) {
+void SkyGlowList::Draw(const SkyGlow& glow, float strength) {
     if (!(strength > 0) || glow.triangles.empty()) return;
-    if (glowList.list == 0 || glowList.glow != &glow || glowList.strength != strength) CompileGlow(glow, strength);
-    if (glowList.list == 0) return;
+    if (list_ == 0 || glow_ != &glow || strength_ != strength) Compile(glow, strength);
+    if (list_ == 0) return;
     // Light adds to the black sky and to the grid; the viewer is inside the
     // sphere, so no face is culled.
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT);
@@ -46,11 +35,11 @@ void DrawSkyGlow(const SkyGlow& glow, float strength) {
     glDisable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    glCallList(glowList.list);
+    glCallList(list_);
     glPopAttrib();
 }
 
-void FreeSkyGlowDrawing() {
-    if (glowList.list != 0) glDeleteLists(glowList.list, 1);
-    glowList = GlowList{};
+void SkyGlowList::Free() {
+    if (list_ != 0) glDeleteLists(list_, 1);
+    *this = SkyGlowList{};
 }

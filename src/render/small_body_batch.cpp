@@ -122,7 +122,8 @@ void FacingBodyMatrix(const double position[3], double yawDegrees, double pitchD
     }
 }
 
-void SmallBodyBatch::Begin() {
+void SmallBodyBatch::Begin(DrawingQueue& queue) {
+    queue_ = &queue;
     vertices_.clear();
     indices_.clear();
     bodies_ = 0;
@@ -181,7 +182,7 @@ void SmallBodyBatch::Flush() {
     glTexCoordPointer(2, GL_FLOAT, sizeof(SmallBodyVertex), vertices_[0].texCoord);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(SmallBodyVertex), vertices_[0].color);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
-    NoteQueuedPrimitives(indices_.size() / 3);
+    queue_->NotePrimitives(indices_.size() / 3);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/drawing_queue.h"
+
 struct SmallBodyVertex {
     float position[3];
     float normal[3];
@@ -44,8 +46,9 @@ void FacingBodyMatrix(const double position[3], double yawDegrees, double pitchD
 class SmallBodyBatch {
 public:
     // Starts a frame; geometry goes to GL in chunks as bodies are added, so
-    // neither this batch nor GL's copies grow with the number of bodies.
-    void Begin();
+    // neither this batch nor GL's copies grow with the number of bodies; what
+    // is sent is noted in `queue`.
+    void Begin(DrawingQueue& queue);
     void Add(const SmallBodyPlacement& placement, uint8_t red, uint8_t green, uint8_t blue);
     // The unit sphere under any 4 x 3 matrix and its normal matrix (see above).
     void Add(const double matrix[3][4], const double normalMatrix[3][3], uint8_t red, uint8_t green,
@@ -59,6 +62,7 @@ private:
     std::vector<SmallBodyVertex> vertices_;
     std::vector<uint16_t> indices_;
     int32_t bodies_ = 0;
+    DrawingQueue* queue_ = nullptr;  // from Begin
 };
 
 // The unit sphere the quadric draws with 8 slices and 4 stacks, textured and

@@ -4,8 +4,24 @@
 // GLU's immediate mode every sphere cost the driver a fresh vertex buffer
 // each frame, about a tenth of a small frame's time; a list is built once and
 // replays the same vertices in the same order.
+#include <vector>
 
-// gluSphere(scene.quadric, radius, sides, sides / 2), from a list.
-void DrawQuadricSphere(double radius, int sides);
-// With the rendering context current, before it is released.
-void FreeSphereLists();
+#include "gl.h"
+
+class SphereLists {
+public:
+    // gluSphere(quadric, radius, sides, sides / 2), from a list compiled with
+    // the quadric the first time the size is drawn.
+    void Draw(GLUquadric* quadric, double radius, int sides);
+    // With the rendering context current, before it is released.
+    void Free();
+
+private:
+    struct List {
+        double radius;
+        int sides;
+        GLuint list;
+    };
+    GLuint ListFor(GLUquadric* quadric, double radius, int sides);
+    std::vector<List> lists_;
+};

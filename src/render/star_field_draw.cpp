@@ -8,17 +8,12 @@
 #include "orbit/body_table.h"
 #include "render/catalogue_draw.h"
 #include "render/frame_counts.h"
-#include "render/sky_glow_draw.h"
 #include "render/star_point_lists.h"
 #include "render/star_sphere_batch.h"
 #include "render/wire_shapes.h"
 #include "settings/settings.h"
 
 namespace {
-
-// Kept between frames so their storage and lists are reused.
-StarSphereBatch sphereBatch;
-StarPointLists pointLists;
 
 // The sky's equatorial frame: its pole (y before this turn) leans by Earth's
 // axial tilt about the equinox direction (x), so the celestial pole and the
@@ -47,12 +42,7 @@ void DrawGridLines(double r) {
 // last drawn: sent in immediate mode they cost a tenth of a default frame's
 // main thread. The radius changes only while the camera is farther out than
 // the smallest star sphere.
-struct GridList {
-    unsigned list = 0;
-    double radius = 0;
-} gridList;
-
-void CallGridLines(double r) {
+void CallGridLines(double r, CelestialGridList& gridList) {
     if (gridList.list == 0) gridList.list = glGenLists(1);
     if (gridList.list == 0) {
         DrawGridLines(r);
@@ -70,24 +60,25 @@ void CallGridLines(double r) {
 // The catalogue's first `shown` records: the glow of the faint ones behind,
 // the brightest as spheres, the rest as points, in the celestial frame. Only
 // the spheres and cells of points the view may show are sent to GL.
-void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view) {
+void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view,
+                        StarDrawing& drawing, DrawingQueue& queue) {
     const ViewRect& rect = view.rect;
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
     RotateToCelestialFrame();
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    DrawSkyGlow(catalogue.glow, SkyGlowStrength(catalogue.glow, shown));
+    drawing.glow.Draw(catalogue.glow, SkyGlowStrength(catalogue.glow, shown));
     glPopMatrix();
 
-    sphereBatch.Place(catalogue.stars.data(), spheres, sizes);
-    frameCounts.starSpheresSent += sphereBatch.Draw();
+    drawing.spheres.Place(catalogue.stars.data(), spheres, sizes);
+    frameCounts.starSpheresSent += drawing.spheres.Draw(queue);
     frameCounts.starSpheres += spheres;
 
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
     frameCounts.starPointsSent +=
-        pointLists.Draw(catalogue, spheres, shown, rect.width, rect.height, view.displayScale);
+        drawing.points.Draw(queue, catalogue, spheres, shown, rect.width, rect.height, view.displayScale);
     glPopMatrix();
     if (shown > spheres) frameCounts.starPoints += shown - spheres;
     glPopMatrix();
@@ -95,14 +86,14 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
 
 }  // namespace
 
-void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness) {
+void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness, CelestialGridList& grid) {
     glPushMatrix();
     RotateToCelestialFrame();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
     glColor4f(0.5f, 0.5f, 1.0f, orbitBrightness / 400.0f);
-    CallGridLines(sphereRadius);
+    CallGridLines(sphereRadius, grid);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glPopMatrix();
@@ -116,7 +107,7 @@ StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeig
     return sizes;
 }
 
-void DrawStars(const SceneView& view) {
+void DrawStars(const SceneView& view, StarDrawing& drawing, DrawingQueue& queue) {
     // Bound once; everything below reads these and the view.
     const Settings& s = settings;
     const StarSizes sizes = StarSizesFor(view.camera->cameraDistance, view.rect.width, view.rect.height);
@@ -124,22 +115,22 @@ void DrawStars(const SceneView& view) {
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, s.orbitbrightness);
+    if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, s.orbitbrightness, drawing.grid);
 
     const StarCatalogue* catalogue = starField.catalogue.load(std::memory_order_acquire);
     if (catalogue != nullptr) {
         const int32_t records = static_cast<int32_t>(catalogue->stars.size());
         const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, view);
+        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, queue);
     }
     glEnable(GL_DEPTH_TEST);
 }
 
-void FreeStarDrawing() {
+void FreeStarDrawing(StarDrawing& drawing) {
     // The display lists belong to the rendering context, which is still current here.
-    FreeSkyGlowDrawing();
-    pointLists.Free();
-    sphereBatch = StarSphereBatch{};
-    if (gridList.list != 0) glDeleteLists(gridList.list, 1);
-    gridList = GridList{};
+    drawing.glow.Free();
+    drawing.points.Free();
+    drawing.spheres = StarSphereBatch{};
+    if (drawing.grid.list != 0) glDeleteLists(drawing.grid.list, 1);
+    drawing.grid = CelestialGridList{};
 }

@@ -52,8 +52,8 @@ void StarPointLists::Compile(const StarCatalogue& catalogue, int32_t first, int3
     last_ = last;
 }
 
-int32_t StarPointLists::Draw(const StarCatalogue& catalogue, int32_t first, int32_t last, int viewportWidth,
-                             int viewportHeight, float displayScale) {
+int32_t StarPointLists::Draw(DrawingQueue& queue, const StarCatalogue& catalogue, int32_t first, int32_t last,
+                             int viewportWidth, int viewportHeight, float displayScale) {
     if (last <= first) return 0;
     if (lists_ == 0 || catalogue_ != &catalogue || first_ != first || last_ != last) {
         Compile(catalogue, first, last);
@@ -91,7 +91,7 @@ int32_t StarPointLists::Draw(const StarCatalogue& catalogue, int32_t first, int3
     glDisable(GL_POINT_SMOOTH);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_BLEND);
-    NoteQueuedPrimitives(static_cast<size_t>(sent));
+    queue.NotePrimitives(static_cast<size_t>(sent));
     return sent;
 }
 

@@ -9,6 +9,7 @@
 
 #include "bodies/star_brightness.h"
 #include "bodies/stars.h"
+#include "render/drawing_queue.h"
 
 class StarPointLists {
 public:
@@ -18,9 +19,10 @@ public:
     // view of the current matrices and viewport, widened by the largest
     // point's reach.
     // The lists are compiled again when the catalogue or the range differ
-    // from the last call. Returns the number of points sent.
-    int32_t Draw(const StarCatalogue& catalogue, int32_t first, int32_t last, int viewportWidth, int viewportHeight,
-                 float displayScale = 1.0f);
+    // from the last call. Returns the number of points sent, also noted in
+    // the queue.
+    int32_t Draw(DrawingQueue& queue, const StarCatalogue& catalogue, int32_t first, int32_t last, int viewportWidth,
+                 int viewportHeight, float displayScale = 1.0f);
     // Gives back the lists; with the rendering context current.
     void Free();
 

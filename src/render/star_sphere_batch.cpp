@@ -120,7 +120,7 @@ void StarSphereBatch::Place(const Star* stars, int32_t count, const StarSizes& s
     }
 }
 
-int32_t StarSphereBatch::Draw() {
+int32_t StarSphereBatch::Draw(DrawingQueue& queue) {
     if (stars_ == 0) return 0;
     const UnitSphere& unit = Unit();
     const size_t valuesPerSphere = static_cast<size_t>(unit.cornerCount) * 3;
@@ -145,7 +145,7 @@ int32_t StarSphereBatch::Draw() {
     glVertexPointer(3, GL_FLOAT, 0, sentVertices_.data());
     glColorPointer(3, GL_UNSIGNED_BYTE, 0, sentColors_.data());
     glDrawElements(GL_QUADS, static_cast<GLsizei>(sentIndices_.size()), GL_UNSIGNED_INT, sentIndices_.data());
-    NoteQueuedPrimitives(sentIndices_.size() / 2);  // two triangles a quad
+    queue.NotePrimitives(sentIndices_.size() / 2);  // two triangles a quad
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     return sent;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bodies/stars.h"
+#include "render/drawing_queue.h"
 
 struct StarSizes;
 
@@ -22,7 +23,7 @@ public:
     // matrices and viewport (vertex and colour arrays, GL_QUADS), in
     // catalogue order, so a later star still covers an earlier one where
     // they overlap. Returns how many were sent.
-    int32_t Draw();
+    int32_t Draw(DrawingQueue& queue);
     int32_t Stars() const { return stars_; }
 
 private:

@@ -7,7 +7,6 @@
 #include "orbit/clocks.h"
 #include "orbit/moons.h"
 #include "render/moon_draw.h"
-#include "render/scene.h"
 #include "render/sphere_lists.h"
 #include "render/textures.h"
 #include "settings/default_settings.h"
@@ -28,10 +27,8 @@ protected:
         settings = DefaultSettings();
         clocks = SimulationClocks{};
         textureState = TextureState();
-        if (!scene.quadric) {
-            scene.quadric = gluNewQuadric();
-            gluQuadricTexture(scene.quadric, GL_TRUE);
-        }
+        quadric = gluNewQuadric();
+        gluQuadricTexture(quadric, GL_TRUE);
         for (Planet& body : solarSystem.bodies) body.satellites.reset(), body.satelliteCount = 0;
         Planet& earth = solarSystem.bodies[kEarth];
         earth.radius = 6000;
@@ -59,9 +56,8 @@ protected:
     }
     void TearDown() override {
         for (Planet& body : solarSystem.bodies) body.satellites.reset(), body.satelliteCount = 0;
-        FreeSphereLists();  // they belong to this test's context
-        gluDeleteQuadric(scene.quadric);
-        scene.quadric = nullptr;
+        spheres.Free();  // they belong to this test's context
+        gluDeleteQuadric(quadric);
     }
 
     static Satellite& Moon() { return solarSystem.bodies[kEarth].satellites[0]; }
@@ -70,7 +66,7 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         UpdateMoonPositions();  // the frame's step, then its drawing
         UpdateSpinAngles();
-        DrawMoons(settings, kEarth);
+        DrawMoons(settings, kEarth, quadric, spheres);
         const auto pixels = gl.ReadPixels();
         return gl.At(pixels, static_cast<int>((0.45 + 1) / 2 * kSize), kSize / 2);
     }
@@ -88,6 +84,8 @@ protected:
     }
 
     OffscreenGl gl{kSize, kSize};
+    GLUquadric* quadric = nullptr;
+    SphereLists spheres;
 };
 
 TEST_F(MoonDrawTest, DrawnInItsOwnColourWhereItsOrbitPutsIt) {

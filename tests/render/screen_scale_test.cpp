@@ -203,18 +203,18 @@ struct CircleOrbit : OrbitBlock {
 TEST(OrbitLineBatch, FarOrbitsAreThinnedAndUnseenArcsSkipped) {
     const uint8_t grey[4] = {128, 128, 128, 40};
     OrbitLineBatch batch;
-    batch.Begin(false, false);
+    batch.Begin(nullptr, nullptr);
     batch.AddOrbit(CircleOrbit(1, true), ViewFrom(1000), grey);  // two pixels across
     EXPECT_EQ(batch.Lines(), 36);
-    batch.Begin(false, false);
+    batch.Begin(nullptr, nullptr);
     // About 600 pixels across, wholly in view: every 5th sample strays by
     // 0.3 pixels from the circle.
     batch.AddOrbit(CircleOrbit(100, true), ViewFrom(300), grey);
     EXPECT_EQ(batch.Lines(), 72);
-    batch.Begin(false, false);
+    batch.Begin(nullptr, nullptr);
     batch.AddOrbit(CircleOrbit(100, true), ViewFrom(5000), grey);
     EXPECT_EQ(batch.Lines(), 36);
-    batch.Begin(false, false);
+    batch.Begin(nullptr, nullptr);
     // The viewer in the orbit's plane just inside it, looking inward: the arcs
     // behind and beside the viewer are not drawn, the far side is thinned.
     batch.AddOrbit(CircleOrbit(100, false), ViewFrom(95), grey);

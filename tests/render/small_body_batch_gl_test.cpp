@@ -29,7 +29,8 @@ protected:
     std::vector<Pixel> DrawWithBatch(const SmallBodyPlacement& b) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SmallBodyBatch batch;
-        batch.Begin();
+        DrawingQueue queue;
+        batch.Begin(queue);
         batch.Add(b, 200, 180, 150);
         batch.End();
         EXPECT_EQ(batch.Bodies(), 1);
@@ -100,7 +101,8 @@ TEST_F(SmallBodyBatchDrawTest, DrawsWhatTheSphereTurnedToFaceTheCameraDraws) {
         const double normals[3][3] = {{m[0][0], m[0][1], m[0][2]}, {m[1][0], m[1][1], m[1][2]},
                                       {m[2][0], m[2][1], m[2][2]}};
         SmallBodyBatch batch;
-        batch.Begin();
+        DrawingQueue queue;
+        batch.Begin(queue);
         batch.Add(m, normals, 128, 128, 128);
         batch.End();
         const std::vector<Pixel> drawn = gl.ReadPixels();

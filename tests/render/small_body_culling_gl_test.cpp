@@ -63,6 +63,9 @@ void StandStill(OrbitBlock& record, const double at[3]) {
 class SmallBodyCullingTest : public testing::Test {
 protected:
     OffscreenGl gl{kWidth, kHeight};
+    AsteroidDrawing asteroidDrawing;
+    CometDrawing cometDrawing;
+    DrawingQueue queue;
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -107,7 +110,7 @@ protected:
         asteroids.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         frameCounts = FrameCounts{};
-        DrawAsteroids(settings, kPointBodyDiameter);
+        DrawAsteroids(settings, kPointBodyDiameter, asteroidDrawing, queue);
         asteroids.list.store(nullptr);
         return gl.ReadPixels();
     }
@@ -119,7 +122,7 @@ protected:
         glEnable(GL_LIGHTING);
         const SmallBodyPlacement placement{{at[0], at[1], at[2]}, 0, {1, 1, 1}, {radius, radius, radius}};
         SmallBodyBatch batch;
-        batch.Begin();
+        batch.Begin(queue);
         batch.Add(placement, 200, 180, 150);
         batch.End();
         glDisable(GL_LIGHTING);
@@ -134,7 +137,7 @@ protected:
         comets.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         frameCounts = FrameCounts{};
-        DrawComets(settings, CameraState{}, kPointBodyDiameter);
+        DrawComets(settings, CameraState{}, kPointBodyDiameter, cometDrawing, queue);
         comets.list.store(nullptr);
         return gl.ReadPixels();
     }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "gl.h"
-#include "render/scene.h"
 #include "render/sphere_lists.h"
 #include "support/lit_sphere_view.h"
 
@@ -15,26 +14,26 @@ class SphereListsTest : public LitSphereView {
 protected:
     void SetUp() override {
         LitSphereView::SetUp();
-        scene.quadric = quadric_;
         glEnable(GL_TEXTURE_2D);
         glColor3ub(220, 160, 90);
     }
 
     void TearDown() override {
-        FreeSphereLists();
-        scene.quadric = nullptr;
+        lists_.Free();
         LitSphereView::TearDown();
     }
 
     std::vector<Pixel> Drawn(bool fromList, double radius, int sides) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (fromList) {
-            DrawQuadricSphere(radius, sides);
+            lists_.Draw(quadric_, radius, sides);
         } else {
             gluSphere(quadric_, radius, sides, sides / 2);
         }
         return gl.ReadPixels();
     }
+
+    SphereLists lists_;
 };
 
 TEST_F(SphereListsTest, EachSizeDrawsWhatGluDraws) {

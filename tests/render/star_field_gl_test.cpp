@@ -100,7 +100,8 @@ TEST(StarSphereBatch, DrawsWhatOneQuadricSpherePerStarDraws) {
 
         LookFromTheCentre(kSize, kSize, 0, 0, 1);
         batch.Place(stars.data(), static_cast<int32_t>(stars.size()), c.sizes);
-        const int32_t sent = batch.Draw();
+        DrawingQueue queue;
+        const int32_t sent = batch.Draw(queue);
         const std::vector<Pixel> drawn = gl.ReadPixels();
 
         EXPECT_EQ(batch.Stars(), 300) << c.name;
@@ -119,6 +120,8 @@ class StarFieldSky : public testing::Test {
 protected:
     static constexpr int kWidth = 512, kHeight = 384;
     OffscreenGl gl{kWidth, kHeight};
+    StarDrawing drawing;
+    DrawingQueue queue;
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -133,7 +136,7 @@ protected:
     }
 
     void TearDown() override {
-        FreeStarDrawing();
+        FreeStarDrawing(drawing);
         ShutdownStars();
     }
 
@@ -151,7 +154,7 @@ protected:
         SceneView view;
         view.rect = {0, 0, kWidth, kHeight};
         view.camera = &camera;
-        DrawStars(view);
+        DrawStars(view, drawing, queue);
         return gl.ReadPixels();
     }
 
@@ -279,7 +282,8 @@ TEST(StarPointLists, PointsOutOfViewAreNotSentAndThePictureStaysTheSame) {
 
         LookFromTheCentre(c.width, c.height, c.x, c.y, c.z);
         glScalef(100, 100, 100);
-        const int32_t sent = lists.Draw(catalogue, kSphereStarCount, last, c.width, c.height);
+        DrawingQueue queue;
+        const int32_t sent = lists.Draw(queue, catalogue, kSphereStarCount, last, c.width, c.height);
         const std::vector<Pixel> culled = window.ReadPixels();
         lists.Free();  // the lists belong to this window's context
 
@@ -340,7 +344,8 @@ TEST(StarPointLists, LonePointsAtTheWindowsEdgesAreDrawnAsEverywhere) {
         LookFromTheCentre(kWidth, kHeight, 0, 0, 1);
         glScalef(100, 100, 100);
         StarPointLists lists;
-        lists.Draw(catalogue, 0, 1, kWidth, kHeight);
+        DrawingQueue queue;
+        lists.Draw(queue, catalogue, 0, 1, kWidth, kHeight);
         const std::vector<Pixel> culled = gl.ReadPixels();
         lists.Free();
         if (c.inside) {
