@@ -54,8 +54,10 @@ void OrbitLineLayer::Begin(uint8_t alpha) {
     const size_t cells = blocksAcross_ * ((static_cast<size_t>(height) + 3) / 4) * 16;
     if (cells_.size() != cells) cells_.assign(cells, 0);
     bandRows_ = std::max(4, static_cast<int>(kBandBytes / (std::max(width, 1) * 4)) & ~3);
-    bands_.resize(static_cast<size_t>((height + bandRows_ - 1) / bandRows_));
-    for (std::vector<ScreenLine>& band : bands_) band.reserve(kBandLines);
+    for (std::vector<std::vector<ScreenLine>>& queue : queues_) {
+        queue.resize(static_cast<size_t>((height + bandRows_ - 1) / bandRows_));
+        for (std::vector<ScreenLine>& band : queue) band.reserve(kBandLines);
+    }
     depth_.resize(pixels);
     touched_[0] = touched_[1] = 1 << 30;
     touched_[2] = touched_[3] = -1;
@@ -140,42 +142,59 @@ void OrbitLineLayer::AddLines(const OrbitLineVertex* vertices, size_t count) {
 
 void OrbitLineLayer::Queue(const float a[3], const float b[3], const uint8_t rgb[3]) {
     const ScreenLine line{{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {rgb[0], rgb[1], rgb[2]}};
-    const int last = static_cast<int>(bands_.size()) - 1;
+    std::vector<std::vector<ScreenLine>>* bands = &queues_[filling_];
+    const int last = static_cast<int>(bands->size()) - 1;
     const int low = std::min(std::max(FloorToInt(std::min(a[1], b[1])) / bandRows_, 0), last);
     const int high = std::min(std::max(FloorToInt(std::max(a[1], b[1])) / bandRows_, 0), last);
     for (int band = low; band <= high; ++band) {
-        if (bands_[band].size() == kBandLines) DrawQueued();
+        if ((*bands)[band].size() == kBandLines) {
+            HandOver();
+            bands = &queues_[filling_];
+            break;
+        }
     }
-    for (int band = low; band <= high; ++band) bands_[band].push_back(line);
+    for (int band = low; band <= high; ++band) (*bands)[band].push_back(line);
     ++queued_;
 }
 
-void OrbitLineLayer::DrawQueued() {
+void OrbitLineLayer::HandOver() {
+    FinishHandedOver();
     if (queued_ == 0) return;
+    nextBand_ = 0;
     // Asked once: the C library reads it from a file.
     static const bool secondCore = std::thread::hardware_concurrency() > 1;
-    if (secondCore && bands_.size() > 1) {
-        int helped[4] = {touched_[0], touched_[1], touched_[2], touched_[3]};
-        helper_.Start([this, &helped] { DrawBands(1, helped); });
-        DrawBands(0, touched_);
-        helper_.Wait();
-        touched_[0] = std::min(touched_[0], helped[0]);
-        touched_[1] = std::min(touched_[1], helped[1]);
-        touched_[2] = std::max(touched_[2], helped[2]);
-        touched_[3] = std::max(touched_[3], helped[3]);
+    if (secondCore && queues_[filling_].size() > 1) {
+        for (int i = 0; i < 4; ++i) helperTouched_[i] = touched_[i];
+        const int queue = filling_;
+        helper_.Start([this, queue] { DrawUntakenBands(queue, helperTouched_); });
+        handedOver_ = true;
     } else {
-        DrawBands(0, touched_);
-        DrawBands(1, touched_);
+        DrawUntakenBands(filling_, touched_);
+        for (std::vector<ScreenLine>& band : queues_[filling_]) band.clear();
     }
-    for (std::vector<ScreenLine>& band : bands_) band.clear();
+    filling_ ^= 1;
     queued_ = 0;
 }
 
-void OrbitLineLayer::DrawBands(size_t first, int touched[4]) {
-    for (size_t band = first; band < bands_.size(); band += 2) {
+void OrbitLineLayer::FinishHandedOver() {
+    if (!handedOver_) return;
+    const int queue = filling_ ^ 1;
+    DrawUntakenBands(queue, touched_);
+    helper_.Wait();
+    handedOver_ = false;
+    touched_[0] = std::min(touched_[0], helperTouched_[0]);
+    touched_[1] = std::min(touched_[1], helperTouched_[1]);
+    touched_[2] = std::max(touched_[2], helperTouched_[2]);
+    touched_[3] = std::max(touched_[3], helperTouched_[3]);
+    for (std::vector<ScreenLine>& band : queues_[queue]) band.clear();
+}
+
+void OrbitLineLayer::DrawUntakenBands(int queue, int touched[4]) {
+    const std::vector<std::vector<ScreenLine>>& bands = queues_[queue];
+    for (size_t band = nextBand_++; band < bands.size(); band = nextBand_++) {
         const int rowLow = static_cast<int>(band) * bandRows_;
         const int rowHigh = std::min(rowLow + bandRows_, viewport_[3]);
-        for (const ScreenLine& line : bands_[band]) Line(line, rowLow, rowHigh, touched);
+        for (const ScreenLine& line : bands[band]) Line(line, rowLow, rowHigh, touched);
     }
 }
 
@@ -248,7 +267,8 @@ void OrbitLineLayer::Line(const ScreenLine& line, int rowLow, int rowHigh, int t
 }
 
 void OrbitLineLayer::End() {
-    DrawQueued();
+    HandOver();
+    FinishHandedOver();
     const int x0 = touched_[0], y0 = touched_[1], x1 = touched_[2], y1 = touched_[3];
     if (x0 >= x1 || y0 >= y1) return;
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_TRANSFORM_BIT |
@@ -327,8 +347,10 @@ void OrbitLineLayer::Free() {
     textureSize_[0] = textureSize_[1] = 0;
     helper_.Stop();
     cells_ = {};
-    bands_ = {};
+    for (std::vector<std::vector<ScreenLine>>& queue : queues_) queue = {};
+    filling_ = 0;
     queued_ = 0;
+    handedOver_ = false;
     depth_ = {};
     texels_ = {};
 }

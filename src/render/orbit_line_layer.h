@@ -12,6 +12,7 @@
 // c a + p (1 - a)): colour premultiplied by its cover, and the cover in
 // alpha. Laid over the frame with (1, 1 - source alpha) that gives what the
 // same lines blended straight into the frame give, up to rounding.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -42,14 +43,20 @@ private:
         uint8_t rgb[3];
     };
     void Queue(const float a[3], const float b[3], const uint8_t rgb[3]);
-    // Draws the queued lines band by band: a band's pixels stay in the
-    // processor's cache while its lines are drawn, where the whole layer
-    // would not (lines drawn in the order given spread over all of it).
-    // Where the machine has a second core, a helper thread draws every
-    // other band meanwhile: GL has no drawing of its own queued then.
-    void DrawQueued();
-    // Every other band from `first` on; widens `touched` by the pixels drawn.
-    void DrawBands(size_t first, int touched[4]);
+    // Lines are queued band by band: a band's pixels stay in the processor's
+    // cache while its lines are drawn, where the whole layer would not (lines
+    // drawn in the order given spread over all of it). There are two queues.
+    // A full one is handed over: where the machine has a second core, a
+    // helper thread draws its bands while this one goes on projecting lines
+    // into the other queue (GL has no drawing of its own queued then), and
+    // the next hand-over first helps draw the bands not yet taken. A queue's
+    // lines all come before the next one's, so every pixel sees its lines
+    // blended in the order given.
+    void HandOver();
+    // Waits for the queue handed over last to be drawn, drawing bands of it meanwhile.
+    void FinishHandedOver();
+    // Draws bands of queue `queue` until none is left untaken; widens `touched` by the pixels drawn.
+    void DrawUntakenBands(int queue, int touched[4]);
     void CompositeTile(int x, int y, int w, int h);
     // The line's pixels in rows rowLow to rowHigh (exclusive).
     void Line(const ScreenLine& line, int rowLow, int rowHigh, int touched[4]);
@@ -70,9 +77,13 @@ private:
     int tilesAcross_ = 0;
     std::vector<uint32_t> texels_;   // a tile of the touched rectangle in rows, for the texture
     int bandRows_ = 4;  // a multiple of 4
-    std::vector<std::vector<ScreenLine>> bands_;  // kept between frames, so reused
-    size_t queued_ = 0;
+    std::vector<std::vector<ScreenLine>> queues_[2];  // bands of lines; kept between frames, so reused
+    int filling_ = 0;             // the queue lines go to
+    size_t queued_ = 0;           // lines in it
+    bool handedOver_ = false;     // the other queue is being drawn
+    std::atomic<size_t> nextBand_{0};  // of the queue being drawn, the first band not yet taken
     HelperThread helper_;
+    int helperTouched_[4] = {};
     int touched_[4] = {};          // x0, y0, x1, y1 (exclusive); empty when x0 >= x1
     GLuint texture_ = 0;
     int textureSize_[2] = {};
