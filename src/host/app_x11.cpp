@@ -127,8 +127,8 @@ bool WriteScreenshot(const char* option, const std::string& path) {
 // comet tails' flicker from the same start of the C library's generator.
 bool WriteGeometryScreenshot(const std::string& path) {
     std::srand(1);
-    DrawViews(0);
-    DrawOverlay(settings, PrimaryView());
+    DrawViews(renderWindow.views, 0);
+    DrawOverlay(settings, PrimaryView(renderWindow.views));
     glFinish();
     glReadBuffer(GL_BACK);
     const bool written = WriteScreenshot("-geometry-screenshot", path);

@@ -20,7 +20,7 @@ RenderWindowState renderWindow;
 
 void StartScene() {
     scene.hwAccelerated = renderWindow.hwAccelerated != 0;
-    InitScene();
+    InitScene(renderWindow.views);
     InitOverlay();
     StartLoaderThread();
 }
@@ -29,7 +29,7 @@ void ReinitScene() {
     // Stopped before the table is rebuilt: the loaded comets and asteroids are
     // then moved to the new layout while no loader touches them.
     StopLoaderThread();
-    RebuildScene(keyboard);
+    RebuildScene(renderWindow.views, keyboard);
     RelayCatalogues(CurrentCatalogueInputs());
     StartLoaderThread();
 }
@@ -42,11 +42,11 @@ void StopScene() {
 
 bool PresentNextFrame(FrameHost& host) {
     if (!host.WaitForNextFrame()) return false;
-    StepScene(keyboard);
+    StepScene(renderWindow.views, keyboard);
     host.FrameStepped();
-    DrawViews(kPointBodyDiameter);
+    DrawViews(renderWindow.views, kPointBodyDiameter);
     EndFrameInstant();
-    DrawOverlay(settings, PrimaryView());
+    DrawOverlay(settings, PrimaryView(renderWindow.views));
     glFlush();
     host.Present();
     if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -55,9 +55,9 @@ bool PresentNextFrame(FrameHost& host) {
 
 void ResizeScene(int width, int height) {
     if (height == 0) height = 1;
-    SetViewport(width, height);
+    SetViewport(renderWindow.views, width, height);
     // The legend and the status line sit in the primary monitor's view.
-    const ViewRect& primary = PrimaryView().rect;
+    const ViewRect& primary = PrimaryView(renderWindow.views).rect;
     ResizeOverlay(primary.width, primary.height, renderWindow.maxHeight);
 }
 
@@ -79,13 +79,13 @@ void OnWindowIconified(bool iconic) { renderWindow.iconic = iconic; }
 bool OnKey(int virtualKey) { return HandleKeyDown(virtualKey); }
 
 void OnMonitorsChanged(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop) {
-    SetMonitors(monitors, windowLeft, windowTop);
-    SetMonitorChoice(MonitorChoiceFor(settings.monitors));
+    SetMonitors(renderWindow.views, monitors, windowLeft, windowTop);
+    SetMonitorChoice(renderWindow.views, MonitorChoiceFor(settings.monitors));
 }
 
 void OnDisplayDpi(int dpi) {
-    sceneViews.displayScale = DisplayScaleForDpi(dpi);
-    DebugLog("Display: %d DPI, drawn at %.2f times the size at 96.\n", dpi, double(sceneViews.displayScale));
+    renderWindow.views.displayScale = DisplayScaleForDpi(dpi);
+    DebugLog("Display: %d DPI, drawn at %.2f times the size at 96.\n", dpi, double(renderWindow.views.displayScale));
 }
 
 bool ShouldThrottle() {

@@ -84,7 +84,6 @@ protected:
         overlay.now = FixedNow;
         renderWindow = RenderWindowState{};
         renderWindow.maxHeight = kHeight;
-        SetMonitors({}, 0, 0);
 
         OnWindowCreated(kWidth, kHeight);
         StartScene();
@@ -101,8 +100,6 @@ protected:
     void TearDown() override {
         if (started_) StopScene();
         SetUtcClock(nullptr);
-        SetMonitors({}, 0, 0);
-        sceneViews = SceneViews{};
         overlay.now = std::chrono::steady_clock::now;
         cdDrive = 0;
     }
@@ -116,7 +113,7 @@ protected:
     }
 
     static void Step() {
-        StepFrame(KeyboardState{});
+        StepFrame(renderWindow.views, KeyboardState{});
         ApplyStepToGl(settings);
         if (!settings.paused) AdvanceClocks(settings);
     }
@@ -132,9 +129,9 @@ protected:
         overlay.frameCounter = 0;
         std::snprintf(overlay.statusText, sizeof overlay.statusText, "%s", "30.0 fps");
         ClearFrame();
-        for (const SceneView& view : sceneViews.views) RenderView(view);
+        for (const SceneView& view : renderWindow.views.views) RenderView(view);
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
-        DrawOverlay(settings, PrimaryView());
+        DrawOverlay(settings, PrimaryView(renderWindow.views));
         return gl.ReadPixels();
     }
 
@@ -164,7 +161,7 @@ protected:
     std::vector<Pixel> CompareFrames(int frames, const std::function<void()>& afterStep = [] {}) {
         std::vector<Pixel> whole;
         for (int frame = 0; frame < frames; ++frame) {
-            StepFrame(KeyboardState{});
+            StepFrame(renderWindow.views, KeyboardState{});
             ApplyStepToGl(settings);
             afterStep();
             whole = Draw(kWholeWindow);
@@ -194,7 +191,7 @@ TEST_F(OneMonitorFrame, TheTourIsDrawnAsOverTheWholeWindow) {
 
 TEST_F(OneMonitorFrame, TheLegendIsDrawnAsOverTheWholeWindow) {
     // Right at the target: the legend shows at full brightness, top left.
-    const std::vector<Pixel> whole = CompareFrames(2, [] { PrimaryCamera().approachFactor = 1; });
+    const std::vector<Pixel> whole = CompareFrames(2, [] { PrimaryCamera(renderWindow.views).approachFactor = 1; });
     EXPECT_GT(CountLit(whole, 0, kHeight - 2 * overlay.legendHeight, kWidth / 2, kHeight), 20) << "the title";
 }
 

@@ -134,6 +134,8 @@ TEST_F(TextGL, FailedLabelLoadsATransparentTexture) {
 
 class OverlayGL : public TextGL {
 protected:
+    SceneViews views_;
+
     void SetUp() override {
         TextGL::SetUp();
         settings.legendsize = 10;
@@ -149,8 +151,8 @@ protected:
 
 TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
     EXPECT_EQ(overlay.legendHeight, 10);
-    LayOutViewsIfNone();
-    DrawOverlay(settings, PrimaryView());
+    LayOutViewsIfNone(views_);
+    DrawOverlay(settings, PrimaryView(views_));
     EXPECT_GT(Brightest(0, kHeight - 10, 80, kHeight), 200);
     EXPECT_EQ(Brightest(0, 0, kWidth, kHeight - 10), 0);
 }
@@ -160,8 +162,8 @@ TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
 // window fits 24 lines of 10 pixels, so a smaller size is the one that shows.)
 TEST_F(OverlayGL, NewLegendSizeTakesEffectAtTheNextFrame) {
     settings.legendsize = 6;
-    LayOutViewsIfNone();
-    DrawOverlay(settings, PrimaryView());
+    LayOutViewsIfNone(views_);
+    DrawOverlay(settings, PrimaryView(views_));
     EXPECT_EQ(overlay.legendHeight, 6);
     EXPECT_EQ(overlay.legendLogFont.height, 6);
     EXPECT_EQ(overlay.titleLogFont.height, 12);

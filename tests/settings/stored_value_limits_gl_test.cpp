@@ -82,8 +82,9 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
             EXPECT_LE(read, d->maximum) << d->name;
         }
 
-        InitScene();
-        SetViewport(gl.width(), gl.height());
+        SceneViews views;
+        InitScene(views);
+        SetViewport(views, gl.width(), gl.height());
         InitOverlay();
         ResizeOverlay(gl.width(), gl.height(), renderWindow.maxHeight);
         // The loader's steps, here on this thread.
@@ -95,8 +96,8 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         InitAsteroids(inputs, catalogueLoader.loaderAbort);
         catalogueLoader.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
-            DrawScene(KeyboardState{});
-            DrawOverlay(settings, PrimaryView());
+            DrawScene(views, KeyboardState{});
+            DrawOverlay(settings, PrimaryView(views));
         }
         ShutdownOverlay();
         Shutdown3D();
