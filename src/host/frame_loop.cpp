@@ -21,7 +21,7 @@ RenderWindowState renderWindow;
 void StartScene() {
     scene.hwAccelerated = renderWindow.hwAccelerated != 0;
     InitScene(renderWindow.views);
-    InitOverlay();
+    InitOverlay(renderWindow.overlay);
     StartLoaderThread();
 }
 
@@ -36,7 +36,7 @@ void ReinitScene() {
 
 void StopScene() {
     Shutdown3D();
-    ShutdownOverlay();
+    ShutdownOverlay(renderWindow.overlay);
     WaitForLoaderThread();
 }
 
@@ -46,7 +46,7 @@ bool PresentNextFrame(FrameHost& host) {
     host.FrameStepped();
     DrawViews(renderWindow.views, kPointBodyDiameter);
     EndFrameInstant();
-    DrawOverlay(settings, PrimaryView(renderWindow.views));
+    DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
     glFlush();
     host.Present();
     if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -58,7 +58,7 @@ void ResizeScene(int width, int height) {
     SetViewport(renderWindow.views, width, height);
     // The legend and the status line sit in the primary monitor's view.
     const ViewRect& primary = PrimaryView(renderWindow.views).rect;
-    ResizeOverlay(primary.width, primary.height, renderWindow.maxHeight);
+    ResizeOverlay(renderWindow.overlay, primary.width, primary.height, renderWindow.maxHeight);
 }
 
 void OnWindowCreated(int width, int height) {

@@ -2,6 +2,7 @@
 // State of the one render window that other subsystems read.
 #include <atomic>
 
+#include "render/overlay.h"
 #include "render/scene_views.h"
 
 struct RenderWindowState {
@@ -14,6 +15,8 @@ struct RenderWindowState {
     bool iconic = false;
     // The views the window's frames draw, and their cameras.
     SceneViews views;
+    // The legend and the status line drawn over the primary view.
+    OverlayState overlay;
 };
 
 extern RenderWindowState renderWindow;

@@ -43,6 +43,7 @@ class SceneViewsTest : public testing::Test {
 protected:
     OffscreenGl gl{kWidth, kHeight};
     SceneViews views_;
+    OverlayState overlay;
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -127,16 +128,16 @@ TEST_F(SceneViewsTest, TheStatusLineSitsInThePrimaryMonitorsView) {
     // The primary monitor on the right: its bottom-left corner is at x = 100.
     SetMonitors(views_, {{0, 0, 100, kHeight, false}, {100, 0, 140, kHeight, true}}, 0, 0);
     SetViewport(views_, kWidth, kHeight);
-    InitOverlay();
+    InitOverlay(overlay);
     const ViewRect& primary = PrimaryView(views_).rect;
-    ResizeOverlay(primary.width, primary.height, kHeight);
+    ResizeOverlay(overlay, primary.width, primary.height, kHeight);
     HoldCamera(PrimaryCamera(views_), kSun, 30);  // the Sun small at the centre: the corners stay dark
     HoldCamera(views_.cameras[1], kSun, 30);
     DrawScene(views_, KeyboardState{});
     std::strcpy(overlay.statusText, "PAUSED");
-    DrawOverlay(settings, PrimaryView(views_));
+    DrawOverlay(overlay, settings, PrimaryView(views_));
     const std::vector<Pixel> pixels = gl.ReadPixels();
-    ShutdownOverlay();
+    ShutdownOverlay(overlay);
 
     // Brightest pixel of the bottom line band, left of x = 100 and right of it.
     int left = 0, right = 0;

@@ -83,10 +83,11 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         }
 
         SceneViews views;
+        OverlayState overlay;
         InitScene(views);
         SetViewport(views, gl.width(), gl.height());
-        InitOverlay();
-        ResizeOverlay(gl.width(), gl.height(), renderWindow.maxHeight);
+        InitOverlay(overlay);
+        ResizeOverlay(overlay, gl.width(), gl.height(), renderWindow.maxHeight);
         // The loader's steps, here on this thread.
         catalogueLoader.loaderAbort.store(false);
         catalogueLoader.loaderDone.store(false);
@@ -97,9 +98,9 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         catalogueLoader.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
             DrawScene(views, KeyboardState{});
-            DrawOverlay(settings, PrimaryView(views));
+            DrawOverlay(overlay, settings, PrimaryView(views));
         }
-        ShutdownOverlay();
+        ShutdownOverlay(overlay);
         Shutdown3D();
     }
 }
