@@ -208,7 +208,9 @@ int OpenWindow(GlxWindow& w, const AppOptions& options, const char* windowIdSour
         width = 500;
         height = 340;
     }
-    return OpenGlxWindow(w, width, height, "Orvane") ? 0 : 1;
+    // The Enhanced look smooths every edge by multisampling where that is
+    // affordable; the Classic look keeps the plain visual it has always drawn on.
+    return OpenGlxWindow(w, width, height, "Orvane", settings.enhancedlook != 0) ? 0 : 1;
 }
 
 }  // namespace

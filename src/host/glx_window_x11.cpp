@@ -10,6 +10,7 @@
 
 #include "debug_log.h"
 #include "host/display_loss_x11.h"
+#include "render/map_filters.h"
 
 namespace {
 
@@ -43,6 +44,75 @@ bool QueryWindow(Display* display, Window window, XWindowAttributes& attributes)
     return ok != 0 && errorsTrapped == 0;
 }
 
+XVisualInfo* ChooseVisual(Display* display, int screen, bool multisample) {
+    if (multisample) {
+        int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1, GLX_BLUE_SIZE, 1,
+                            GLX_DEPTH_SIZE, 16, GLX_SAMPLE_BUFFERS, 1, GLX_SAMPLES, kWantedSamples, None};
+        return glXChooseVisual(display, screen, attributes);
+    }
+    int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1,
+                        GLX_BLUE_SIZE, 1, GLX_DEPTH_SIZE, 16, None};
+    return glXChooseVisual(display, screen, attributes);
+}
+
+// The unmapped window and its current context on the visual; false, with
+// nothing left made, when either cannot be made.
+bool CreateWindowOnVisual(GlxWindow& w, XVisualInfo* visual, int width, int height, const char* title) {
+    const int screen = DefaultScreen(w.display);
+    const Window root = RootWindow(w.display, screen);
+    XSetWindowAttributes set = {};
+    set.colormap = XCreateColormap(w.display, root, visual->visual, AllocNone);
+    set.background_pixel = BlackPixel(w.display, screen);
+    set.event_mask = ExposureMask | StructureNotifyMask | KeyPressMask;
+    w.window = XCreateWindow(w.display, root, 0, 0, width, height, 0, visual->depth, InputOutput,
+                             visual->visual, CWColormap | CWBackPixel | CWEventMask, &set);
+    w.context = glXCreateContext(w.display, visual, nullptr, True);
+    if (w.context == nullptr) {
+        XDestroyWindow(w.display, w.window);
+        w.window = 0;
+        return false;
+    }
+    XStoreName(w.display, w.window, title);
+    XClassHint hint = {const_cast<char*>("orvane"), const_cast<char*>("Orvane")};
+    XSetClassHint(w.display, w.window, &hint);
+    w.deleteMessage = XInternAtom(w.display, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(w.display, w.window, &w.deleteMessage, 1);
+    glXMakeCurrent(w.display, w.window, w.context);
+    return true;
+}
+
+void DestroyWindowAndContext(GlxWindow& w) {
+    glXMakeCurrent(w.display, None, nullptr);
+    glXDestroyContext(w.display, w.context);
+    XDestroyWindow(w.display, w.window);
+    w.context = nullptr;
+    w.window = 0;
+}
+
+// A window on a multisample visual, where the server offers one and the GL
+// behind it is not a software renderer: measured on llvmpipe, four samples a
+// pixel halved the frame rate at full scale, where smoothed lines cost little.
+bool CreateMultisampleWindow(GlxWindow& w, int width, int height, const char* title) {
+    XVisualInfo* visual = ChooseVisual(w.display, DefaultScreen(w.display), true);
+    if (visual == nullptr) {
+        DebugLog("no multisample GLX visual; drawing without\n");
+        return false;
+    }
+    int samples = 0;
+    glXGetConfig(w.display, visual, GLX_SAMPLES, &samples);
+    const bool made = CreateWindowOnVisual(w, visual, width, height, title);
+    XFree(visual);
+    if (!made) return false;
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (IsSoftwareRenderer(renderer)) {
+        DebugLog("%s draws on the processor: no multisampling\n", renderer ? renderer : "the renderer");
+        DestroyWindowAndContext(w);
+        return false;
+    }
+    DebugLog("multisampling, %d samples a pixel\n", samples);
+    return true;
+}
+
 }  // namespace
 
 bool OpenGlxDisplay(GlxWindow& w) {
@@ -66,38 +136,23 @@ bool OpenGlxDisplay(GlxWindow& w) {
     return true;
 }
 
-bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title) {
-    int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1,
-                        GLX_BLUE_SIZE, 1, GLX_DEPTH_SIZE, 16, None};
-    const int screen = DefaultScreen(w.display);
-    XVisualInfo* visual = glXChooseVisual(w.display, screen, attributes);
-    if (visual == nullptr) {
-        std::fprintf(stderr, "orvane: no double-buffered RGBA visual with a depth buffer\n");
-        return false;
-    }
-    const Window root = RootWindow(w.display, screen);
-    XSetWindowAttributes set = {};
-    set.colormap = XCreateColormap(w.display, root, visual->visual, AllocNone);
-    set.background_pixel = BlackPixel(w.display, screen);
-    set.event_mask = ExposureMask | StructureNotifyMask | KeyPressMask;
-    w.window = XCreateWindow(w.display, root, 0, 0, width, height, 0, visual->depth, InputOutput,
-                             visual->visual, CWColormap | CWBackPixel | CWEventMask, &set);
-    XStoreName(w.display, w.window, title);
-    XClassHint hint = {const_cast<char*>("orvane"), const_cast<char*>("Orvane")};
-    XSetClassHint(w.display, w.window, &hint);
-    w.deleteMessage = XInternAtom(w.display, "WM_DELETE_WINDOW", False);
-    XSetWMProtocols(w.display, w.window, &w.deleteMessage, 1);
-
-    w.context = glXCreateContext(w.display, visual, nullptr, True);
-    XFree(visual);
-    if (w.context == nullptr) {
-        std::fprintf(stderr, "orvane: cannot create an OpenGL context\n");
-        CloseGlxWindow(w);
-        return false;
+bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title, bool multisample) {
+    if (!multisample || !CreateMultisampleWindow(w, width, height, title)) {
+        XVisualInfo* visual = ChooseVisual(w.display, DefaultScreen(w.display), false);
+        if (visual == nullptr) {
+            std::fprintf(stderr, "orvane: no double-buffered RGBA visual with a depth buffer\n");
+            return false;
+        }
+        const bool made = CreateWindowOnVisual(w, visual, width, height, title);
+        XFree(visual);
+        if (!made) {
+            std::fprintf(stderr, "orvane: cannot create an OpenGL context\n");
+            CloseGlxWindow(w);
+            return false;
+        }
     }
     w.ownsWindow = true;
     XMapWindow(w.display, w.window);
-    glXMakeCurrent(w.display, w.window, w.context);
     return true;
 }
 

@@ -16,9 +16,13 @@ struct GlxWindow {
 // fails. Returns false (with a message on stderr) on failure. From then on
 // an X protocol error ends the program with one line on stderr and status 1.
 bool OpenGlxDisplay(GlxWindow& w);
+// Samples a pixel asked of a multisample visual.
+constexpr int kWantedSamples = 4;
+
 // On the open display: creates a top-level window of the given size and makes
-// its context current. Returns false (with a message on stderr) on failure.
-bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title);
+// its context current; with multisample, on a multisample visual where the
+// server has one and the GL is not a software renderer. Returns false (with a message on stderr) on failure.
+bool OpenGlxWindow(GlxWindow& w, int width, int height, const char* title, bool multisample = false);
 // On the open display: draws into a window someone else made (xscreensaver's,
 // or the root window), with its own visual and no input selected. An id that
 // names no window is told apart from the other failures, which print their

@@ -2,6 +2,7 @@
 #include <direct.h>
 
 #include "debug_log.h"
+#include "host/multisample_format_win32.h"
 #include "host/render_state.h"
 #include "host/render_window_win32.h"
 
@@ -32,7 +33,26 @@ int IsHardwareAccelerated(DWORD flags) {
     return (flags & PFD_GENERIC_ACCELERATED) ? 1 : 0;
 }
 
-void SetupPixelFormat(HDC dc) {
+namespace {
+
+// The multisample format where one is offered and affordable; false, with
+// the window's format still unset, otherwise.
+bool SetMultisampleFormat(HDC dc) {
+    const int index = MultisamplePixelFormat();
+    if (index == 0) return false;
+    PIXELFORMATDESCRIPTOR pfd = {};
+    if (DescribePixelFormat(dc, index, sizeof pfd, &pfd) == 0 || !SetPixelFormat(dc, index, &pfd)) {
+        DebugLog("SetupPixelFormat: multisample format %d refused (error %lu)\n", index, GetLastError());
+        return false;
+    }
+    renderWindow.hwAccelerated = IsHardwareAccelerated(pfd.dwFlags);
+    return true;
+}
+
+}  // namespace
+
+void SetupPixelFormat(HDC dc, bool multisample) {
+    if (multisample && SetMultisampleFormat(dc)) return;
     PIXELFORMATDESCRIPTOR pfd = RequestedPixelFormat();
     const int index = ChoosePixelFormat(dc, &pfd);
     if (index == 0 || !SetPixelFormat(dc, index, &pfd)) {

@@ -58,7 +58,9 @@ void WMCreate(HWND window) {
 #endif
 
     renderWindowHandles.glDC = GetDC(window);
-    SetupPixelFormat(renderWindowHandles.glDC);
+    // The Enhanced look smooths every edge by multisampling where that is
+    // affordable; the Classic look keeps the specified pixel format.
+    SetupPixelFormat(renderWindowHandles.glDC, settings.enhancedlook != 0);
     renderWindowHandles.palette = SetupPalette(renderWindowHandles.glDC);
     renderWindowHandles.glContext = wglCreateContext(renderWindowHandles.glDC);
     if (renderWindowHandles.glContext == nullptr ||

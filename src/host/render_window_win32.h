@@ -15,9 +15,10 @@ extern RenderWindowHandles renderWindowHandles;
 // screen-saver layer, the application's handles its menu.
 LRESULT CALLBACK RenderWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Double-buffered 32-bit RGBA with a 32-bit depth buffer. Sets hwAccelerated
-// from the format actually chosen.
-void SetupPixelFormat(HDC dc);
+// Double-buffered 32-bit RGBA with a 32-bit depth buffer; with multisample,
+// the multisample format where one is offered and affordable, this one the
+// fallback. Sets hwAccelerated from the format actually chosen.
+void SetupPixelFormat(HDC dc, bool multisample = false);
 // 1 unless the flags describe Windows' generic software implementation.
 int IsHardwareAccelerated(DWORD pixelFormatFlags);
 

@@ -64,15 +64,14 @@ float LimbBrightness(double limbX, double limbY, const double sun[3]) {
 
 void NoteCameraForAtmospheres() { glGetDoublev(GL_MODELVIEW_MATRIX, atmospheres.camera); }
 
-void DrawLimbGlow(int index, double pixelsPerUnit) {
-    const AtmosphereLook look = AtmosphereOf(index);
-    if (!(look.thickness > 0)) return;
-    const Planet& body = solarSystem.bodies[index];
-    double centre[3], sunEye[3];
-    ToEye(atmospheres.camera, body.posX, body.posY, body.posZ, centre);
+namespace {
+
+// The glow around a sphere of `radius` whose centre is at `centre` in eye
+// space, with the modelview in a frame centred on it.
+void DrawLimbGlowAround(const AtmosphereLook& look, const double centre[3], double radius, double pixelsPerUnit) {
+    double sunEye[3];
     ToEye(atmospheres.camera, 0, 0, 0, sunEye);
     const double distance = std::sqrt(centre[0] * centre[0] + centre[1] * centre[1] + centre[2] * centre[2]);
-    const double radius = body.displayRadius;
     if (!(-centre[2] > radius) || !(distance > radius * 1.01)) return;  // behind the eye, or the eye inside it
     double sun[3] = {sunEye[0] - centre[0], sunEye[1] - centre[1], sunEye[2] - centre[2]};
     const double sunLength = std::sqrt(sun[0] * sun[0] + sun[1] * sun[1] + sun[2] * sun[2]);
@@ -120,6 +119,32 @@ void DrawLimbGlow(int index, double pixelsPerUnit) {
     }
     glPopMatrix();
     EndBlendLayer();
+}
+
+}  // namespace
+
+void DrawLimbGlow(int index, double pixelsPerUnit) {
+    const AtmosphereLook look = AtmosphereOf(index);
+    if (!(look.thickness > 0)) return;
+    const Planet& body = solarSystem.bodies[index];
+    double centre[3];
+    ToEye(atmospheres.camera, body.posX, body.posY, body.posZ, centre);
+    DrawLimbGlowAround(look, centre, body.displayRadius, pixelsPerUnit);
+}
+
+AtmosphereLook MoonAtmosphereOf(const std::string& name) {
+    // Titan's haze, orange, a tenth of its radius deep.
+    if (name == "Titan") return {1.0f, 0.7f, 0.36f, 0.08f};
+    return {0, 0, 0, 0};
+}
+
+void DrawMoonLimbGlow(const Satellite& moon, double pixelsPerUnit) {
+    const AtmosphereLook look = MoonAtmosphereOf(moon.name);
+    if (!(look.thickness > 0)) return;
+    double model[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    const double centre[3] = {model[12], model[13], model[14]};
+    DrawLimbGlowAround(look, centre, moon.displayRadius, pixelsPerUnit);
 }
 
 void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,

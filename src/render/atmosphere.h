@@ -1,6 +1,10 @@
 #pragma once
+#include <string>
+
+#include "orbit/planet.h"
+
 // Atmospheres of the Enhanced look: a thin glow along the limb of each body
-// with an atmosphere, in its own tint, brightest where the Sun lights it, and
+// (and of Titan, the moon with an atmosphere), in its own tint, brightest where the Sun lights it, and
 // the Earth's clouds turning slowly over its surface.
 #include "render/sphere_lists.h"
 
@@ -11,6 +15,8 @@ struct AtmosphereLook {
     float thickness;
 };
 AtmosphereLook AtmosphereOf(int bodyIndex);
+// The same for a moon, by its name.
+AtmosphereLook MoonAtmosphereOf(const std::string& name);
 
 // The brightness of the limb glow at a point of the limb: `limbX`, `limbY` is
 // the point's direction from the body's centre across the view, `sun` the unit
@@ -25,6 +31,9 @@ void NoteCameraForAtmospheres();
 // the body's sphere with the modelview in the body's frame; `pixelsPerUnit`
 // as for the Sun's glow.
 void DrawLimbGlow(int index, double pixelsPerUnit);
+// The glow around a moon, drawn after its sphere with the modelview's origin
+// at its centre.
+void DrawMoonLimbGlow(const Satellite& moon, double pixelsPerUnit);
 // In the body's spinning frame, right after the Earth's sphere: its clouds,
 // `days` into the simulation; their sphere from `spheres`, compiled with `quadric`.
 void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,

@@ -2,6 +2,7 @@
 
 #include "gl.h"
 #include "orbit/body_table.h"
+#include "render/atmosphere.h"
 #include "render/frame_counts.h"
 #include "render/orbit_drawing.h"
 #include "render/shadows.h"
@@ -92,7 +93,7 @@ void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon, doub
 
 }  // namespace
 
-void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereLists& spheres) {
+void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereLists& spheres, double pixelsPerUnit) {
     const Planet& body = solarSystem.bodies[bodyIndex];
     double sun[3] = {1, 0, 0};
     if (s.enhancedlook) SunForBody(bodyIndex, sun);
@@ -100,6 +101,12 @@ void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereList
         const Satellite& moon = body.satellites[m];
         if (!moon.pointsX) continue;
         DrawMoon(s, body, moon, s.enhancedlook ? MoonSunlightNow(moon, body, sun) : 1, quadric, spheres);
+        if (s.enhancedlook && s.solids) {
+            glPushMatrix();
+            glTranslatef(moon.posX, moon.posY, moon.posZ);
+            DrawMoonLimbGlow(moon, pixelsPerUnit);
+            glPopMatrix();
+        }
         ++frameCounts.moons;
     }
 }

@@ -5,5 +5,6 @@
 #include "settings/settings.h"
 
 // The matrix must be at the body's centre, rotated by its tilt.
-// Their spheres come from `spheres`, compiled with `quadric`.
-void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereLists& spheres);
+// Their spheres come from `spheres`, compiled with `quadric`; `pixelsPerUnit`
+// as for the limb glows of the moons with an atmosphere.
+void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereLists& spheres, double pixelsPerUnit);

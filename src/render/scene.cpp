@@ -150,7 +150,7 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
 
     if (s.drawmoons) {
         if (s.textures && texture != 0) glEnable(GL_TEXTURE_2D);
-        DrawMoons(s, index, scene.quadric, scene.sphereLists);
+        DrawMoons(s, index, scene.quadric, scene.sphereLists, pixelsPerUnit);
     }
     if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, index, pixelsPerUnit);
 

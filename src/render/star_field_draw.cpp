@@ -8,6 +8,7 @@
 #include "orbit/body_table.h"
 #include "render/catalogue_draw.h"
 #include "render/frame_counts.h"
+#include "render/milky_way_draw.h"
 #include "render/star_point_lists.h"
 #include "render/star_sphere_batch.h"
 #include "render/wire_shapes.h"
@@ -57,18 +58,20 @@ void CallGridLines(double r, CelestialGridList& gridList) {
     glCallList(gridList.list);
 }
 
-// The catalogue's first `shown` records: the glow of the faint ones behind,
+// The catalogue's first `shown` records: the glow of the faint ones behind
+// (the Enhanced look's photograph of the Milky Way, where its map loads),
 // the brightest as spheres, the rest as points, in the celestial frame. Only
 // the spheres and cells of points the view may show are sent to GL.
 void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view,
-                        StarDrawing& drawing, DrawingQueue& queue) {
+                        StarDrawing& drawing, DrawingQueue& queue, bool enhanced) {
     const ViewRect& rect = view.rect;
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
     RotateToCelestialFrame();
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    drawing.glow.Draw(catalogue.glow, SkyGlowStrength(catalogue.glow, shown));
+    const float glowStrength = SkyGlowStrength(catalogue.glow, shown);
+    if (!enhanced || !DrawMilkyWay(glowStrength)) drawing.glow.Draw(catalogue.glow, glowStrength);
     glPopMatrix();
 
     drawing.spheres.Place(catalogue.stars.data(), spheres, sizes);
@@ -121,7 +124,7 @@ void DrawStars(const SceneView& view, StarDrawing& drawing, DrawingQueue& queue)
     if (catalogue != nullptr) {
         const int32_t records = static_cast<int32_t>(catalogue->stars.size());
         const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, queue);
+        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, queue, s.enhancedlook != 0);
     }
     glEnable(GL_DEPTH_TEST);
 }
@@ -129,6 +132,7 @@ void DrawStars(const SceneView& view, StarDrawing& drawing, DrawingQueue& queue)
 void FreeStarDrawing(StarDrawing& drawing) {
     // The display lists belong to the rendering context, which is still current here.
     drawing.glow.Free();
+    FreeMilkyWayDrawing();
     drawing.points.Free();
     drawing.spheres = StarSphereBatch{};
     if (drawing.grid.list != 0) glDeleteLists(drawing.grid.list, 1);

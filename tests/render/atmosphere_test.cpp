@@ -15,6 +15,15 @@ TEST(AtmosphereOf, OnlyTheBodiesWithAnAtmosphereGlow) {
     EXPECT_GT(earth.blue, earth.red) << "the Earth's sky is blue";
 }
 
+TEST(MoonAtmosphereOf, OnlyTitanGlowsInOrange) {
+    for (const char* name : {"Moon", "Io", "Titania", "Triton", "titan", ""}) {
+        EXPECT_EQ(MoonAtmosphereOf(name).thickness, 0) << name;
+    }
+    const AtmosphereLook titan = MoonAtmosphereOf("Titan");
+    EXPECT_GT(titan.thickness, 0);
+    EXPECT_GT(titan.red, titan.blue) << "Titan's haze is orange";
+}
+
 TEST(LimbBrightness, BrightTowardsTheSunFaintOnTheNightSide) {
     const double sunRight[3] = {1, 0, 0};
     const double sunBehind[3] = {0, 0, -1};

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -27,6 +28,7 @@
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -171,9 +173,25 @@ TEST_P(ClassicLook, DrawsAsBefore) {
 // The Enhanced look adds light (glows, clouds) and shadows, but hides nothing
 // the Classic one shows: a body turned black or a ring gone transparent loses
 // far more lit pixels than the shadows darken (about a tenth of Saturn's).
+// The sky's glow is drawn differently by design (a photograph of the Milky
+// Way in place of the catalogue's glow, which lifts faint stars elsewhere),
+// so here both looks draw the catalogue's: from the maps without the
+// photograph.
 TEST_P(ClassicLook, EnhancedShowsAllTheClassicLookShows) {
     const Instant& instant = GetParam();
     const std::vector<Pixel> classic = DrawUpTo(instant.frames);
+    // The data folder as shipped, its catalogues beside the maps' folder.
+    ScratchDir data;
+    const std::filesystem::path shipped = std::filesystem::path(settings.texturedir).parent_path();
+    const std::filesystem::path maps = std::filesystem::path(data.Path()) / "bmp";
+    std::filesystem::create_directories(maps);
+    for (const auto& file : std::filesystem::directory_iterator(shipped)) {
+        if (file.is_regular_file()) std::filesystem::copy_file(file.path(), data.Path(file.path().filename().string()));
+    }
+    for (const auto& map : std::filesystem::directory_iterator(settings.texturedir)) {
+        if (map.path().filename() != "milkyway.bmp") std::filesystem::copy_file(map.path(), maps / map.path().filename());
+    }
+    std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", maps.string().c_str());
     RestartWithLook(true);
     const std::vector<Pixel> enhanced = DrawUpTo(instant.frames);
     if (const char* dir = std::getenv("ORVANE_LOOK_FRAMES")) {

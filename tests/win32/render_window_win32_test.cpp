@@ -6,8 +6,10 @@
 #include <cctype>
 #include <string>
 
+#include "host/multisample_format_win32.h"
 #include "host/render_state.h"
 #include "host/render_window_win32.h"
+#include "render/map_filters.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -95,6 +97,34 @@ TEST(PixelFormat, WindowGetsDoubleBufferedOpenGlWithDepth) {
     HGLRC context = wglCreateContext(dc);
     EXPECT_NE(context, nullptr);
     if (context != nullptr) wglDeleteContext(context);
+}
+
+// Asked for multisampling, the window gets samples only where the driver
+// offers them and does not draw on the processor, and a usable format either
+// way; the search's throwaway context leaves the current one current.
+TEST(PixelFormat, MultisampledOnlyWhenAskedAndAffordable) {
+    PlainWindow outer(16, 16);
+    SetupPixelFormat(outer.dc());
+    HGLRC outerContext = wglCreateContext(outer.dc());
+    ASSERT_TRUE(outerContext != nullptr && wglMakeCurrent(outer.dc(), outerContext));
+    const bool software = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    MultisamplePixelFormat();
+    EXPECT_EQ(wglGetCurrentContext(), outerContext);
+    EXPECT_EQ(wglGetCurrentDC(), outer.dc());
+
+    for (const bool multisample : {false, true}) {
+        PlainWindow plain(32, 32);
+        SetupPixelFormat(plain.dc(), multisample);
+        ASSERT_NE(GetPixelFormat(plain.dc()), 0) << "multisample asked: " << multisample;
+        HGLRC context = wglCreateContext(plain.dc());
+        ASSERT_TRUE(context != nullptr && wglMakeCurrent(plain.dc(), context));
+        GLint sampleBuffers = -1;
+        glGetIntegerv(0x80A8 /* GL_SAMPLE_BUFFERS */, &sampleBuffers);
+        EXPECT_EQ(sampleBuffers > 0, multisample && !software) << "multisample asked: " << multisample;
+        wglMakeCurrent(nullptr, nullptr);
+        wglDeleteContext(context);
+    }
+    wglDeleteContext(outerContext);
 }
 
 }  // namespace

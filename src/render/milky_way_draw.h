@@ -1,0 +1,14 @@
+#pragma once
+// The Milky Way of the Enhanced look: an all-sky photograph (milkyway.bmp,
+// right ascension 0 to 360 degrees from left to right, declination +90 at the
+// top) on the inside of the star sphere, in place of the glow the Classic
+// look builds from the catalogue. Its shape, the bright core towards
+// Sagittarius and the dark rift are the photograph's.
+
+// Adds the band to what is drawn, scaled by `strength` (0 draws nothing), in
+// the current frame: the stars' frame scaled to the star sphere. Loads the map
+// at the first call; without it, returns false and draws nothing.
+bool DrawMilkyWay(float strength);
+// Gives back the map and the sphere's display list; with the rendering
+// context current.
+void FreeMilkyWayDrawing();
