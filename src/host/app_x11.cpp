@@ -127,8 +127,8 @@ bool WriteScreenshot(const char* option, const std::string& path) {
 // comet tails' flicker from the same start of the C library's generator.
 bool WriteGeometryScreenshot(const std::string& path) {
     std::srand(1);
-    DrawViews(0);
-    DrawOverlay(settings, PrimaryView());
+    DrawViews(renderWindow.views, 0);
+    DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
     glFinish();
     glReadBuffer(GL_BACK);
     const bool written = WriteScreenshot("-geometry-screenshot", path);
@@ -250,8 +250,8 @@ int main(int argc, char** argv) {
         }
     }
     CatchTermination();
-    overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
-    overlay.drifts = options.root || options.windowId != 0;
+    renderWindow.overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
+    renderWindow.overlay.drifts = options.root || options.windowId != 0;
 
     // No CD-ROM start on Linux: the data folder is found beside the program.
     cdDrive = 0;

@@ -20,8 +20,8 @@ RenderWindowState renderWindow;
 
 void StartScene() {
     scene.hwAccelerated = renderWindow.hwAccelerated != 0;
-    InitScene();
-    InitOverlay();
+    InitScene(renderWindow.views);
+    InitOverlay(renderWindow.overlay);
     StartLoaderThread();
 }
 
@@ -29,24 +29,24 @@ void ReinitScene() {
     // Stopped before the table is rebuilt: the loaded comets and asteroids are
     // then moved to the new layout while no loader touches them.
     StopLoaderThread();
-    RebuildScene(keyboard);
+    RebuildScene(renderWindow.views, keyboard);
     RelayCatalogues(CurrentCatalogueInputs());
     StartLoaderThread();
 }
 
 void StopScene() {
     Shutdown3D();
-    ShutdownOverlay();
+    ShutdownOverlay(renderWindow.overlay);
     WaitForLoaderThread();
 }
 
 bool PresentNextFrame(FrameHost& host) {
     if (!host.WaitForNextFrame()) return false;
-    StepScene(keyboard);
+    StepScene(renderWindow.views, keyboard);
     host.FrameStepped();
-    DrawViews(kPointBodyDiameter);
+    DrawViews(renderWindow.views, kPointBodyDiameter);
     EndFrameInstant();
-    DrawOverlay(settings, PrimaryView());
+    DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
     glFlush();
     host.Present();
     if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -55,10 +55,10 @@ bool PresentNextFrame(FrameHost& host) {
 
 void ResizeScene(int width, int height) {
     if (height == 0) height = 1;
-    SetViewport(width, height);
+    SetViewport(renderWindow.views, width, height);
     // The legend and the status line sit in the primary monitor's view.
-    const ViewRect& primary = PrimaryView().rect;
-    ResizeOverlay(primary.width, primary.height, renderWindow.maxHeight);
+    const ViewRect& primary = PrimaryView(renderWindow.views).rect;
+    ResizeOverlay(renderWindow.overlay, primary.width, primary.height, renderWindow.maxHeight);
 }
 
 void OnWindowCreated(int width, int height) {
@@ -79,13 +79,13 @@ void OnWindowIconified(bool iconic) { renderWindow.iconic = iconic; }
 bool OnKey(int virtualKey) { return HandleKeyDown(virtualKey); }
 
 void OnMonitorsChanged(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop) {
-    SetMonitors(monitors, windowLeft, windowTop);
-    SetMonitorChoice(MonitorChoiceFor(settings.monitors));
+    SetMonitors(renderWindow.views, monitors, windowLeft, windowTop);
+    SetMonitorChoice(renderWindow.views, MonitorChoiceFor(settings.monitors));
 }
 
 void OnDisplayDpi(int dpi) {
-    sceneViews.displayScale = DisplayScaleForDpi(dpi);
-    DebugLog("Display: %d DPI, drawn at %.2f times the size at 96.\n", dpi, double(sceneViews.displayScale));
+    renderWindow.views.displayScale = DisplayScaleForDpi(dpi);
+    DebugLog("Display: %d DPI, drawn at %.2f times the size at 96.\n", dpi, double(renderWindow.views.displayScale));
 }
 
 bool ShouldThrottle() {

@@ -2,6 +2,9 @@
 // State of the one render window that other subsystems read.
 #include <atomic>
 
+#include "render/overlay.h"
+#include "render/scene_views.h"
+
 struct RenderWindowState {
     int clientWidth = 0;
     int clientHeight = 0;
@@ -10,6 +13,10 @@ struct RenderWindowState {
     bool smallWindow = false;  // created under 200 pixels wide (the saver's preview)
     int hwAccelerated = 0;
     bool iconic = false;
+    // The views the window's frames draw, and their cameras.
+    SceneViews views;
+    // The legend and the status line drawn over the primary view.
+    OverlayState overlay;
 };
 
 extern RenderWindowState renderWindow;

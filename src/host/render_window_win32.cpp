@@ -50,7 +50,7 @@ void WMCreate(HWND window) {
     // The screen-saver library says which mode it runs; the preview's small
     // window stays one view, and its text stays in its corners.
     if (!fChildPreview) {
-        overlay.drifts = true;
+        renderWindow.overlay.drifts = true;
         POINT origin = {0, 0};
         ClientToScreen(window, &origin);
         OnMonitorsChanged(DisplayMonitors(), origin.x, origin.y);

@@ -7,8 +7,6 @@
 #include "render/display_scale.h"
 #include "render/scene.h"
 
-OverlayState overlay;
-
 namespace {
 
 constexpr int32_t kFirstOverlayChar = 32;
@@ -26,7 +24,7 @@ void SetFontDescription(FontDescription& font, int32_t height, int32_t weight, u
 }
 
 // (Re)bakes both fonts for line height L.
-void BuildOverlayFonts(int32_t lineHeight) {
+void BuildOverlayFonts(OverlayState& overlay, int32_t lineHeight) {
     overlay.legendHeight = lineHeight;
     SetFontDescription(overlay.legendLogFont, lineHeight, 400, 0, "Arial Narrow");
     SetFontDescription(overlay.titleLogFont, 2 * lineHeight, 700, 1, "Arial");
@@ -42,35 +40,35 @@ void BuildOverlayFonts(int32_t lineHeight) {
 }
 
 // Both fonts for legendsize (at 96 DPI) at the overlay's current size and `scale`.
-void BakeFontsFor(uint32_t legendsize, float scale) {
+void BakeFontsFor(OverlayState& overlay, uint32_t legendsize, float scale) {
     overlay.fontsLegendSize = legendsize;
     overlay.fontsScale = scale;
     const int32_t scaled = ScaledPixels(static_cast<int32_t>(legendsize), scale);
-    BuildOverlayFonts(LegendHeightFor(static_cast<uint32_t>(scaled), overlay.overlayHeight, overlay.overlayMaxHeight));
+    BuildOverlayFonts(overlay, LegendHeightFor(static_cast<uint32_t>(scaled), overlay.overlayHeight, overlay.overlayMaxHeight));
 }
 
 }  // namespace
 
-void InitOverlay() {
+void InitOverlay(OverlayState& overlay) {
     overlay.fontsLegendSize = settings.legendsize;
     overlay.fontsScale = 1.0f;  // as baked here; the first frame at another scale bakes again
-    BuildOverlayFonts(static_cast<int32_t>(settings.legendsize));
+    BuildOverlayFonts(overlay, static_cast<int32_t>(settings.legendsize));
     overlay.rateStart = overlay.now();
     overlay.driftStart = overlay.rateStart;
 }
 
-void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight) {
+void ResizeOverlay(OverlayState& overlay, int32_t width, int32_t height, int32_t maxHeight) {
     overlay.overlayWidth = width;
     overlay.overlayHeight = height;
     overlay.overlayMaxHeight = maxHeight;
-    BakeFontsFor(settings.legendsize, overlay.fontsScale);
+    BakeFontsFor(overlay, settings.legendsize, overlay.fontsScale);
 }
 
-void DrawOverlay(const Settings& s, const SceneView& view) {
+void DrawOverlay(OverlayState& overlay, const Settings& s, const SceneView& view) {
     if (!overlay.legendFont || !overlay.titleFont) return;
     // Fonts are baked only on a change, never per frame.
     if (s.legendsize != overlay.fontsLegendSize || view.displayScale != overlay.fontsScale) {
-        BakeFontsFor(s.legendsize, view.displayScale);
+        BakeFontsFor(overlay, s.legendsize, view.displayScale);
     }
     // The view's top-left and bottom-left corners.
     glViewport(view.rect.x, view.rect.y, view.rect.width, view.rect.height);
@@ -101,7 +99,7 @@ void DrawOverlay(const Settings& s, const SceneView& view) {
     if (s.showlegend != 0) {
         // Down and right, away from the top-left corner.
         glTranslatef(static_cast<float>(drift.x), static_cast<float>(drift.y), 0);
-        DrawLegend(*view.camera);
+        DrawLegend(overlay, *view.camera);
     }
 
     glDisable(GL_BLEND);
@@ -109,10 +107,10 @@ void DrawOverlay(const Settings& s, const SceneView& view) {
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
-    UpdateFrameRate(s);
+    UpdateFrameRate(overlay, s);
 }
 
-void DrawLegendFor(const Planet& body, int32_t index, float cameraDistance, float approachFactor) {
+void DrawLegendFor(const OverlayState& overlay, const Planet& body, int32_t index, float cameraDistance, float approachFactor) {
     const float brightness = LegendBrightness(approachFactor);
     if (brightness <= 0) return;
     glColor3f(brightness, brightness, brightness);
@@ -125,13 +123,13 @@ void DrawLegendFor(const Planet& body, int32_t index, float cameraDistance, floa
     }
 }
 
-void DrawLegend(const CameraState& c) {
+void DrawLegend(const OverlayState& overlay, const CameraState& c) {
     const int32_t index = c.targetBody;
     if (index < 0 || index >= kBodyCount) return;
-    DrawLegendFor(solarSystem.bodies[index], index, c.cameraDistance, c.approachFactor);
+    DrawLegendFor(overlay, solarSystem.bodies[index], index, c.cameraDistance, c.approachFactor);
 }
 
-void ShutdownOverlay() {
+void ShutdownOverlay(OverlayState& overlay) {
     overlay.legendFont.reset();
     overlay.titleFont.reset();
 }

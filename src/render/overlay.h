@@ -48,28 +48,26 @@ struct OverlayState {
     std::chrono::steady_clock::time_point (*now)() = std::chrono::steady_clock::now;
 };
 
-extern OverlayState overlay;
-
 // The entry points bind the settings record and the primary view once and pass
 // them down. With the OpenGL context current.
-void InitOverlay();
+void InitOverlay(OverlayState& overlay);
 // The primary view's size, and the height of the window when maximised (a
 // preview under 200 pixels scales the legend by it).
-void ResizeOverlay(int32_t width, int32_t height, int32_t maxHeight);
+void ResizeOverlay(OverlayState& overlay, int32_t width, int32_t height, int32_t maxHeight);
 // The status line and the legend in the corners of `view`, as its camera sees
 // the scene; re-bakes the fonts first when legendsize or the view's display
 // scale changed since they were baked.
-void DrawOverlay(const Settings& s, const SceneView& view);
-void ShutdownOverlay();
+void DrawOverlay(OverlayState& overlay, const Settings& s, const SceneView& view);
+void ShutdownOverlay(OverlayState& overlay);
 // The legend of the body camera c visits, seen from c.
-void DrawLegend(const CameraState& c);
+void DrawLegend(const OverlayState& overlay, const CameraState& c);
 // The legend of body number index seen from cameraDistance; drawn only when
 // approachFactor is close enough to 1.
-void DrawLegendFor(const Planet& body, int32_t index, float cameraDistance, float approachFactor);
+void DrawLegendFor(const OverlayState& overlay, const Planet& body, int32_t index, float cameraDistance, float approachFactor);
 
 // Counts a frame and sets statusText: "..." until the first measurement, the
 // rate every 101st frame, "PAUSED" while paused.
-void UpdateFrameRate(const Settings& s);
+void UpdateFrameRate(OverlayState& overlay, const Settings& s);
 
 // L for a window height: legendsize, scaled to a preview window under 200 pixels
 // high, limited so 24 lines fit, at least 1.

@@ -94,7 +94,7 @@ bool FormatLegendLine(int line, const Planet& body, int32_t index, float cameraD
     }
 }
 
-void UpdateFrameRate(const Settings& s) {
+void UpdateFrameRate(OverlayState& overlay, const Settings& s) {
     if (s.paused != 0) {
         overlay.frameCounter = kFramesPerMeasurement;
         overlay.framesPerSecond = -1;

@@ -184,12 +184,12 @@ void RotateToPole(int index) {
     glMultMatrixd(frame);
 }
 
-void InitScene() {
+void InitScene(SceneViews& views) {
     scene.orbitLinesInLayer = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     textureState.step = 0;
     ForgetMapFilters();
-    PrimaryCamera().retargetInit = true;
-    PrimaryCamera().distancesDirty = true;
+    PrimaryCamera(views).retargetInit = true;
+    PrimaryCamera(views).distancesDirty = true;
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -224,24 +224,24 @@ void InitScene() {
     DebugLog("Solar System Inited.\n");
     // A start steps the clocks once before its first frame.
     AdvanceClocks(settings);
-    InitViewCameras(settings);
+    InitViewCameras(views, settings);
     DebugLog("Camera Inited.\n");
 }
 
-void RebuildScene(const KeyboardState& keys) {
+void RebuildScene(SceneViews& views, const KeyboardState& keys) {
     InitSolarSystem();
-    PrimaryCamera().retargetInit = true;
+    PrimaryCamera(views).retargetInit = true;
     AdvanceClocks(settings);  // as at the start
-    InitViewCameras(settings);
+    InitViewCameras(views, settings);
     // A new tour applies the light settings before its first update.
     ApplyLightSettings(settings);
-    for (CameraState* c : ViewCameras()) UpdateCamera(*c, settings, keys);
+    for (CameraState* c : ViewCameras(views)) UpdateCamera(*c, settings, keys);
 }
 
-void StepFrame(const KeyboardState& keys) {
+void StepFrame(SceneViews& views, const KeyboardState& keys) {
     // Bound once for the whole step.
     const Settings& s = settings;
-    const std::vector<CameraState*> cameras = ViewCameras();
+    const std::vector<CameraState*> cameras = ViewCameras(views);
     frameCounts = FrameCounts{};
     // The flag is taken here, by the frame that applies it: whoever raised it
     // (Apply, Cancel, OK) gets the lights of the record at the next frame.
@@ -310,22 +310,22 @@ void RenderView(const SceneView& view) {
     glPopMatrix();
 }
 
-void LayOutViewsIfNone() {
-    if (!sceneViews.views.empty()) return;
+void LayOutViewsIfNone(SceneViews& views) {
+    if (!views.views.empty()) return;
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    LayOutSceneViews(viewport[2], viewport[3]);
+    LayOutSceneViews(views, viewport[2], viewport[3], settings);
 }
 
-void StepScene(const KeyboardState& keys) {
-    LayOutViewsIfNone();
-    StepFrame(keys);
+void StepScene(SceneViews& views, const KeyboardState& keys) {
+    LayOutViewsIfNone(views);
+    StepFrame(views, keys);
     ApplyStepToGl(settings);
 }
 
-void DrawViews(double pointBodyDiameter) {
+void DrawViews(const SceneViews& views, double pointBodyDiameter) {
     ClearFrame();
-    for (SceneView view : sceneViews.views) {
+    for (SceneView view : views.views) {
         view.pointBodyDiameter = pointBodyDiameter;
         RenderView(view);
     }
@@ -335,13 +335,13 @@ void EndFrameInstant() {
     if (!settings.paused) AdvanceClocks(settings);
 }
 
-void DrawScene(const KeyboardState& keys) {
-    StepScene(keys);
-    DrawViews(kPointBodyDiameter);
+void DrawScene(SceneViews& views, const KeyboardState& keys) {
+    StepScene(views, keys);
+    DrawViews(views, kPointBodyDiameter);
     EndFrameInstant();
 }
 
-void SetViewport(int width, int height) {
+void SetViewport(SceneViews& views, int width, int height) {
     if (height == 0) height = 1;
     scene.aspect = static_cast<double>(width) / height;
     const Planet& pluto = solarSystem.bodies[kPluto];
@@ -354,7 +354,7 @@ void SetViewport(int width, int height) {
     gluPerspective(45.0, scene.aspect, scene.nearPlane, scene.farPlane);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    LayOutSceneViews(width, height);
+    LayOutSceneViews(views, width, height, settings);
 }
 
 void Shutdown3D() {

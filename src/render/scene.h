@@ -45,25 +45,25 @@ struct SceneState {
 
 extern SceneState scene;
 
-void InitScene();     // once per rendering context, with the context current
+void InitScene(SceneViews& views);  // once per rendering context, with the context current
 // The scene part of ReinitScene (host/frame_loop.h), while no loader runs: the
 // body table rebuilt, every view's tour restarted and updated once.
-void RebuildScene(const KeyboardState& keys);
+void RebuildScene(SceneViews& views, const KeyboardState& keys);
 // One frame: StepScene, DrawViews, EndFrameInstant.
-void DrawScene(const KeyboardState& keys);
+void DrawScene(SceneViews& views, const KeyboardState& keys);
 // The views laid out when there are none, the world stepped (StepFrame) and
 // the step applied to GL (ApplyStepToGl): the frame's instant, not yet drawn.
-void StepScene(const KeyboardState& keys);
+void StepScene(SceneViews& views, const KeyboardState& keys);
 // ClearFrame, then every view drawn (RenderView) with bodies smaller than
 // pointBodyDiameter pixels on screen as points. The same instant may be drawn
 // more than once.
-void DrawViews(double pointBodyDiameter);
+void DrawViews(const SceneViews& views, double pointBodyDiameter);
 // The clocks advance unless paused: the next frame shows the next instant.
 void EndFrameInstant();
 // Moves the world once per frame: the bodies and moons along their orbits,
 // every view's camera, the spin angles and the cameras' shifts towards their
 // targets. No GL: what the step changed that lives in GL is ApplyStepToGl's.
-void StepFrame(const KeyboardState& keys);
+void StepFrame(SceneViews& views, const KeyboardState& keys);
 // After the step, once per frame: one more texture loaded, and the light
 // settings applied when they changed or a tour starts anew.
 void ApplyStepToGl(const Settings& s);
@@ -73,9 +73,9 @@ void ClearFrame();
 // reads the world and the camera, changes only OpenGL state.
 void RenderView(const SceneView& view);
 // The projection for the window, and one view per monitor laid out over it.
-void SetViewport(int width, int height);
+void SetViewport(SceneViews& views, int width, int height);
 // Before any resize has laid the views out: one view over the current viewport.
-void LayOutViewsIfNone();
+void LayOutViewsIfNone(SceneViews& views);
 void Shutdown3D();    // before the rendering context is released
 
 // Copies the four light settings into the light and material colours and applies them.

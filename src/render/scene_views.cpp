@@ -6,8 +6,6 @@
 #include "debug_log.h"
 #include "settings/settings.h"
 
-SceneViews sceneViews;
-
 namespace {
 
 // Each further view seeds its tour differently, so the monitors do not show
@@ -25,16 +23,16 @@ void StartFurtherTour(CameraState& c, size_t index, const Settings& s) {
 
 }  // namespace
 
-void SetMonitors(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop) {
-    sceneViews.monitors = monitors;
-    sceneViews.window.left = windowLeft;
-    sceneViews.window.top = windowTop;
+void SetMonitors(SceneViews& views, const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop) {
+    views.monitors = monitors;
+    views.window.left = windowLeft;
+    views.window.top = windowTop;
 }
 
-void SetMonitorChoice(MonitorChoice choice) { sceneViews.monitorChoice = choice; }
+void SetMonitorChoice(SceneViews& views, MonitorChoice choice) { views.monitorChoice = choice; }
 
-void LayOutSceneViews(int width, int height) {
-    SceneViews& s = sceneViews;
+void LayOutSceneViews(SceneViews& views, int width, int height, const Settings& settings) {
+    SceneViews& s = views;
     s.window.width = width;
     s.window.height = height;
     const std::vector<PlannedView> planned = PlanViews(s.monitors, s.window, s.monitorChoice);
@@ -55,24 +53,24 @@ void LayOutSceneViews(int width, int height) {
     }
 }
 
-void InitViewCameras(const Settings& s) {
-    InitCamera(PrimaryCamera(), StartingTourSeed(), s);
-    std::vector<CameraState>& cameras = sceneViews.cameras;
+void InitViewCameras(SceneViews& views, const Settings& s) {
+    InitCamera(PrimaryCamera(views), StartingTourSeed(), s);
+    std::vector<CameraState>& cameras = views.cameras;
     for (size_t k = 1; k < cameras.size(); ++k) StartFurtherTour(cameras[k], k, s);
 }
 
-CameraState& PrimaryCamera() {
-    if (sceneViews.cameras.empty()) sceneViews.cameras.resize(1);
-    return sceneViews.cameras.front();
+CameraState& PrimaryCamera(SceneViews& views) {
+    if (views.cameras.empty()) views.cameras.resize(1);
+    return views.cameras.front();
 }
 
-std::vector<CameraState*> ViewCameras() {
+std::vector<CameraState*> ViewCameras(SceneViews& views) {
     std::vector<CameraState*> cameras;
-    for (CameraState& c : sceneViews.cameras) cameras.push_back(&c);
+    for (CameraState& c : views.cameras) cameras.push_back(&c);
     return cameras;
 }
 
-const SceneView& PrimaryView() {
-    if (sceneViews.views.empty()) LayOutSceneViews(sceneViews.window.width, sceneViews.window.height);
-    return sceneViews.views.front();
+const SceneView& PrimaryView(SceneViews& views) {
+    if (views.views.empty()) LayOutSceneViews(views, views.window.width, views.window.height, settings);
+    return views.views.front();
 }

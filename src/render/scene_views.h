@@ -29,24 +29,22 @@ struct SceneViews {
     std::vector<SceneView> views;       // the primary first; rebuilt by LayOutSceneViews
 };
 
-extern SceneViews sceneViews;
-
 // The monitors and where the window lies among them, in virtual-screen pixels.
 // The views follow at the next LayOutSceneViews (every resize).
-void SetMonitors(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop);
+void SetMonitors(SceneViews& views, const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop);
 // What the monitors show, from the next LayOutSceneViews on.
-void SetMonitorChoice(MonitorChoice choice);
+void SetMonitorChoice(SceneViews& views, MonitorChoice choice);
 // The views over a window of width × height as the monitor choice plans them
 // (by default one per monitor); a camera tour is started for each further
 // tour that has none yet.
-void LayOutSceneViews(int width, int height);
+void LayOutSceneViews(SceneViews& views, int width, int height, const Settings& s);
 // Starts every view's tour again, each from a generator of its own: the
 // primary's from the starting seed, the others' from seeds of their own.
-void InitViewCameras(const Settings& s);
+void InitViewCameras(SceneViews& views, const Settings& s);
 // The primary view's camera, whether or not the views are laid out yet.
-CameraState& PrimaryCamera();
+CameraState& PrimaryCamera(SceneViews& views);
 // The view that carries the legend and the status line.
-const SceneView& PrimaryView();
+const SceneView& PrimaryView(SceneViews& views);
 // Every tour's camera, the primary's first, whether or not the views are laid
 // out yet: what one step of the world moves.
-std::vector<CameraState*> ViewCameras();
+std::vector<CameraState*> ViewCameras(SceneViews& views);

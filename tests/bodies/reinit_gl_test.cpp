@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/frame_loop.h"
+#include "host/render_state.h"
 #include "loader_fixture.h"
 #include "render/scene.h"
 #include "support/offscreen_gl.h"
@@ -13,7 +14,7 @@ namespace {
 TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
     OffscreenGl gl(64, 64);
     ASSERT_TRUE(gl.ok()) << gl.error();
-    InitScene();
+    InitScene(renderWindow.views);
     StartLoaderThread();
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
 

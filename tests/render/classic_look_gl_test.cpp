@@ -120,7 +120,6 @@ protected:
         clocks = SimulationClocks{};
         renderWindow = RenderWindowState{};
         renderWindow.maxHeight = kHeight;
-        SetMonitors({}, 0, 0);
         OnWindowCreated(kWidth, kHeight);
         StartScene();
         started_ = true;
@@ -130,9 +129,6 @@ protected:
 
     void TearDown() override {
         if (started_) StopScene();
-        SetMonitors({}, 0, 0);
-        sceneViews.cameras.clear();
-        sceneViews.views.clear();
         cdDrive = 0;
         unsetenv("ORVANE_TOUR_SEED");
     }
@@ -141,8 +137,6 @@ protected:
     void RestartWithLook(bool enhanced) {
         StopScene();
         started_ = false;
-        sceneViews.cameras.clear();
-        sceneViews.views.clear();
         settings.enhancedlook = enhanced ? 1 : 0;
         Start();
     }
@@ -153,7 +147,7 @@ protected:
         std::vector<Pixel> pixels;
         for (int frame = 0; frame < frames; ++frame) {
             std::srand(7);
-            DrawScene(keyboard);
+            DrawScene(renderWindow.views, keyboard);
             if (frame + 1 == frames) pixels = gl.ReadPixels();
         }
         return pixels;

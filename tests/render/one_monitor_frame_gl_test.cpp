@@ -81,10 +81,9 @@ protected:
         cdDrive = 'D';  // no update check from a test
         clocks = SimulationClocks{};
         SetUtcClock([] { return int64_t{1700000000}; });  // 2023-11-14, for real time
-        overlay.now = FixedNow;
         renderWindow = RenderWindowState{};
+        renderWindow.overlay.now = FixedNow;
         renderWindow.maxHeight = kHeight;
-        SetMonitors({}, 0, 0);
 
         OnWindowCreated(kWidth, kHeight);
         StartScene();
@@ -101,9 +100,6 @@ protected:
     void TearDown() override {
         if (started_) StopScene();
         SetUtcClock(nullptr);
-        SetMonitors({}, 0, 0);
-        sceneViews = SceneViews{};
-        overlay.now = std::chrono::steady_clock::now;
         cdDrive = 0;
     }
 
@@ -116,7 +112,7 @@ protected:
     }
 
     static void Step() {
-        StepFrame(KeyboardState{});
+        StepFrame(renderWindow.views, KeyboardState{});
         ApplyStepToGl(settings);
         if (!settings.paused) AdvanceClocks(settings);
     }
@@ -129,12 +125,12 @@ protected:
         OnMonitorsChanged(layout.monitors, layout.windowLeft, layout.windowTop);
         OnWindowResized(kWidth, kHeight);
         std::srand(7);
-        overlay.frameCounter = 0;
-        std::snprintf(overlay.statusText, sizeof overlay.statusText, "%s", "30.0 fps");
+        renderWindow.overlay.frameCounter = 0;
+        std::snprintf(renderWindow.overlay.statusText, sizeof renderWindow.overlay.statusText, "%s", "30.0 fps");
         ClearFrame();
-        for (const SceneView& view : sceneViews.views) RenderView(view);
+        for (const SceneView& view : renderWindow.views.views) RenderView(view);
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
-        DrawOverlay(settings, PrimaryView());
+        DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
         return gl.ReadPixels();
     }
 
@@ -164,7 +160,7 @@ protected:
     std::vector<Pixel> CompareFrames(int frames, const std::function<void()>& afterStep = [] {}) {
         std::vector<Pixel> whole;
         for (int frame = 0; frame < frames; ++frame) {
-            StepFrame(KeyboardState{});
+            StepFrame(renderWindow.views, KeyboardState{});
             ApplyStepToGl(settings);
             afterStep();
             whole = Draw(kWholeWindow);
@@ -189,13 +185,13 @@ TEST_F(OneMonitorFrame, TheTourIsDrawnAsOverTheWholeWindow) {
     const std::vector<Pixel> whole = CompareFrames(3);
     EXPECT_GT(CountLit(whole, 0, 0, kWidth, kHeight), 200) << "a frame with something in it";
     // The status line, bottom left.
-    EXPECT_GT(CountLit(whole, 0, 0, kWidth / 4, overlay.legendHeight), 0);
+    EXPECT_GT(CountLit(whole, 0, 0, kWidth / 4, renderWindow.overlay.legendHeight), 0);
 }
 
 TEST_F(OneMonitorFrame, TheLegendIsDrawnAsOverTheWholeWindow) {
     // Right at the target: the legend shows at full brightness, top left.
-    const std::vector<Pixel> whole = CompareFrames(2, [] { PrimaryCamera().approachFactor = 1; });
-    EXPECT_GT(CountLit(whole, 0, kHeight - 2 * overlay.legendHeight, kWidth / 2, kHeight), 20) << "the title";
+    const std::vector<Pixel> whole = CompareFrames(2, [] { PrimaryCamera(renderWindow.views).approachFactor = 1; });
+    EXPECT_GT(CountLit(whole, 0, kHeight - 2 * renderWindow.overlay.legendHeight, kWidth / 2, kHeight), 20) << "the title";
 }
 
 TEST_F(OneMonitorFrame, TheGeosynchronousViewIsDrawnAsOverTheWholeWindow) {

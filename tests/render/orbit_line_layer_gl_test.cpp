@@ -119,19 +119,17 @@ protected:
         }
         ASSERT_TRUE(CatalogueOrbitsReady()) << "the catalogues were not ready within 120 s";
         // Every map is loaded, one per frame, before any frame is compared.
-        for (int frame = 0; frame < 60; ++frame) StepFrame(KeyboardState{});
+        for (int frame = 0; frame < 60; ++frame) StepFrame(renderWindow.views, KeyboardState{});
     }
 
     void TearDown() override {
         if (started_) StopScene();
-        sceneViews.cameras.clear();
-        sceneViews.views.clear();
         cdDrive = 0;
     }
 
     // The stepped world from the place, its orbit lines drawn one way or the other.
     std::vector<Pixel> Draw(const Place& place, bool inLayer) {
-        CameraState& camera = PrimaryCamera();
+        CameraState& camera = PrimaryCamera(renderWindow.views);
         camera.targetBody = 0;  // the Sun: the scene is not shifted
         camera.approachFactor = 0;
         camera.cameraDistance =
@@ -142,7 +140,7 @@ protected:
         scene.orbitLinesInLayer = inLayer;
         std::srand(7);  // the comet tails flicker alike
         ClearFrame();
-        for (const SceneView& view : sceneViews.views) RenderView(view);
+        for (const SceneView& view : renderWindow.views.views) RenderView(view);
         return gl.ReadPixels();
     }
 
@@ -151,7 +149,7 @@ private:
 };
 
 TEST_F(OrbitLineLayerFrame, LooksAsTheLinesDrawnOneByOne) {
-    StepFrame(KeyboardState{});
+    StepFrame(renderWindow.views, KeyboardState{});
     for (const Place& place : kPlaces) {
         const std::vector<Pixel> exact = Draw(place, false);
         const std::vector<Pixel> layer = Draw(place, true);

@@ -29,6 +29,7 @@ struct LitRows {
 class OverlayScaleGL : public testing::Test {
 protected:
     OffscreenGl gl{kWidth, kHeight};
+    OverlayState overlay;
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -37,10 +38,10 @@ protected:
         settings.showlegend = 0;
         settings.paused = 1;
         renderWindow.maxHeight = kHeight;
-        InitOverlay();
-        ResizeOverlay(kWidth, kHeight, kHeight);
+        InitOverlay(overlay);
+        ResizeOverlay(overlay, kWidth, kHeight, kHeight);
     }
-    void TearDown() override { ShutdownOverlay(); }
+    void TearDown() override { ShutdownOverlay(overlay); }
 
     // The rows with lit pixels between top and bottom (from the window's top).
     LitRows RowsLit(int top, int bottom) const {
@@ -65,7 +66,7 @@ protected:
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         std::strcpy(overlay.statusText, "EH");
-        DrawOverlay(settings, view);  // bakes the fonts for the scale
+        DrawOverlay(overlay, settings, view);  // bakes the fonts for the scale
         legendLetters = RowsLit(kHeight / 2, kHeight).Height();
 
         glClear(GL_COLOR_BUFFER_BIT);
@@ -79,7 +80,7 @@ protected:
         glEnable(GL_BLEND);
         Planet body;
         body.name = "HE";
-        DrawLegendFor(body, 0, 1, 1);
+        DrawLegendFor(overlay, body, 0, 1, 1);
         // The title fills the first two lines; the facts start on the third.
         titleLetters = RowsLit(0, 2 * overlay.legendHeight).Height();
     }
@@ -130,7 +131,7 @@ TEST_F(OverlayScaleGL, SaverStatusLineDriftsUpFromItsCorner) {
         glClear(GL_COLOR_BUFFER_BIT);
         CameraState camera{};
         const SceneView view = WholeWindowView(kWidth, kHeight, camera, 1);
-        DrawOverlay(settings, view);
+        DrawOverlay(overlay, settings, view);
         return RowsLit(kHeight / 2, kHeight).bottom;
     };
     const int resting = statusBottom();

@@ -139,6 +139,8 @@ std::chrono::steady_clock::time_point FakeClock() { return fakeNow; }
 
 class FrameRate : public testing::Test {
 protected:
+    OverlayState overlay;
+
     void SetUp() override {
         settings.paused = 0;
         overlay.statusText[0] = '\0';
@@ -148,22 +150,19 @@ protected:
         fakeNow = std::chrono::steady_clock::time_point{} + std::chrono::seconds(1000);
         overlay.rateStart = fakeNow;
     }
-    void TearDown() override {
-        settings.paused = 0;
-        overlay.now = std::chrono::steady_clock::now;
-    }
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) UpdateFrameRate(settings);
+    void TearDown() override { settings.paused = 0; }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) UpdateFrameRate(overlay, settings);
     }
 };
 
 TEST_F(FrameRate, WaitsAHundredFramesThenShowsTheAverage) {
     for (int frame = 1; frame <= 100; ++frame) {
-        UpdateFrameRate(settings);
+        UpdateFrameRate(overlay, settings);
         ASSERT_STREQ(overlay.statusText, "...") << frame;
     }
     fakeNow += std::chrono::seconds(2);
-    UpdateFrameRate(settings);
+    UpdateFrameRate(overlay, settings);
     EXPECT_STREQ(overlay.statusText, "50.5 fps");
     EXPECT_EQ(overlay.frameCounter, 0);
 
@@ -171,7 +170,7 @@ TEST_F(FrameRate, WaitsAHundredFramesThenShowsTheAverage) {
     Frames(100);
     EXPECT_STREQ(overlay.statusText, "50.5 fps");
     fakeNow += std::chrono::milliseconds(500);
-    UpdateFrameRate(settings);
+    UpdateFrameRate(overlay, settings);
     EXPECT_STREQ(overlay.statusText, "202.0 fps");
 }
 
@@ -185,7 +184,7 @@ TEST_F(FrameRate, PauseShowsNoticeAndTheNextFrameMeasures) {
 
     settings.paused = 0;
     fakeNow += std::chrono::seconds(10);
-    UpdateFrameRate(settings);
+    UpdateFrameRate(overlay, settings);
     // 101 frames over the whole interval since the last measurement.
     EXPECT_STREQ(overlay.statusText, "10.1 fps");
 }

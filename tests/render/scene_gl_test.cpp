@@ -26,6 +26,7 @@ bool IsBlack(Pixel p) { return p.r < 8 && p.g < 8 && p.b < 8; }
 class SceneDrawTest : public testing::Test {
 protected:
     OffscreenGl gl{kSize, kSize};
+    SceneViews views_;
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -50,23 +51,23 @@ protected:
     // Sets up the scene and a camera that holds still: outside the tour's
     // windows, with no distance range, it keeps the given view every frame.
     void Start(float distance, float pitch, int target) {
-        InitScene();
+        InitScene(views_);
         started_ = true;
-        SetViewport(kSize, kSize);
+        SetViewport(views_, kSize, kSize);
         clocks.orbitClock = 0.3;
-        PrimaryCamera().retargetInit = false;
-        PrimaryCamera().distancesDirty = false;
-        PrimaryCamera().tourPhase = 0;
-        PrimaryCamera().nearDistance = PrimaryCamera().farDistance = PrimaryCamera().midDistance = distance;
-        PrimaryCamera().halfRange = 0;
-        PrimaryCamera().cameraDistance = distance;
-        PrimaryCamera().cameraPitch = pitch;
-        PrimaryCamera().cameraYaw = 0;
-        PrimaryCamera().targetBody = target;
+        PrimaryCamera(views_).retargetInit = false;
+        PrimaryCamera(views_).distancesDirty = false;
+        PrimaryCamera(views_).tourPhase = 0;
+        PrimaryCamera(views_).nearDistance = PrimaryCamera(views_).farDistance = PrimaryCamera(views_).midDistance = distance;
+        PrimaryCamera(views_).halfRange = 0;
+        PrimaryCamera(views_).cameraDistance = distance;
+        PrimaryCamera(views_).cameraPitch = pitch;
+        PrimaryCamera(views_).cameraYaw = 0;
+        PrimaryCamera(views_).targetBody = target;
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene(KeyboardState{});
+        DrawScene(views_, KeyboardState{});
         return gl.ReadPixels();
     }
 
@@ -77,11 +78,11 @@ protected:
         glMatrixMode(GL_MODELVIEW);
         glPushMatrix();
         glLoadIdentity();
-        glTranslatef(0, 0, -PrimaryCamera().cameraDistance);
-        glRotatef(PrimaryCamera().cameraPitch, 1, 0, 0);
-        glRotatef(PrimaryCamera().cameraYaw, 0, 1, 0);
+        glTranslatef(0, 0, -PrimaryCamera(views_).cameraDistance);
+        glRotatef(PrimaryCamera(views_).cameraPitch, 1, 0, 0);
+        glRotatef(PrimaryCamera(views_).cameraYaw, 0, 1, 0);
         if (settings.planetzoom) {
-            glTranslated(-PrimaryCamera().dblCameraXDiff, -PrimaryCamera().dblCameraYDiff, -PrimaryCamera().dblCameraZDiff);
+            glTranslated(-PrimaryCamera(views_).dblCameraXDiff, -PrimaryCamera(views_).dblCameraYDiff, -PrimaryCamera(views_).dblCameraZDiff);
         }
         local();
         GLdouble model[16], projection[16];
@@ -247,10 +248,10 @@ TEST_F(SceneDrawTest, MinorRingsLookTheSameWhateverNormalTheLastBodyLeft) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        glTranslatef(0, 0, -PrimaryCamera().cameraDistance);
-        glRotatef(PrimaryCamera().cameraPitch, 1, 0, 0);
-        glRotatef(PrimaryCamera().cameraYaw, 0, 1, 0);
-        glTranslated(-PrimaryCamera().dblCameraXDiff, -PrimaryCamera().dblCameraYDiff, -PrimaryCamera().dblCameraZDiff);
+        glTranslatef(0, 0, -PrimaryCamera(views_).cameraDistance);
+        glRotatef(PrimaryCamera(views_).cameraPitch, 1, 0, 0);
+        glRotatef(PrimaryCamera(views_).cameraYaw, 0, 1, 0);
+        glTranslated(-PrimaryCamera(views_).dblCameraXDiff, -PrimaryCamera(views_).dblCameraYDiff, -PrimaryCamera(views_).dblCameraZDiff);
         glEnable(GL_LIGHTING);
         glNormal3fv(left);
         DrawMinorRings(settings);

@@ -42,6 +42,8 @@ void HoldCamera(CameraState& c, int target, float distance) {
 class SceneViewsTest : public testing::Test {
 protected:
     OffscreenGl gl{kWidth, kHeight};
+    SceneViews views_;
+    OverlayState overlay;
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -58,36 +60,33 @@ protected:
         settings.specularreflectance = 0;
         loaderFlags.loaderDone.store(true);
         clocks = SimulationClocks{};
-        SetMonitors({}, 0, 0);
-        InitScene();
+        InitScene(views_);
         ApplyLightSettings(settings);
         clocks.orbitClock = 0.3;
     }
 
     void TearDown() override {
         Shutdown3D();
-        SetMonitors({}, 0, 0);
-        sceneViews = SceneViews{};
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene(KeyboardState{});
+        DrawScene(views_, KeyboardState{});
         return gl.ReadPixels();
     }
 };
 
 TEST_F(SceneViewsTest, OneMonitorDrawsTheWholeWindowsFrame) {
-    SetViewport(kWidth, kHeight);
-    HoldCamera(PrimaryCamera(), kEarth, 1.5f);
-    PrimaryCamera().cameraPitch = 30;
+    SetViewport(views_, kWidth, kHeight);
+    HoldCamera(PrimaryCamera(views_), kEarth, 1.5f);
+    PrimaryCamera(views_).cameraPitch = 30;
     Frame();  // compared from the second frame on: the first starts from InitScene's GL state
     const std::vector<Pixel> whole = Frame();
 
     // The same monitor wherever the virtual screen has its origin.
     for (int left : {0, -1280}) {
-        SetMonitors({{left, -200, kWidth, kHeight, true}}, left, -200);
-        SetViewport(kWidth, kHeight);
-        ASSERT_EQ(sceneViews.views.size(), 1u);
+        SetMonitors(views_, {{left, -200, kWidth, kHeight, true}}, left, -200);
+        SetViewport(views_, kWidth, kHeight);
+        ASSERT_EQ(views_.views.size(), 1u);
         const std::vector<Pixel> monitor = Frame();
         int differing = 0;
         for (size_t i = 0; i < whole.size(); ++i) {
@@ -100,11 +99,11 @@ TEST_F(SceneViewsTest, OneMonitorDrawsTheWholeWindowsFrame) {
 TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
     settings.enhancedlook = 0;  // the Sun lit by the scene's light, as the colours below assume
     // A 140 x 120 primary and an 100 x 80 secondary to its right, tops aligned.
-    SetMonitors({{0, 0, 140, 120, true}, {140, 0, 100, 80, false}}, 0, 0);
-    SetViewport(kWidth, kHeight);
-    ASSERT_EQ(sceneViews.views.size(), 2u);
-    HoldCamera(PrimaryCamera(), kSun, 1.5f);
-    HoldCamera(sceneViews.cameras[1], kJupiter, 0.6f);
+    SetMonitors(views_, {{0, 0, 140, 120, true}, {140, 0, 100, 80, false}}, 0, 0);
+    SetViewport(views_, kWidth, kHeight);
+    ASSERT_EQ(views_.views.size(), 2u);
+    HoldCamera(PrimaryCamera(views_), kSun, 1.5f);
+    HoldCamera(views_.cameras[1], kJupiter, 0.6f);
     const std::vector<Pixel> pixels = Frame();
 
     // The Sun, lit head-on from the viewer: its colour times 0.9 (global
@@ -127,18 +126,18 @@ TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
 
 TEST_F(SceneViewsTest, TheStatusLineSitsInThePrimaryMonitorsView) {
     // The primary monitor on the right: its bottom-left corner is at x = 100.
-    SetMonitors({{0, 0, 100, kHeight, false}, {100, 0, 140, kHeight, true}}, 0, 0);
-    SetViewport(kWidth, kHeight);
-    InitOverlay();
-    const ViewRect& primary = PrimaryView().rect;
-    ResizeOverlay(primary.width, primary.height, kHeight);
-    HoldCamera(PrimaryCamera(), kSun, 30);  // the Sun small at the centre: the corners stay dark
-    HoldCamera(sceneViews.cameras[1], kSun, 30);
-    DrawScene(KeyboardState{});
+    SetMonitors(views_, {{0, 0, 100, kHeight, false}, {100, 0, 140, kHeight, true}}, 0, 0);
+    SetViewport(views_, kWidth, kHeight);
+    InitOverlay(overlay);
+    const ViewRect& primary = PrimaryView(views_).rect;
+    ResizeOverlay(overlay, primary.width, primary.height, kHeight);
+    HoldCamera(PrimaryCamera(views_), kSun, 30);  // the Sun small at the centre: the corners stay dark
+    HoldCamera(views_.cameras[1], kSun, 30);
+    DrawScene(views_, KeyboardState{});
     std::strcpy(overlay.statusText, "PAUSED");
-    DrawOverlay(settings, PrimaryView());
+    DrawOverlay(overlay, settings, PrimaryView(views_));
     const std::vector<Pixel> pixels = gl.ReadPixels();
-    ShutdownOverlay();
+    ShutdownOverlay(overlay);
 
     // Brightest pixel of the bottom line band, left of x = 100 and right of it.
     int left = 0, right = 0;

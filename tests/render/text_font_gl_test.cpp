@@ -19,6 +19,8 @@ constexpr int kWidth = 320, kHeight = 240;
 
 class TextGL : public testing::Test {
 protected:
+    OverlayState overlay;
+
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
         glClearColor(0, 0, 0, 1);
@@ -33,7 +35,7 @@ protected:
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glColor3f(1, 1, 1);
     }
-    void TearDown() override { ShutdownOverlay(); }
+    void TearDown() override { ShutdownOverlay(overlay); }
 
     static FontDescription Font(int32_t height) {
         FontDescription font;
@@ -134,6 +136,8 @@ TEST_F(TextGL, FailedLabelLoadsATransparentTexture) {
 
 class OverlayGL : public TextGL {
 protected:
+    SceneViews views_;
+
     void SetUp() override {
         TextGL::SetUp();
         settings.legendsize = 10;
@@ -141,16 +145,16 @@ protected:
         renderWindow.clientWidth = kWidth;
         renderWindow.clientHeight = kHeight;
         renderWindow.maxHeight = kHeight;
-        InitOverlay();
-        ResizeOverlay(kWidth, kHeight, kHeight);
+        InitOverlay(overlay);
+        ResizeOverlay(overlay, kWidth, kHeight, kHeight);
         std::strcpy(overlay.statusText, "PAUSED");
     }
 };
 
 TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
     EXPECT_EQ(overlay.legendHeight, 10);
-    LayOutViewsIfNone();
-    DrawOverlay(settings, PrimaryView());
+    LayOutViewsIfNone(views_);
+    DrawOverlay(overlay, settings, PrimaryView(views_));
     EXPECT_GT(Brightest(0, kHeight - 10, 80, kHeight), 200);
     EXPECT_EQ(Brightest(0, 0, kWidth, kHeight - 10), 0);
 }
@@ -160,8 +164,8 @@ TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
 // window fits 24 lines of 10 pixels, so a smaller size is the one that shows.)
 TEST_F(OverlayGL, NewLegendSizeTakesEffectAtTheNextFrame) {
     settings.legendsize = 6;
-    LayOutViewsIfNone();
-    DrawOverlay(settings, PrimaryView());
+    LayOutViewsIfNone(views_);
+    DrawOverlay(overlay, settings, PrimaryView(views_));
     EXPECT_EQ(overlay.legendHeight, 6);
     EXPECT_EQ(overlay.legendLogFont.height, 6);
     EXPECT_EQ(overlay.titleLogFont.height, 12);
@@ -178,16 +182,16 @@ TEST_F(OverlayGL, LegendFadesInNearTheTarget) {
     // Eleven lines; descenders may reach a little past the last one.
     const int bottomOfLegend = 12 * overlay.legendHeight;
 
-    DrawLegendFor(earth, 3, 0.1f, 0.75f);
+    DrawLegendFor(overlay, earth, 3, 0.1f, 0.75f);
     EXPECT_EQ(Brightest(0, 0, kWidth, kHeight), 0);
 
-    DrawLegendFor(earth, 3, 0.1f, 1.0f);
+    DrawLegendFor(overlay, earth, 3, 0.1f, 1.0f);
     EXPECT_GT(Brightest(0, 0, 100, 2 * overlay.legendHeight), 200) << "title";
     EXPECT_GT(Brightest(0, 10 * overlay.legendHeight, kWidth, 11 * overlay.legendHeight), 200) << "line 10";
     EXPECT_EQ(Brightest(0, bottomOfLegend, kWidth, kHeight), 0);
 
     Clear();
-    DrawLegendFor(earth, 3, 0.1f, 0.875f);
+    DrawLegendFor(overlay, earth, 3, 0.1f, 0.875f);
     const int halfBright = Brightest(0, 0, kWidth, kHeight);
     EXPECT_GT(halfBright, 90);
     EXPECT_LT(halfBright, 140);

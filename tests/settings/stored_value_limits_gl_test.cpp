@@ -82,10 +82,12 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
             EXPECT_LE(read, d->maximum) << d->name;
         }
 
-        InitScene();
-        SetViewport(gl.width(), gl.height());
-        InitOverlay();
-        ResizeOverlay(gl.width(), gl.height(), renderWindow.maxHeight);
+        SceneViews views;
+        OverlayState overlay;
+        InitScene(views);
+        SetViewport(views, gl.width(), gl.height());
+        InitOverlay(overlay);
+        ResizeOverlay(overlay, gl.width(), gl.height(), renderWindow.maxHeight);
         // The loader's steps, here on this thread.
         catalogueLoader.loaderAbort.store(false);
         catalogueLoader.loaderDone.store(false);
@@ -95,10 +97,10 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         InitAsteroids(inputs, catalogueLoader.loaderAbort);
         catalogueLoader.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
-            DrawScene(KeyboardState{});
-            DrawOverlay(settings, PrimaryView());
+            DrawScene(views, KeyboardState{});
+            DrawOverlay(overlay, settings, PrimaryView(views));
         }
-        ShutdownOverlay();
+        ShutdownOverlay(overlay);
         Shutdown3D();
     }
 }

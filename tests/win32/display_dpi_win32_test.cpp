@@ -105,6 +105,7 @@ protected:
     static constexpr int kWidth = 640, kHeight = 880;  // 24 lines of 36 pixels fit
     PlainWindow plain{kWidth, kHeight};
     HGLRC context = nullptr;
+    OverlayState overlay;
 
     void SetUp() override {
         if (ExpectedDpi() == 0) GTEST_SKIP() << "runs in the child of DisplayDpi only";
@@ -117,12 +118,12 @@ protected:
         settings = DefaultSettings();
         settings.showlegend = 0;
         settings.paused = 1;
-        InitOverlay();
-        ResizeOverlay(kWidth, kHeight, kHeight);
+        InitOverlay(overlay);
+        ResizeOverlay(overlay, kWidth, kHeight, kHeight);
     }
     void TearDown() override {
         if (context == nullptr) return;
-        ShutdownOverlay();
+        ShutdownOverlay(overlay);
         wglMakeCurrent(nullptr, nullptr);
         wglDeleteContext(context);
     }
@@ -136,7 +137,7 @@ protected:
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         std::strcpy(overlay.statusText, "EH");
-        DrawOverlay(settings, view);
+        DrawOverlay(overlay, settings, view);
         glFinish();
         std::vector<unsigned char> rgb(static_cast<size_t>(kWidth) * kHeight * 3);
         glReadBuffer(GL_BACK);
