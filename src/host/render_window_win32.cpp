@@ -59,7 +59,7 @@ void WMCreate(HWND window) {
 
     renderWindowHandles.glDC = GetDC(window);
     // The Enhanced look smooths every edge by multisampling where that is
-    // affordable; the Classic look keeps the specified pixel format.
+    // affordable; the Classic look keeps the single-sampled format RequestedPixelFormat describes.
     SetupPixelFormat(renderWindowHandles.glDC, settings.enhancedlook != 0);
     renderWindowHandles.palette = SetupPalette(renderWindowHandles.glDC);
     renderWindowHandles.glContext = wglCreateContext(renderWindowHandles.glDC);
