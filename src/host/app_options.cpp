@@ -9,8 +9,8 @@
 const ProgramOption kProgramOptions[] = {
     {"-frames N", "exit after N frames (as the window's close button)"},
     {"-screenshot FILE", "write the last frame to FILE as PNG before exiting"},
-    {"-benchmark N", "print start-up times and the frame rate over N frames once the catalogue orbits are "
-                     "ready, then exit"},
+    {"-benchmark N", "print start-up times (ms since the process started) and the frame rate over N frames "
+                     "once the catalogue orbits and the maps are ready, then exit"},
     {"-geometry-screenshot FILE", "with -screenshot: also redraw the last frame's instant with every body as "
                                   "geometry, however small, and write it to FILE"},
     {"-root", "draw on the root window (xscreensaver)"},
