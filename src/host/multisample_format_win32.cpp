@@ -18,13 +18,7 @@ public:
                                   GetModuleHandleA(nullptr), nullptr);
         if (window_ == nullptr) return;
         dc_ = GetDC(window_);
-        PIXELFORMATDESCRIPTOR pfd = {};
-        pfd.nSize = sizeof pfd;
-        pfd.nVersion = 1;
-        pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-        pfd.iPixelType = PFD_TYPE_RGBA;
-        pfd.cColorBits = 32;
-        pfd.cDepthBits = 24;
+        PIXELFORMATDESCRIPTOR pfd = RequestedPixelFormat();
         const int index = ChoosePixelFormat(dc_, &pfd);
         if (index == 0 || !SetPixelFormat(dc_, index, &pfd)) return;
         context_ = wglCreateContext(dc_);
@@ -52,6 +46,18 @@ private:
 };
 
 }  // namespace
+
+PIXELFORMATDESCRIPTOR RequestedPixelFormat() {
+    PIXELFORMATDESCRIPTOR pfd = {};
+    pfd.nSize = sizeof pfd;
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    pfd.iPixelType = PFD_TYPE_RGBA;
+    pfd.cColorBits = 32;
+    pfd.cDepthBits = 32;
+    pfd.iLayerType = PFD_MAIN_PLANE;
+    return pfd;
+}
 
 int MultisamplePixelFormat() {
     ThrowawayContext throwaway;

@@ -4,6 +4,10 @@
 // asked at all.
 #include <windows.h>
 
+// The single-sampled format the render window asks for where it does not
+// multisample; the throwaway context that asks for multisampling uses it too.
+PIXELFORMATDESCRIPTOR RequestedPixelFormat();
+
 // Samples a pixel asked of a multisample format.
 constexpr int kWantedPixelSamples = 4;
 

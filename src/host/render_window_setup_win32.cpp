@@ -10,22 +10,6 @@ RenderWindowHandles renderWindowHandles;
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "PIXELFORMATDESCRIPTOR layout");
 
-namespace {
-
-PIXELFORMATDESCRIPTOR RequestedPixelFormat() {
-    PIXELFORMATDESCRIPTOR pfd = {};
-    pfd.nSize = sizeof pfd;
-    pfd.nVersion = 1;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    pfd.iPixelType = PFD_TYPE_RGBA;
-    pfd.cColorBits = 32;
-    pfd.cDepthBits = 32;
-    pfd.iLayerType = PFD_MAIN_PLANE;
-    return pfd;
-}
-
-}  // namespace
-
 int IsHardwareAccelerated(DWORD flags) {
     // An installable client driver lacks the generic flag; a generic format is
     // accelerated only as a mini-client driver (both flags).
