@@ -28,6 +28,7 @@
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
+#include "support/scene_in_window.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -118,12 +119,8 @@ protected:
     void Start() {
         keyboard = KeyboardState{};
         clocks = SimulationClocks{};
-        renderWindow = RenderWindowState{};
-        renderWindow.maxHeight = kHeight;
-        OnWindowCreated(kWidth, kHeight);
-        StartScene();
+        StartSceneInWindow(kWidth, kHeight);
         started_ = true;
-        OnWindowResized(kWidth, kHeight);
         ASSERT_TRUE(WaitFor(CatalogueOrbitsReady)) << "the catalogues were not ready within 120 s";
     }
 

@@ -28,6 +28,7 @@
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
+#include "support/scene_in_window.h"
 
 namespace {
 
@@ -107,12 +108,8 @@ protected:
         DeriveBodyCounts(settings);
         cdDrive = 'D';  // no update check from a test
         clocks = SimulationClocks{};
-        renderWindow = RenderWindowState{};
-        renderWindow.maxHeight = kHeight;
-        OnWindowCreated(kWidth, kHeight);
-        StartScene();
+        StartSceneInWindow(kWidth, kHeight);
         started_ = true;
-        OnWindowResized(kWidth, kHeight);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!CatalogueOrbitsReady() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
