@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "host/frame_loop.h"
 #include "host/positions_console_win32.h"
 #include "host/render_window_win32.h"
 #include "host/resource.h"
@@ -57,7 +58,11 @@ HWND CreateMainWindow(HINSTANCE instance) {
     return window;
 }
 
-void ShowAllSettings(HWND window) { ShowSettingsSheet(window); }
+void ShowAllSettings(HWND window) {
+    SettingsSheetHooks hooks;
+    if (RenderWindow* record = RenderWindowOf(window)) hooks.reinitScene = [record] { ReinitScene(record->state); };
+    ShowSettingsSheet(window, hooks);
+}
 
 void HandleMenuCommand(HWND window, WORD id) {
     switch (id) {

@@ -29,13 +29,14 @@
 #include "settings/help_launcher.h"
 #include "settings/quoted_argument.h"
 #include "settings/run_flags.h"
-#include "settings/settings_file_posix.h"
 #include "settings/settings.h"
 
 namespace {
 
 enum class Exit { Running, CloseBox, Quit };
 
+// Stays at namespace scope: the signal handler, which has no user pointer,
+// raises it and the frame loop reads it.
 volatile std::sig_atomic_t terminateRequested = 0;
 
 void RequestTermination(int) { terminateRequested = 1; }
@@ -48,29 +49,28 @@ void CatchTermination() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-// Settings as stored, before the command line's overrides, so that saving
-// keeps the overrides to this run.
-Settings storedSettings;
-
-void ReadSettingsWithOverrides(const AppOptions& options) {
+// Reads the store into the settings and returns the record as stored, before
+// the command line's overrides, so that saving keeps the overrides to this run.
+Settings ReadSettingsWithOverrides(const AppOptions& options) {
     ReadSettings(settings);
-    storedSettings = settings;
+    const Settings stored = settings;
     for (const SettingOverride& change : options.overrides) ApplyOverride(settings, change);
+    return stored;
 }
 
 // False, with the reason told, when the settings file could not be written.
-bool SaveSettings(const AppOptions& options) {
+bool SaveSettings(const AppOptions& options, Settings storedSettings) {
     Settings toStore = settings;
     for (const SettingOverride& change : options.overrides) {
         ApplyOverride(toStore, {change.option, OptionValue(storedSettings, *change.option)});
     }
-    if (WriteSettings(toStore)) return true;
-    std::fprintf(stderr, "orvane: the settings were not saved (the old file is kept): %s\n",
-                 SettingsSaveFailure().c_str());
+    std::string failure;
+    if (WriteSettings(toStore, &failure)) return true;
+    std::fprintf(stderr, "orvane: the settings were not saved (the old file is kept): %s\n", failure.c_str());
     return false;
 }
 
-Exit HandleKey(XKeyEvent& key) {
+Exit HandleKey(RenderWindowState& window, XKeyEvent& key) {
     const KeySym keysym = XLookupKeysym(&key, 0);
     if ((key.state & ControlMask) && (keysym == XK_q || keysym == XK_Q)) return Exit::Quit;
     if (keysym == XK_F1) {
@@ -84,26 +84,25 @@ Exit HandleKey(XKeyEvent& key) {
     XLookupString(&key, text, sizeof text, &translated, nullptr);
     int virtualKey = VirtualKeyFromKeysym(translated);
     if (virtualKey == 0) virtualKey = VirtualKeyFromKeysym(keysym);
-    if (virtualKey != 0) OnKey(virtualKey);
+    if (virtualKey != 0) OnKey(window, virtualKey);
     return Exit::Running;
 }
 
-Exit HandleEvent(GlxWindow& w, XEvent& event) {
+Exit HandleEvent(RenderWindowState& window, GlxWindow& w, XEvent& event) {
     switch (event.type) {
         case ConfigureNotify:
-            if (event.xconfigure.width != renderWindow.clientWidth ||
-                event.xconfigure.height != renderWindow.clientHeight) {
-                OnWindowResized(event.xconfigure.width, event.xconfigure.height);
+            if (event.xconfigure.width != window.clientWidth || event.xconfigure.height != window.clientHeight) {
+                OnWindowResized(window, event.xconfigure.width, event.xconfigure.height);
             }
             break;
         case MapNotify:
-            OnWindowIconified(false);
+            OnWindowIconified(window, false);
             break;
         case UnmapNotify:
-            OnWindowIconified(true);
+            OnWindowIconified(window, true);
             break;
         case KeyPress:
-            return HandleKey(event.xkey);
+            return HandleKey(window, event.xkey);
         case ClientMessage:
             if (static_cast<Atom>(event.xclient.data.l[0]) == w.deleteMessage) return Exit::CloseBox;
             break;
@@ -114,9 +113,9 @@ Exit HandleEvent(GlxWindow& w, XEvent& event) {
 }
 
 // The read buffer as a PNG; a failure is told in one line.
-bool WriteScreenshot(const char* option, const std::string& path) {
+bool WriteScreenshot(const RenderWindowState& window, const char* option, const std::string& path) {
     std::string failure;
-    if (WriteFramebufferPng(path, renderWindow.clientWidth, renderWindow.clientHeight, failure)) return true;
+    if (WriteFramebufferPng(path, window.clientWidth, window.clientHeight, failure)) return true;
     std::fprintf(stderr, "orvane: %s %s: not written: %s\n", option, QuotedArgument(path).c_str(),
                  failure.c_str());
     return false;
@@ -125,33 +124,45 @@ bool WriteScreenshot(const char* option, const std::string& path) {
 // Draws the stepped frame's instant with every body as geometry and saves it.
 // The frame drawn next shows the same instant with its points; both draw the
 // comet tails' flicker from the same start of the C library's generator.
-bool WriteGeometryScreenshot(const std::string& path) {
+bool WriteGeometryScreenshot(RenderWindowState& window, const std::string& path) {
     std::srand(1);
-    DrawViews(renderWindow.views, 0);
-    DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
+    DrawViews(window.views, 0);
+    DrawOverlay(window.overlay, settings, PrimaryView(window.views));
     glFinish();
     glReadBuffer(GL_BACK);
-    const bool written = WriteScreenshot("-geometry-screenshot", path);
+    const bool written = WriteScreenshot(window, "-geometry-screenshot", path);
     if (written) std::printf("orvane: screenshot with every body as geometry written to %s\n", path.c_str());
     std::srand(1);
     return written;
 }
 
 // The window's frames as the options ask for them: numbered from 1, the last
-// one (-frames) written out as a screenshot before it is shown.
+// one (-frames) written out as a screenshot before it is shown. The root
+// window spans every monitor: each gets a view of its own.
 class GlxFrameHost : public FrameHost {
 public:
-    GlxFrameHost(GlxWindow& w, const AppOptions& options) : w_(w), options_(options) {}
+    GlxFrameHost(RenderWindowState& window, GlxWindow& w, const AppOptions& options)
+        : window_(window), w_(w), options_(options) {}
+
+    WindowMonitors Monitors() const override {
+        if (!options_.root) return {};
+        return {XineramaMonitors(w_.display), 0, 0};
+    }
+
+    int DisplayDpi() const override { return XftDpi(w_.display); }
+
+    // Once the window's context is current.
+    void StartPacing() { InitFramePacing(pacing_, w_); }
 
     bool WaitForNextFrame() override {
-        if (!WaitForFrame(w_)) return false;
+        if (!WaitForFrame(pacing_, w_, static_cast<int>(settings.framerate))) return false;
         ++frame_;
         return true;
     }
 
     void FrameStepped() override {
         if (IsLastFrame() && !options_.geometryScreenshot.empty() &&
-            !WriteGeometryScreenshot(options_.geometryScreenshot)) {
+            !WriteGeometryScreenshot(window_, options_.geometryScreenshot)) {
             screenshotsWritten_ = false;
         }
     }
@@ -159,7 +170,7 @@ public:
     void Present() override {
         if (IsLastFrame() && !options_.screenshot.empty()) {
             glReadBuffer(GL_BACK);
-            if (WriteScreenshot("-screenshot", options_.screenshot)) {
+            if (WriteScreenshot(window_, "-screenshot", options_.screenshot)) {
                 std::printf("orvane: screenshot written to %s\n", options_.screenshot.c_str());
             } else {
                 screenshotsWritten_ = false;
@@ -173,8 +184,10 @@ public:
     bool ScreenshotsWritten() const { return screenshotsWritten_; }
 
 private:
+    RenderWindowState& window_;
     GlxWindow& w_;
     const AppOptions& options_;
+    GlxFramePacing pacing_;
     long frame_ = 0;
     bool screenshotsWritten_ = true;
 };
@@ -182,7 +195,8 @@ private:
 // The exit status of a failure to open: 2 for a window id that names no
 // window (a bad option, as every other), 1 for the rest; 0 when open.
 // windowIdSource names where the window id came from.
-int OpenWindow(GlxWindow& w, const AppOptions& options, const char* windowIdSource, int& width, int& height) {
+int OpenWindow(RenderWindowState& window, GlxWindow& w, const AppOptions& options, const char* windowIdSource,
+               int& width, int& height) {
     if (!OpenGlxDisplay(w)) return 1;
     if (options.root || options.windowId != 0) {
         const Window target = options.windowId != 0 ? options.windowId : DefaultRootWindow(w.display);
@@ -194,16 +208,16 @@ int OpenWindow(GlxWindow& w, const AppOptions& options, const char* windowIdSour
                 return 2;
             case AttachResult::Failed: return 1;
         }
-        renderWindow.maxWidth = width;
-        renderWindow.maxHeight = height;
+        window.maxWidth = width;
+        window.maxHeight = height;
         return 0;
     }
-    renderWindow.maxWidth = DisplayWidth(w.display, DefaultScreen(w.display));
-    renderWindow.maxHeight = DisplayHeight(w.display, DefaultScreen(w.display));
+    window.maxWidth = DisplayWidth(w.display, DefaultScreen(w.display));
+    window.maxHeight = DisplayHeight(w.display, DefaultScreen(w.display));
     // Desktop settings open a small window; otherwise it fills the screen, as
     // the maximised Windows application does.
-    width = renderWindow.maxWidth;
-    height = renderWindow.maxHeight;
+    width = window.maxWidth;
+    height = window.maxHeight;
     if (settings.usedesktopsettings != 0) {
         width = 500;
         height = 340;
@@ -250,48 +264,51 @@ int main(int argc, char** argv) {
         }
     }
     CatchTermination();
-    renderWindow.overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
-    renderWindow.overlay.drifts = options.root || options.windowId != 0;
+    // The program's root record: the window's views, overlay, key rates and
+    // catalogue loader, handed to every call of the frame loop.
+    RenderWindowState window;
+    window.overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
+    window.overlay.drifts = options.root || options.windowId != 0;
 
     // No CD-ROM start on Linux: the data folder is found beside the program.
     cdDrive = 0;
-    ReadSettingsWithOverrides(options);
+    Settings storedSettings = ReadSettingsWithOverrides(options);
     if (options.positions) return WritePositions(options.positionsAt, stdout, stderr);
     GlxWindow w;
     int width = 0;
     int height = 0;
-    if (const int status = OpenWindow(w, options, windowIdSource, width, height)) {
+    if (const int status = OpenWindow(window, w, options, windowIdSource, width, height)) {
         CloseGlxWindow(w);
         return status;
     }
-    ReadSettingsWithOverrides(options);
+    storedSettings = ReadSettingsWithOverrides(options);
+    // A window xscreensaver gives under 200 pixels high is its settings
+    // dialog's preview.
+    window.overlay.preview = options.windowId != 0 && height < 200;
 
-    OnWindowCreated(width, height);
-    OnDisplayDpi(XftDpi(w.display));
-    // The root window spans every monitor: each gets a view of its own.
-    if (options.root) OnMonitorsChanged(XineramaMonitors(w.display), 0, 0);
-    StartScene();
-    ResizeScene(width, height);
-    InitFramePacing(w);
+    GlxFrameHost host(window, w, options);
+    OnWindowCreated(window, host, width, height);
+    StartScene(window);
+    ResizeScene(window, width, height);
+    host.StartPacing();
 
     Exit exit = Exit::Running;
-    GlxFrameHost host(w, options);
     FrameBenchmark benchmark;
     benchmark.frames = options.benchmark;
     while (exit == Exit::Running && !terminateRequested) {
         while (exit == Exit::Running && XPending(w.display) > 0) {
             XEvent event;
             XNextEvent(w.display, &event);
-            exit = HandleEvent(w, event);
+            exit = HandleEvent(window, w, event);
         }
         if (exit != Exit::Running) break;
-        if (!PresentNextFrame(host)) continue;
+        if (!PresentNextFrame(window, host)) continue;
         if (host.IsLastFrame() || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
     }
 
-    const bool saved = exit != Exit::Quit || SaveSettings(options);
+    const bool saved = exit != Exit::Quit || SaveSettings(options, storedSettings);
     DebugLog("WMDestroy()ing...\n");
-    StopScene();
+    StopScene(window);
     CloseGlxWindow(w);
     return host.ScreenshotsWritten() && saved ? 0 : 1;
 }

@@ -7,87 +7,87 @@
 #include "debug_log.h"
 #include "gl.h"
 #include "host/keyboard.h"
-#include "host/loader_thread.h"
-#include "host/render_state.h"
 #include "render/display_scale.h"
 #include "render/monitor_choice.h"
 #include "render/overlay.h"
 #include "render/scene.h"
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 
-RenderWindowState renderWindow;
-
-void StartScene() {
-    scene.hwAccelerated = renderWindow.hwAccelerated != 0;
-    InitScene(renderWindow.views);
-    InitOverlay(renderWindow.overlay);
-    StartLoaderThread();
+void StartScene(RenderWindowState& window) {
+    scene.hwAccelerated = window.hwAccelerated != 0;
+    InitScene(window.views);
+    InitOverlay(window.overlay);
+    StartLoaderThread(window.loader);
 }
 
-void ReinitScene() {
+void ReinitScene(RenderWindowState& window) {
     // Stopped before the table is rebuilt: the loaded comets and asteroids are
     // then moved to the new layout while no loader touches them.
-    StopLoaderThread();
-    RebuildScene(renderWindow.views, keyboard);
+    StopLoaderThread(window.loader);
+    RebuildScene(window.views, window.keys);
     RelayCatalogues(CurrentCatalogueInputs());
-    StartLoaderThread();
+    StartLoaderThread(window.loader);
 }
 
-void StopScene() {
+void StopScene(RenderWindowState& window) {
     Shutdown3D();
-    ShutdownOverlay(renderWindow.overlay);
-    WaitForLoaderThread();
+    ShutdownOverlay(window.overlay);
+    WaitForLoaderThread(window.loader);
 }
 
-bool PresentNextFrame(FrameHost& host) {
+bool PresentNextFrame(RenderWindowState& window, FrameHost& host) {
     if (!host.WaitForNextFrame()) return false;
-    StepScene(renderWindow.views, keyboard);
+    StepScene(window.views, window.keys);
     host.FrameStepped();
-    DrawViews(renderWindow.views, kPointBodyDiameter);
+    DrawViews(window.views, kPointBodyDiameter);
     EndFrameInstant();
-    DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
+    DrawOverlay(window.overlay, settings, PrimaryView(window.views));
     glFlush();
     host.Present();
-    if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (ShouldThrottle(window)) std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return true;
 }
 
-void ResizeScene(int width, int height) {
+void ResizeScene(RenderWindowState& window, int width, int height) {
     if (height == 0) height = 1;
-    SetViewport(renderWindow.views, width, height);
+    SetViewport(window.views, width, height);
     // The legend and the status line sit in the primary monitor's view.
-    const ViewRect& primary = PrimaryView(renderWindow.views).rect;
-    ResizeOverlay(renderWindow.overlay, primary.width, primary.height, renderWindow.maxHeight);
+    const ViewRect& primary = PrimaryView(window.views).rect;
+    ResizeOverlay(window.overlay, primary.width, primary.height, window.maxHeight);
 }
 
-void OnWindowCreated(int width, int height) {
-    renderWindow.clientWidth = width;
-    renderWindow.clientHeight = height;
+void OnWindowCreated(RenderWindowState& window, const FrameHost& host, int width, int height) {
+    window.clientWidth = width;
+    window.clientHeight = height;
     // Under 200 pixels wide: the screen saver's preview.
-    if (width < 200) renderWindow.smallWindow = true;
+    if (width < 200) window.smallWindow = true;
+    OnDisplayDpi(window, host.DisplayDpi());
+    const WindowMonitors monitors = host.Monitors();
+    if (!monitors.monitors.empty()) OnMonitorsChanged(window, monitors);
 }
 
-void OnWindowResized(int width, int height) {
-    renderWindow.clientWidth = width;
-    renderWindow.clientHeight = height;
-    ResizeScene(width, height);
+void OnWindowResized(RenderWindowState& window, int width, int height) {
+    window.clientWidth = width;
+    window.clientHeight = height;
+    ResizeScene(window, width, height);
 }
 
-void OnWindowIconified(bool iconic) { renderWindow.iconic = iconic; }
+void OnWindowIconified(RenderWindowState& window, bool iconic) { window.iconic = iconic; }
 
-bool OnKey(int virtualKey) { return HandleKeyDown(virtualKey); }
-
-void OnMonitorsChanged(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop) {
-    SetMonitors(renderWindow.views, monitors, windowLeft, windowTop);
-    SetMonitorChoice(renderWindow.views, MonitorChoiceFor(settings.monitors));
+bool OnKey(RenderWindowState& window, int virtualKey) {
+    return HandleKeyDown(virtualKey, window.keys, window.loader);
 }
 
-void OnDisplayDpi(int dpi) {
-    renderWindow.views.displayScale = DisplayScaleForDpi(dpi);
-    DebugLog("Display: %d DPI, drawn at %.2f times the size at 96.\n", dpi, double(renderWindow.views.displayScale));
+void OnMonitorsChanged(RenderWindowState& window, const WindowMonitors& monitors) {
+    SetMonitors(window.views, monitors.monitors, monitors.windowLeft, monitors.windowTop);
+    SetMonitorChoice(window.views, MonitorChoiceFor(settings.monitors));
 }
 
-bool ShouldThrottle() {
-    return (settings.paused != 0 && keyboard.keyMotionCount < 1) || renderWindow.iconic;
+void OnDisplayDpi(RenderWindowState& window, int dpi) {
+    window.views.displayScale = DisplayScaleForDpi(dpi);
+    DebugLog("Display: %d DPI, drawn at %.2f times the size at 96.\n", dpi, double(window.views.displayScale));
+}
+
+bool ShouldThrottle(const RenderWindowState& window) {
+    return (settings.paused != 0 && window.keys.keyMotionCount < 1) || window.iconic;
 }

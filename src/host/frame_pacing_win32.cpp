@@ -2,23 +2,12 @@
 
 #include "debug_log.h"
 #include "gl.h"
-#include "host/frame_pacing.h"
 #include "render/gl_extensions.h"
-#include "settings/settings.h"
 
 namespace {
 
-using SwapIntervalProc = BOOL(WINAPI*)(int interval);
 using ExtensionsStringArbProc = const char*(WINAPI*)(HDC dc);
 using ExtensionsStringExtProc = const char*(WINAPI*)();
-
-struct WglFramePacing {
-    FramePacer pacer;
-    int refreshRate = 0;    // Hz, 0 when the display does not say
-    int swapIntervalSet = -1;  // -1 before the first frame
-    SwapIntervalProc swapInterval = nullptr;
-};
-WglFramePacing pacing;
 
 // Paint and timer messages are left out: the application's window is always
 // invalid and the saver's timer ticks every millisecond, so either would end
@@ -38,7 +27,7 @@ const char* WglExtensions(HDC dc) {
 
 }  // namespace
 
-void InitFramePacing(HDC dc) {
+void InitFramePacing(WglFramePacing& pacing, HDC dc) {
     pacing = WglFramePacing{};
     // 0 and 1 stand for the hardware's default rate, which is not told.
     const int refresh = GetDeviceCaps(dc, VREFRESH);
@@ -52,8 +41,7 @@ void InitFramePacing(HDC dc) {
              pacing.swapInterval != nullptr ? "WGL_EXT_swap_control" : "none");
 }
 
-bool WaitForFrame() {
-    const int framerate = static_cast<int>(settings.framerate);
+bool WaitForFrame(WglFramePacing& pacing, int framerate) {
     for (;;) {
         const PacingClock::time_point now = PacingClock::now();
         const PacingClock::duration wait = pacing.pacer.TimeToNextFrame(now, framerate);

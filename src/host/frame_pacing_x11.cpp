@@ -4,20 +4,9 @@
 #include <poll.h>
 
 #include "debug_log.h"
-#include "host/frame_pacing.h"
 #include "render/gl_extensions.h"
-#include "settings/settings.h"
 
 namespace {
-
-struct GlxFramePacing {
-    FramePacer pacer;
-    int refreshRate = 0;    // Hz, 0 when the display does not say
-    int swapInterval = -1;  // as last set; -1 before the first frame
-    PFNGLXSWAPINTERVALEXTPROC swapIntervalExt = nullptr;
-    PFNGLXSWAPINTERVALMESAPROC swapIntervalMesa = nullptr;
-};
-GlxFramePacing pacing;
 
 int ScreenRefreshRate(Display* display) {
     int eventBase = 0;
@@ -35,7 +24,7 @@ Function LookUp(const char* name) {
     return reinterpret_cast<Function>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)));
 }
 
-void SetSwapInterval(GlxWindow& w, int interval) {
+void SetSwapInterval(GlxFramePacing& pacing, GlxWindow& w, int interval) {
     if (interval == pacing.swapInterval) return;
     pacing.swapInterval = interval;
     if (pacing.swapIntervalExt != nullptr) {
@@ -47,7 +36,7 @@ void SetSwapInterval(GlxWindow& w, int interval) {
 
 }  // namespace
 
-void InitFramePacing(GlxWindow& w) {
+void InitFramePacing(GlxFramePacing& pacing, GlxWindow& w) {
     pacing = GlxFramePacing{};
     pacing.refreshRate = ScreenRefreshRate(w.display);
     const char* extensions = glXQueryExtensionsString(w.display, DefaultScreen(w.display));
@@ -63,8 +52,7 @@ void InitFramePacing(GlxWindow& w) {
                                                : "none");
 }
 
-bool WaitForFrame(GlxWindow& w) {
-    const int framerate = static_cast<int>(settings.framerate);
+bool WaitForFrame(GlxFramePacing& pacing, GlxWindow& w, int framerate) {
     PacingClock::time_point now = PacingClock::now();
     const PacingClock::duration wait = pacing.pacer.TimeToNextFrame(now, framerate);
     if (wait > PacingClock::duration::zero()) {
@@ -80,6 +68,6 @@ bool WaitForFrame(GlxWindow& w) {
         if (pacing.pacer.TimeToNextFrame(now, framerate) > PacingClock::duration::zero()) return false;
     }
     pacing.pacer.StartFrame(now, framerate);
-    SetSwapInterval(w, SwapIntervalFor(framerate, pacing.refreshRate));
+    SetSwapInterval(pacing, w, SwapIntervalFor(framerate, pacing.refreshRate));
     return true;
 }

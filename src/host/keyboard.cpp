@@ -1,11 +1,8 @@
 #include "host/keyboard.h"
 
-#include "host/loader_thread.h"
 #include "orbit/body_table.h"
 #include "orbit/orbit_layout.h"
 #include "settings/settings.h"
-
-KeyboardState keyboard;
 
 namespace {
 
@@ -13,13 +10,14 @@ constexpr double kRateStep = 0.2;
 
 // One press towards `direction` (+1 or -1): a rate running the other way stops,
 // otherwise it grows by one step.
-void StepRate(float& rate, int direction) {
+// `rate` is one of the rates of `keys`.
+void StepRate(KeyboardState& keys, float& rate, int direction) {
     if (rate * direction < 0) {
         rate = 0;
-        keyboard.keyMotionCount -= 1;
+        keys.keyMotionCount -= 1;
     } else {
         rate = static_cast<float>(static_cast<double>(rate) + direction * kRateStep);
-        keyboard.keyMotionCount += 1;
+        keys.keyMotionCount += 1;
     }
 }
 
@@ -37,55 +35,55 @@ bool StepSetting(T& value, int delta, T low, T high) {
 // A step of a setting that shapes the planets' layout, then applyLayout; the
 // comets and asteroids follow the planets when the value changed.
 template <typename T>
-void StepLayoutSetting(T& value, int delta, T low, T high, void (*applyLayout)()) {
+void StepLayoutSetting(CatalogueLoader& loader, T& value, int delta, T low, T high, void (*applyLayout)()) {
     const bool changed = StepSetting(value, delta, low, high);
     applyLayout();
-    if (changed) RelayCatalogueOrbits();
+    if (changed) RelayCatalogueOrbits(loader);
 }
 
 }  // namespace
 
-bool HandleKeyDown(int virtualKey) {
+bool HandleKeyDown(int virtualKey, KeyboardState& keys, CatalogueLoader& loader) {
     switch (virtualKey) {
         case kVkPause:
             settings.paused = settings.paused ? 0 : 1;
-            keyboard = KeyboardState{};
+            keys = KeyboardState{};
             return true;
         case kVkPrior:
-            StepLayoutSetting<uint32_t>(settings.distortorbits, +1, 0, 100, LayOutOrbits);
+            StepLayoutSetting<uint32_t>(loader, settings.distortorbits, +1, 0, 100, LayOutOrbits);
             return true;
         case kVkNext:
-            StepLayoutSetting<uint32_t>(settings.distortorbits, -1, 0, 100, LayOutOrbits);
+            StepLayoutSetting<uint32_t>(loader, settings.distortorbits, -1, 0, 100, LayOutOrbits);
             return true;
         case kVkEnd:
-            StepRate(keyboard.cameraAdvanceRate, -1);
+            StepRate(keys, keys.cameraAdvanceRate, -1);
             return true;
         case kVkHome:
-            StepRate(keyboard.cameraAdvanceRate, +1);
+            StepRate(keys, keys.cameraAdvanceRate, +1);
             return true;
         case kVkLeft:
-            StepRate(keyboard.cameraYawRate, +1);
+            StepRate(keys, keys.cameraYawRate, +1);
             return true;
         case kVkUp:
-            StepRate(keyboard.cameraPitchRate, +1);
+            StepRate(keys, keys.cameraPitchRate, +1);
             return true;
         case kVkRight:
-            StepRate(keyboard.cameraYawRate, -1);
+            StepRate(keys, keys.cameraYawRate, -1);
             return true;
         case kVkDown:
-            StepRate(keyboard.cameraPitchRate, -1);
+            StepRate(keys, keys.cameraPitchRate, -1);
             return true;
         case kVkMultiply:
-            StepLayoutSetting<uint32_t>(settings.distortplanets, +1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<uint32_t>(loader, settings.distortplanets, +1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkAdd:
-            StepLayoutSetting<int32_t>(settings.planetsize, +1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<int32_t>(loader, settings.planetsize, +1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkSubtract:
-            StepLayoutSetting<int32_t>(settings.planetsize, -1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<int32_t>(loader, settings.planetsize, -1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkDivide:
-            StepLayoutSetting<uint32_t>(settings.distortplanets, -1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<uint32_t>(loader, settings.distortplanets, -1, 1, 100, UpdateDisplayRadii);
             return true;
         default:
             return false;

@@ -2,6 +2,7 @@
 // Keyboard commands shared by every host. Hosts translate their key events to
 // these Windows virtual-key codes.
 #include "camera/key_rates.h"
+#include "host/loader_thread.h"
 
 enum VirtualKey {
     kVkPause = 19,
@@ -19,8 +20,8 @@ enum VirtualKey {
     kVkDivide = 111,
 };
 
-// The rates the commands below drive; the frame passes them to the scene.
-extern KeyboardState keyboard;
-
-// True when the key is one of the thirteen commands.
-bool HandleKeyDown(int virtualKey);
+// True when the key is one of the thirteen commands. The commands drive the
+// key rates `keys` (the frame passes them to the scene) and the settings; a
+// key that moves the planets moves the catalogues with them, restarting
+// `loader` when it runs.
+bool HandleKeyDown(int virtualKey, KeyboardState& keys, CatalogueLoader& loader);

@@ -10,22 +10,20 @@
 #include "settings/run_flags.h"
 #include "update/update_check.h"
 
-CatalogueLoader catalogueLoader;
-
 namespace {
 
-void StartPass(bool updateCheck) {
-    WaitForLoaderThread();
-    catalogueLoader.loaderAbort.store(false);
-    catalogueLoader.loaderDone.store(false);
-    catalogueLoader.updateCheckStarted.store(false);
-    catalogueLoader.updateCheckWanted = updateCheck;
-    LoaderPass pass{CurrentCatalogueInputs(), updateCheck};
+void StartPass(CatalogueLoader& loader, bool updateCheck) {
+    WaitForLoaderThread(loader);
+    loader.loaderAbort.store(false);
+    loader.loaderDone.store(false);
+    loader.updateCheckStarted.store(false);
+    loader.updateCheckWanted = updateCheck;
+    LoaderPass pass{CurrentCatalogueInputs(), updateCheck, loader.updateCheck};
     try {
-        catalogueLoader.thread = std::thread([pass = std::move(pass)] { LoaderThreadProc(pass); });
+        loader.thread = std::thread([pass = std::move(pass), &loader] { LoaderThreadProc(pass, loader); });
     } catch (const std::system_error& error) {
         DebugLog("Loader thread could not start: %s\n", error.what());
-        catalogueLoader.loaderDone.store(true);
+        loader.loaderDone.store(true);
     }
 }
 
@@ -36,38 +34,38 @@ CatalogueLoader::~CatalogueLoader() {
     if (thread.joinable()) thread.join();
 }
 
-void StartLoaderThread() {
-    StartPass(cdDrive == 0);
+void StartLoaderThread(CatalogueLoader& loader) {
+    StartPass(loader, cdDrive == 0);
 }
 
-void WaitForLoaderThread() {
-    if (catalogueLoader.thread.joinable()) catalogueLoader.thread.join();
+void WaitForLoaderThread(CatalogueLoader& loader) {
+    if (loader.thread.joinable()) loader.thread.join();
 }
 
-void StopLoaderThread() {
-    catalogueLoader.loaderAbort.store(true);
-    WaitForLoaderThread();
+void StopLoaderThread(CatalogueLoader& loader) {
+    loader.loaderAbort.store(true);
+    WaitForLoaderThread(loader);
 }
 
-void LoaderThreadProc(const LoaderPass& pass) {
+void LoaderThreadProc(const LoaderPass& pass, CatalogueLoader& loader) {
     LoadStarCatalogue(pass.inputs.textureDir);
     DebugLog("Finished Initing Stars.\n");
-    InitComets(pass.inputs, catalogueLoader.loaderAbort);
+    InitComets(pass.inputs, loader.loaderAbort);
     DebugLog("Finished Initing Comets.\n");
-    InitAsteroids(pass.inputs, catalogueLoader.loaderAbort);
+    InitAsteroids(pass.inputs, loader.loaderAbort);
     DebugLog("Finished Initing Asteroids.\n");
     if (pass.updateCheck) {
-        catalogueLoader.updateCheckStarted.store(true);
-        CheckForUpdate(catalogueLoader.loaderAbort);
+        loader.updateCheckStarted.store(true);
+        CheckForUpdate(pass.updateCheckState, loader.loaderAbort);
     }
-    catalogueLoader.loaderDone.store(true);
+    loader.loaderDone.store(true);
 }
 
-void RelayCatalogueOrbits() {
-    if (!catalogueLoader.thread.joinable()) return;
-    StopLoaderThread();
+void RelayCatalogueOrbits(CatalogueLoader& loader) {
+    if (!loader.thread.joinable()) return;
+    StopLoaderThread(loader);
     // Joined: what the stopped loader wrote is visible here.
-    const bool updateCheckDue = catalogueLoader.updateCheckWanted && !catalogueLoader.updateCheckStarted.load();
+    const bool updateCheckDue = loader.updateCheckWanted && !loader.updateCheckStarted.load();
     RelayCatalogues(CurrentCatalogueInputs());
-    StartPass(updateCheckDue);
+    StartPass(loader, updateCheckDue);
 }

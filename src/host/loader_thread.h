@@ -9,6 +9,7 @@
 
 #include "bodies/catalogue_inputs.h"
 #include "bodies/loader_flags.h"
+#include "update/update_check.h"
 
 struct CatalogueLoader {
     // The stop and done flags live with the catalogues, where the renderer's
@@ -19,39 +20,41 @@ struct CatalogueLoader {
     // a new layout does not check again.
     std::atomic<bool> updateCheckStarted{false};
     bool updateCheckWanted = false;  // of the current pass; render thread only
+    // How a pass asks whether the computer is online and what time it is;
+    // tests put their own here.
+    UpdateCheckState updateCheck = DefaultUpdateCheck();
     std::thread thread;              // joinable from a start until it is joined
 
     CatalogueLoader() = default;
     CatalogueLoader(const CatalogueLoader&) = delete;
     CatalogueLoader& operator=(const CatalogueLoader&) = delete;
-    // Stops and joins a loader still running when the process ends by a path
-    // that skipped the scene's teardown (exit() from Xlib, a return from the
-    // entry point), which would otherwise end in std::terminate.
+    // Stops and joins a loader still running when its owner goes away by a
+    // path that skipped the scene's teardown (a return from the entry point),
+    // which would otherwise end in std::terminate.
     ~CatalogueLoader();
 };
-
-extern CatalogueLoader catalogueLoader;
 
 // What one loader pass works from.
 struct LoaderPass {
     CatalogueInputs inputs;
     bool updateCheck = false;
+    UpdateCheckState updateCheckState;
 };
 
 // Waits for an earlier loader (whoever restarts it has raised loaderAbort, so
 // it ends soon), lowers loaderAbort, clears loaderDone and starts a full pass
 // on a copy of the current settings and body table. A thread that cannot
 // start leaves the catalogues empty and sets loaderDone itself.
-void StartLoaderThread();
+void StartLoaderThread(CatalogueLoader& loader);
 // Waits until the loader thread has ended and releases it.
-void WaitForLoaderThread();
+void WaitForLoaderThread(CatalogueLoader& loader);
 // Raises loaderAbort and waits for the loader to end.
-void StopLoaderThread();
+void StopLoaderThread(CatalogueLoader& loader);
 // The thread body: stars, comets, asteroids, the update check, loaderDone.
-void LoaderThreadProc(const LoaderPass& pass);
+void LoaderThreadProc(const LoaderPass& pass, CatalogueLoader& loader);
 
 // After a key changed the planets' sizes or spacing: stops the loader, moves
 // the comets and asteroids to the new layout and starts a loader that samples
 // the moved paths. Nothing happens before the scene has started a loader or
 // after its teardown.
-void RelayCatalogueOrbits();
+void RelayCatalogueOrbits(CatalogueLoader& loader);

@@ -1,7 +1,10 @@
 #pragma once
-// State of the one render window that other subsystems read.
-#include <atomic>
-
+// The root record of one render window: what its frames need besides the
+// world. Each program's entry owns one (app_x11.cpp's main; on Windows the
+// render window itself, from its creation to its destruction) and hands it to
+// the calls of host/frame_loop.h.
+#include "camera/key_rates.h"
+#include "host/loader_thread.h"
 #include "render/overlay.h"
 #include "render/scene_views.h"
 
@@ -10,13 +13,16 @@ struct RenderWindowState {
     int clientHeight = 0;
     int maxWidth = 0;   // size of the window when maximised
     int maxHeight = 0;
-    bool smallWindow = false;  // created under 200 pixels wide (the saver's preview)
+    bool smallWindow = false;  // created under 200 pixels wide: the display mode is left alone
     int hwAccelerated = 0;
     bool iconic = false;
     // The views the window's frames draw, and their cameras.
     SceneViews views;
     // The legend and the status line drawn over the primary view.
     OverlayState overlay;
+    // The camera rates the keys drive.
+    KeyboardState keys;
+    // Last, so that it goes first: its thread is stopped and joined before
+    // anything it may still reach goes away.
+    CatalogueLoader loader;
 };
-
-extern RenderWindowState renderWindow;

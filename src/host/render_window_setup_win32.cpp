@@ -3,10 +3,7 @@
 
 #include "debug_log.h"
 #include "host/multisample_format_win32.h"
-#include "host/render_state.h"
 #include "host/render_window_win32.h"
-
-RenderWindowHandles renderWindowHandles;
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "PIXELFORMATDESCRIPTOR layout");
 
@@ -19,9 +16,9 @@ int IsHardwareAccelerated(DWORD flags) {
 
 namespace {
 
-// The multisample format where one is offered and affordable; false, with
-// the window's format still unset, otherwise.
-bool SetMultisampleFormat(HDC dc) {
+// The multisample format where one is offered and affordable, its flags in
+// `flags`; false, with the window's format still unset, otherwise.
+bool SetMultisampleFormat(HDC dc, DWORD& flags) {
     const int index = MultisamplePixelFormat();
     if (index == 0) return false;
     PIXELFORMATDESCRIPTOR pfd = {};
@@ -29,14 +26,15 @@ bool SetMultisampleFormat(HDC dc) {
         DebugLog("SetupPixelFormat: multisample format %d refused (error %lu)\n", index, GetLastError());
         return false;
     }
-    renderWindow.hwAccelerated = IsHardwareAccelerated(pfd.dwFlags);
+    flags = pfd.dwFlags;
     return true;
 }
 
 }  // namespace
 
-void SetupPixelFormat(HDC dc, bool multisample) {
-    if (multisample && SetMultisampleFormat(dc)) return;
+int SetupPixelFormat(HDC dc, bool multisample) {
+    DWORD multisampleFlags = 0;
+    if (multisample && SetMultisampleFormat(dc, multisampleFlags)) return IsHardwareAccelerated(multisampleFlags);
     PIXELFORMATDESCRIPTOR pfd = RequestedPixelFormat();
     const int index = ChoosePixelFormat(dc, &pfd);
     if (index == 0 || !SetPixelFormat(dc, index, &pfd)) {
@@ -44,7 +42,7 @@ void SetupPixelFormat(HDC dc, bool multisample) {
         DebugLog("SetupPixelFormat: no usable pixel format (error %lu)\n", GetLastError());
     }
     DescribePixelFormat(dc, index, sizeof pfd, &pfd);
-    renderWindow.hwAccelerated = IsHardwareAccelerated(pfd.dwFlags);
+    return IsHardwareAccelerated(pfd.dwFlags);
 }
 
 char GetCDDrive(DriveTypeQuery driveType) {

@@ -3,13 +3,26 @@
 // start-up helpers it uses.
 #include <windows.h>
 
-// Handles of the one render window's drawing, held from WM_CREATE to WM_DESTROY.
+#include "host/frame_pacing_win32.h"
+#include "host/render_state.h"
+
+// Handles of the render window's drawing, held from WM_CREATE to WM_DESTROY.
 struct RenderWindowHandles {
     HDC glDC = nullptr;        // the class has CS_OWNDC, so this is also every paint's DC
     HGLRC glContext = nullptr; // current on the UI thread for the window's whole life
     HPALETTE palette = nullptr;  // only for palette-based pixel formats
 };
-extern RenderWindowHandles renderWindowHandles;
+
+// What a render window owns from WM_NCCREATE to WM_NCDESTROY (its
+// GWLP_USERDATA): the frame loop's root record, the handles of its drawing
+// and the pacing of its frames.
+struct RenderWindow {
+    RenderWindowState state;
+    RenderWindowHandles handles;
+    WglFramePacing pacing;
+};
+// The window's record; null outside those two messages.
+RenderWindow* RenderWindowOf(HWND window);
 
 // Compiled once per program: the screen saver's build routes input to the
 // screen-saver layer, the application's handles its menu.
@@ -17,8 +30,8 @@ LRESULT CALLBACK RenderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 
 // Double-buffered 32-bit RGBA with a 32-bit depth buffer; with multisample,
 // the multisample format where one is offered and affordable, this one the
-// fallback. Sets hwAccelerated from the format actually chosen.
-void SetupPixelFormat(HDC dc, bool multisample = false);
+// fallback. Returns IsHardwareAccelerated of the format actually chosen.
+int SetupPixelFormat(HDC dc, bool multisample = false);
 // 1 unless the flags describe Windows' generic software implementation.
 int IsHardwareAccelerated(DWORD pixelFormatFlags);
 

@@ -10,6 +10,9 @@
 
 #include "host/saver_command_line.h"
 
+// The library's contract (scrnsave.h) declares these three by name for the
+// saver to read, so they stay process-wide: set once by WinMain and the mode it
+// runs, read by the saver's window and by DefScreenSaverProc.
 HINSTANCE hMainInstance;
 HWND hMainWindow;
 WINBOOL fChildPreview;
@@ -22,38 +25,44 @@ constexpr const char* kPreviewTitle = "Preview";
 // How far the mouse may drift, in pixels along either axis, before it counts as input.
 constexpr int kMouseThreshold = 4;
 
+// What the input rules remember of the full-screen window's input. The run
+// that makes the window owns it; the window holds it in its extra bytes.
 struct SaverInput {
     bool mouseKnown = false;
     POINT firstMouse = {};
     bool wasActive = false;  // losing activation closes only a saver that had it
     bool closing = false;
 };
-SaverInput saverInput;
+constexpr int kSaverInputSlot = 0;
 
-void CloseSaver(HWND window) {
-    if (saverInput.closing) return;
-    saverInput.closing = true;
+SaverInput* SaverInputOf(HWND window) {
+    return reinterpret_cast<SaverInput*>(GetWindowLongPtrA(window, kSaverInputSlot));
+}
+
+void CloseSaver(HWND window, SaverInput& input) {
+    if (input.closing) return;
+    input.closing = true;
     PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
-bool MovedBeyondThreshold(LPARAM lParam) {
+bool MovedBeyondThreshold(SaverInput& input, LPARAM lParam) {
     const POINT now = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    if (!saverInput.mouseKnown) {
-        saverInput.mouseKnown = true;
-        saverInput.firstMouse = now;
+    if (!input.mouseKnown) {
+        input.mouseKnown = true;
+        input.firstMouse = now;
         return false;
     }
-    return std::abs(now.x - saverInput.firstMouse.x) > kMouseThreshold ||
-           std::abs(now.y - saverInput.firstMouse.y) > kMouseThreshold;
+    return std::abs(now.x - input.firstMouse.x) > kMouseThreshold ||
+           std::abs(now.y - input.firstMouse.y) > kMouseThreshold;
 }
 
 // Activation gained or lost; true when the loss should end the saver.
-bool LostActivation(bool active) {
+bool LostActivation(SaverInput& input, bool active) {
     if (active) {
-        saverInput.wasActive = true;
+        input.wasActive = true;
         return false;
     }
-    return saverInput.wasActive;
+    return input.wasActive;
 }
 
 INT_PTR CALLBACK ConfigureDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -64,6 +73,7 @@ bool RegisterSaverClass(HINSTANCE instance) {
     WNDCLASSA windowClass = {};
     windowClass.style = CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = ScreenSaverProc;
+    windowClass.cbWndExtra = sizeof(SaverInput*);
     windowClass.hInstance = instance;
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     windowClass.lpszClassName = kClassName;
@@ -93,6 +103,9 @@ int RunFullScreen(HINSTANCE instance) {
     hMainWindow = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClassName, kFullScreenTitle, WS_POPUP, left,
                                   top, width, height, nullptr, nullptr, instance, nullptr);
     if (hMainWindow == nullptr) return -1;
+    // Set before the window is shown: no input reaches it earlier.
+    SaverInput input;
+    SetWindowLongPtrA(hMainWindow, kSaverInputSlot, reinterpret_cast<LONG_PTR>(&input));
     ShowWindow(hMainWindow, SW_SHOW);
     SetForegroundWindow(hMainWindow);
     SetFocus(hMainWindow);
@@ -123,27 +136,28 @@ HWND HandleOf(uint64_t value) { return reinterpret_cast<HWND>(static_cast<uintpt
 
 LRESULT WINAPI DefScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // The preview only shows: input there belongs to whoever owns the parent.
-    if (fChildPreview) return DefWindowProcA(window, message, wParam, lParam);
+    SaverInput* input = SaverInputOf(window);
+    if (fChildPreview || input == nullptr) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
         case WM_SETCURSOR:
             SetCursor(nullptr);
             return TRUE;
         case WM_ACTIVATE:
-            if (LostActivation(LOWORD(wParam) != WA_INACTIVE)) CloseSaver(window);
+            if (LostActivation(*input, LOWORD(wParam) != WA_INACTIVE)) CloseSaver(window, *input);
             break;
         case WM_ACTIVATEAPP:
         case WM_NCACTIVATE:
-            if (LostActivation(wParam != FALSE)) CloseSaver(window);
+            if (LostActivation(*input, wParam != FALSE)) CloseSaver(window, *input);
             break;
         case WM_MOUSEMOVE:
-            if (MovedBeyondThreshold(lParam)) CloseSaver(window);
+            if (MovedBeyondThreshold(*input, lParam)) CloseSaver(window, *input);
             return 0;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            CloseSaver(window);
+            CloseSaver(window, *input);
             return 0;
         case WM_SYSCOMMAND:
             // A running saver is not started again, nor switched away from.

@@ -10,12 +10,9 @@
 
 #include "bodies/loader_flags.h"
 #include "host/about_picture_win32.h"
-#include "host/frame_loop.h"
 #include "settings/help_launcher.h"
 #include "settings/run_flags.h"
 #include "settings/settings_sheet_pages.h"
-
-SettingsSheetState settingsSheet{{}, {}, {}, WriteSettings, ReinitScene};
 
 namespace {
 
@@ -134,11 +131,16 @@ void ReadPageSpecials(HWND page, const PageTitle& title, Settings& record) {
     }
 }
 
-void HandleCommand(HWND page, int id) {
+// The sheet's state, as its page was given it at WM_INITDIALOG.
+SettingsSheetState* SheetOf(HWND page) {
+    return reinterpret_cast<SettingsSheetState*>(GetWindowLongPtrA(page, DWLP_USER));
+}
+
+void HandleCommand(HWND page, SettingsSheetState& sheet, int id) {
     PropSheet_Changed(GetParent(page), page);
     switch (id) {
         case IDOK:
-            ReadSettingsPage(page, settings);
+            ReadSettingsPage(page, settings, sheet);
             EndDialog(page, 1);
             break;
         case control::kUseDesktopSettings: {
@@ -188,16 +190,16 @@ void HandleScroll(HWND page, HWND bar, int request, int thumbPosition) {
     UpdateValueLabel(page, id);
 }
 
-INT_PTR HandleNotify(HWND page, const NMHDR& header, LPARAM lParam) {
+INT_PTR HandleNotify(HWND page, SettingsSheetState& sheet, const NMHDR& header, LPARAM lParam) {
     settingsChanged.store(true);
     switch (header.code) {
         case PSN_APPLY:
-            ReadSettingsPage(page, settings);
-            if (reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam) {
+            ReadSettingsPage(page, settings, sheet);
+            if (reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam && sheet.hooks.reinitScene) {
                 // OK: stop the catalogue loader before the scene it feeds is rebuilt.
                 loaderFlags.loaderAbort.store(true);
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                settingsSheet.reinitScene();
+                sheet.hooks.reinitScene();
                 loaderFlags.loaderAbort.store(false);
             }
             return FALSE;
@@ -205,7 +207,7 @@ INT_PTR HandleNotify(HWND page, const NMHDR& header, LPARAM lParam) {
             SetWindowLongPtrA(page, DWLP_MSGRESULT, FALSE);
             return TRUE;
         case PSN_QUERYCANCEL:
-            settings = settingsSheet.settingsSnapshot;
+            settings = sheet.settingsSnapshot;
             return FALSE;
         case PSN_RESET:
         case PSN_HELP:
@@ -242,7 +244,7 @@ void InitSettingsPage(HWND page, Settings& record) {
     }
 }
 
-void ReadSettingsPage(HWND page, Settings& record) {
+void ReadSettingsPage(HWND page, Settings& record, const SettingsSheetState& sheet) {
     const PageTitle title = TitleOf(page);
     for (const SettingRow& row : SettingRows()) {
         if (IsSheetControlOn(row, SheetControlKind::CheckBox, title.text)) {
@@ -252,39 +254,46 @@ void ReadSettingsPage(HWND page, Settings& record) {
         }
     }
     ReadPageSpecials(page, title, record);
-    settingsSheet.writeSettings(record);
+    sheet.hooks.writeSettings(record);
 }
 
 INT_PTR CALLBACK SettingsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        // The page's copy of its PROPSHEETPAGE carries the sheet's state.
+        SetWindowLongPtrA(page, DWLP_USER, reinterpret_cast<const PROPSHEETPAGEA*>(lParam)->lParam);
+        InitSettingsPage(page, settings);
+        UpdateWindow(page);
+        return TRUE;
+    }
+    SettingsSheetState* sheet = SheetOf(page);
+    if (sheet == nullptr) return FALSE;  // before WM_INITDIALOG
     switch (message) {
-        case WM_INITDIALOG:
-            InitSettingsPage(page, settings);
-            UpdateWindow(page);
-            return TRUE;
         case WM_COMMAND:
-            HandleCommand(page, LOWORD(wParam));
+            HandleCommand(page, *sheet, LOWORD(wParam));
             return TRUE;
         case WM_HSCROLL:
             if (lParam != 0) HandleScroll(page, reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
             return FALSE;
         case WM_NOTIFY:
-            return HandleNotify(page, *reinterpret_cast<const NMHDR*>(lParam), lParam);
+            return HandleNotify(page, *sheet, *reinterpret_cast<const NMHDR*>(lParam), lParam);
         default:
             return FALSE;
     }
 }
 
-INT_PTR ShowStoredSettingsSheet(HWND parent) {
+INT_PTR ShowStoredSettingsSheet(HWND parent, const SettingsSheetHooks& hooks) {
     ReadSettings(settings);
-    return ShowSettingsSheet(parent);
+    return ShowSettingsSheet(parent, hooks);
 }
 
-INT_PTR ShowSettingsSheet(HWND parent) {
-    settingsSheet.settingsSnapshot = settings;
+INT_PTR ShowSettingsSheet(HWND parent, const SettingsSheetHooks& hooks) {
+    SettingsSheetState sheet;
+    sheet.hooks = hooks;
+    sheet.settingsSnapshot = settings;
     HINSTANCE instance = parent != nullptr ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE))
                                            : GetModuleHandleA(nullptr);
     for (int i = 0; i < kSettingsPageCount; ++i) {
-        PROPSHEETPAGEA& sheetPage = settingsSheet.pages[i];
+        PROPSHEETPAGEA& sheetPage = sheet.pages[i];
         sheetPage = {};
         sheetPage.dwSize = sizeof sheetPage;
         sheetPage.dwFlags = PSP_USETITLE | PSP_HASHELP;
@@ -292,9 +301,9 @@ INT_PTR ShowSettingsSheet(HWND parent) {
         sheetPage.pszTemplate = MAKEINTRESOURCEA(kPageTemplates[i].templateId);
         sheetPage.pszTitle = kPageTemplates[i].title;
         sheetPage.pfnDlgProc = SettingsPageProc;
-        sheetPage.lParam = 0;
+        sheetPage.lParam = reinterpret_cast<LPARAM>(&sheet);
     }
-    PROPSHEETHEADERA& header = settingsSheet.header;
+    PROPSHEETHEADERA& header = sheet.header;
     header = {};
     header.dwSize = sizeof header;
     header.dwFlags = PSH_PROPSHEETPAGE | PSH_HASHELP;
@@ -306,6 +315,6 @@ INT_PTR ShowSettingsSheet(HWND parent) {
     header.pszCaption = "Orvane Settings...";
     header.nPages = kSettingsPageCount;
     header.nStartPage = 0;
-    header.ppsp = settingsSheet.pages;
+    header.ppsp = sheet.pages;
     return PropertySheetA(&header);
 }

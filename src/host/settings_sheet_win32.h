@@ -4,33 +4,42 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
+
 #include "settings/settings.h"
 
 constexpr int kSettingsPageCount = 8;
 
+// How an applied page stores the record and how OK re-initialises the scene
+// (nothing to re-initialise when empty: the saver's configuration has no scene).
+struct SettingsSheetHooks {
+    std::function<bool(const Settings&)> writeSettings = [](const Settings& s) { return WriteSettings(s); };
+    std::function<void()> reinitScene;
+};
+
+// The sheet while it is open: owned by ShowSettingsSheet for as long as the
+// modal sheet runs, and reached by every page through its DWLP_USER.
 struct SettingsSheetState {
     // The whole live record as it was when the sheet opened; Cancel restores it.
     Settings settingsSnapshot{};
     PROPSHEETPAGEA pages[kSettingsPageCount]{};
     PROPSHEETHEADERA header{};
-    // How an applied page stores the record and how OK re-initialises the scene.
-    bool (*writeSettings)(const Settings&);
-    void (*reinitScene)();
+    SettingsSheetHooks hooks;
 };
-extern SettingsSheetState settingsSheet;
 
 // Runs the sheet modally over parent on the record as the program holds it;
 // returns the property sheet's result.
-INT_PTR ShowSettingsSheet(HWND parent);
+INT_PTR ShowSettingsSheet(HWND parent, const SettingsSheetHooks& hooks);
 // The same for a program that has not read the settings: the saver's
 // configuration reads the store once, then shows it.
-INT_PTR ShowStoredSettingsSheet(HWND parent);
+INT_PTR ShowStoredSettingsSheet(HWND parent, const SettingsSheetHooks& hooks);
 
 // The dialog procedure of every page.
 INT_PTR CALLBACK SettingsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 // Fills the page's controls from the record.
 void InitSettingsPage(HWND page, Settings& record);
-// Reads the page's controls into the record and stores the record.
-void ReadSettingsPage(HWND page, Settings& record);
+// Reads the page's controls into the record and stores the record the way the
+// sheet's hooks say.
+void ReadSettingsPage(HWND page, Settings& record, const SettingsSheetState& sheet);
 // Shows the bar's position (or the body count it stands for) in its label.
 void UpdateValueLabel(HWND page, int barId);

@@ -44,7 +44,8 @@ void BakeFontsFor(OverlayState& overlay, uint32_t legendsize, float scale) {
     overlay.fontsLegendSize = legendsize;
     overlay.fontsScale = scale;
     const int32_t scaled = ScaledPixels(static_cast<int32_t>(legendsize), scale);
-    BuildOverlayFonts(overlay, LegendHeightFor(static_cast<uint32_t>(scaled), overlay.overlayHeight, overlay.overlayMaxHeight));
+    BuildOverlayFonts(overlay, LegendHeightFor(static_cast<uint32_t>(scaled), overlay.overlayHeight,
+                                               overlay.overlayMaxHeight, overlay.preview));
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ struct OverlayState {
     // In the saver modes the status line and the legend drift slowly, so an
     // OLED panel never shows them on the same pixels for hours.
     bool drifts = false;
+    // The screen saver's preview, as the host says: the legend is scaled down
+    // to the small window.
+    bool preview = false;
     std::chrono::steady_clock::time_point driftStart{};
     std::chrono::steady_clock::time_point rateStart{};
     // The clock the frame rate is measured with; tests put their own here.
@@ -51,8 +54,8 @@ struct OverlayState {
 // The entry points bind the settings record and the primary view once and pass
 // them down. With the OpenGL context current.
 void InitOverlay(OverlayState& overlay);
-// The primary view's size, and the height of the window when maximised (a
-// preview under 200 pixels scales the legend by it).
+// The primary view's size, and the height of the window when maximised (the
+// preview scales the legend by it).
 void ResizeOverlay(OverlayState& overlay, int32_t width, int32_t height, int32_t maxHeight);
 // The status line and the legend in the corners of `view`, as its camera sees
 // the scene; re-bakes the fonts first when legendsize or the view's display
@@ -69,9 +72,9 @@ void DrawLegendFor(const OverlayState& overlay, const Planet& body, int32_t inde
 // rate every 101st frame, "PAUSED" while paused.
 void UpdateFrameRate(OverlayState& overlay, const Settings& s);
 
-// L for a window height: legendsize, scaled to a preview window under 200 pixels
-// high, limited so 24 lines fit, at least 1.
-int32_t LegendHeightFor(uint32_t legendsize, int32_t height, int32_t maxHeight);
+// L for a window height: legendsize, scaled in the preview by the window's
+// height to the maximised height, limited so 24 lines fit, at least 1.
+int32_t LegendHeightFor(uint32_t legendsize, int32_t height, int32_t maxHeight, bool preview);
 
 // How far in from their corners the status line and the legend have drifted
 // after `seconds`: each axis swings between 0 and 4 pixels (at 96 DPI, more at

@@ -6,9 +6,9 @@
 #include "render/display_scale.h"
 #include "render/overlay.h"
 
-int32_t LegendHeightFor(uint32_t legendsize, int32_t height, int32_t maxHeight) {
+int32_t LegendHeightFor(uint32_t legendsize, int32_t height, int32_t maxHeight, bool preview) {
     uint32_t lineHeight = legendsize;
-    if (height < 200 && maxHeight != 0) {
+    if (preview && maxHeight != 0) {
         lineHeight = legendsize * static_cast<uint32_t>(height) / static_cast<uint32_t>(maxHeight);
     }
     int32_t result = static_cast<int32_t>(lineHeight);

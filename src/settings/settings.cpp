@@ -143,9 +143,9 @@ void ReadSettings(Settings& s) {
     }
 }
 
-bool WriteSettings(const Settings& s) {
+bool WriteSettings(const Settings& s, std::string* failure) {
     if (cdDrive != 0) return true;
     const auto storeLock = LockSettingsStore();  // the update check's writes wait for the whole save
     Settings copy = s;  // the field accessors take a mutable record
-    return WriteStoredValues(StoredValuesOf(copy)) == 0;
+    return WriteStoredValues(StoredValuesOf(copy), failure) == 0;
 }

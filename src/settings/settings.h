@@ -68,8 +68,9 @@ struct Settings {
 extern Settings settings;
 
 void ReadSettings(Settings& s);
-// False when the store did not take the values (the old ones are kept).
-bool WriteSettings(const Settings& s);
+// False when the store did not take the values (the old ones are kept); why,
+// in `failure` when given.
+bool WriteSettings(const Settings& s, std::string* failure = nullptr);
 void DeriveBodyCounts(Settings& s);
 
 // Step 6 of the read: fill empty paths from the CD drive or the installation

@@ -29,7 +29,8 @@ struct StoredValue {
 void ReadStoredValues(std::vector<StoredValue>& values);
 // Stores every value at once: on Linux one replacement of the whole file, so a
 // crash leaves all old or all new values; the registry takes them one by one.
-long WriteStoredValues(const std::vector<StoredValue>& values);
+// On failure, why in `failure` when given ("<file>: <reason>" on Linux).
+long WriteStoredValues(const std::vector<StoredValue>& values, std::string* failure = nullptr);
 
 // The store is written from two threads: a save on the render thread and the
 // update check on the loader thread. Every write takes this lock, so no write

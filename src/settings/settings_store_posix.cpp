@@ -37,7 +37,6 @@
 
 #include "debug_log.h"
 #include "settings/atomic_file_posix.h"
-#include "settings/settings_file_posix.h"
 
 namespace {
 
@@ -318,33 +317,24 @@ std::string Rewritten(const Line& line, const std::string& text) {
     return out.append(text).append(line.text.substr(at + line.value.size()));
 }
 
-// Why the last save failed, for the program to tell; empty after a success.
-std::mutex failureGuard;
-std::string lastSaveFailure;
-
-void NoteSaveFailure(const std::string& failure) {
-    const std::lock_guard<std::mutex> hold(failureGuard);
-    lastSaveFailure = failure;
-}
-
 // Logged once however often a save fails the same way (the loader thread's
-// update check saves too), and kept for the program to tell.
-long SaveFailed(const std::string& failure) {
-    LogOnce("settings.ini: not saved, the old file is kept: %s", failure.c_str());
-    NoteSaveFailure(failure);
+// update check saves too), and told to the caller that asked why (failure).
+long SaveFailed(const std::string& reason, std::string* failure) {
+    LogOnce("settings.ini: not saved, the old file is kept: %s", reason.c_str());
+    if (failure != nullptr) *failure = reason;
     return -1;
 }
 
 // Replaces the file with its lines, the given values set. One save at a time:
 // the store's lock between this process's threads, a lock on the folder
 // between processes.
-long ReplaceFile(const std::vector<StoredValue>& values) {
+long ReplaceFile(const std::vector<StoredValue>& values, std::string* failure = nullptr) {
     const auto storeLock = LockSettingsStore();
     const std::string dir = ConfigDirectory();
-    if (dir.empty()) return SaveFailed("no settings folder: HOME is not set");
-    if (!MakeDirectories(dir)) return SaveFailed(dir + ": " + std::strerror(errno));
+    if (dir.empty()) return SaveFailed("no settings folder: HOME is not set", failure);
+    if (!MakeDirectories(dir)) return SaveFailed(dir + ": " + std::strerror(errno), failure);
     const FolderLock lock(dir);
-    if (!lock.Held()) return SaveFailed(dir + ": " + std::strerror(errno));
+    if (!lock.Held()) return SaveFailed(dir + ": " + std::strerror(errno), failure);
     RemoveLeftoverTempFiles(StorePath(dir));
 
     // Every line is kept in its place. The last line holding one of the
@@ -379,9 +369,8 @@ long ReplaceFile(const std::vector<StoredValue>& values) {
     }
 
     if (!ReplaceFileAtomically(StorePath(dir), content, 0600)) {
-        return SaveFailed(LinkTarget(StorePath(dir)) + ": " + std::strerror(errno));
+        return SaveFailed(LinkTarget(StorePath(dir)) + ": " + std::strerror(errno), failure);
     }
-    NoteSaveFailure(std::string());
     return 0;
 }
 
@@ -402,11 +391,8 @@ void ReadStoredValues(std::vector<StoredValue>& values) {
     }
 }
 
-long WriteStoredValues(const std::vector<StoredValue>& values) { return ReplaceFile(values); }
-
-std::string SettingsSaveFailure() {
-    const std::lock_guard<std::mutex> hold(failureGuard);
-    return lastSaveFailure;
+long WriteStoredValues(const std::vector<StoredValue>& values, std::string* failure) {
+    return ReplaceFile(values, failure);
 }
 
 uint32_t ReadSettingDword(const char* name) {

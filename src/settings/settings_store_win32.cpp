@@ -85,11 +85,14 @@ void ReadStoredValues(std::vector<StoredValue>& values) {
     }
 }
 
-long WriteStoredValues(const std::vector<StoredValue>& values) {
+long WriteStoredValues(const std::vector<StoredValue>& values, std::string* failure) {
     long status = 0;
     for (const StoredValue& value : values) {
         const long one = value.isText ? WriteSettingString(value.name, value.text.c_str())
                                       : WriteSettingDword(value.name, value.number);
+        if (status == 0 && one != 0 && failure != nullptr) {
+            *failure = std::string(value.name) + ": registry error " + std::to_string(one);
+        }
         if (status == 0) status = one;
     }
     return status;

@@ -6,7 +6,9 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
-UpdateCheckState updateCheck = {IsOnline, [] { return std::time(nullptr); }};
+UpdateCheckState DefaultUpdateCheck() {
+    return {IsOnline, [] { return std::time(nullptr); }};
+}
 
 std::string UpdaterPath() {
     char path[kSettingsPathSize] = "";
@@ -14,9 +16,9 @@ std::string UpdaterPath() {
     return DefaultUpdaterPath();
 }
 
-void CheckForUpdate(const std::atomic<bool>& stop) {
-    if (!updateCheck.isOnline()) return;
-    const std::time_t checked = updateCheck.now();
+void CheckForUpdate(const UpdateCheckState& check, const std::atomic<bool>& stop) {
+    if (!check.isOnline()) return;
+    const std::time_t checked = check.now();
     {
         // The three values go in together, never between the values of a save.
         const auto storeLock = LockSettingsStore();

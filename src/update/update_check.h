@@ -10,15 +10,16 @@
 constexpr unsigned kMajorVersion = ORVANE_VERSION_MAJOR;
 constexpr unsigned kMinorVersion = ORVANE_VERSION_MINOR;
 
+// How the check learns whether the computer is online and what time it is.
 struct UpdateCheckState {
-    // Replaceable for tests; the platform's connectivity test by default.
     bool (*isOnline)();
     std::time_t (*now)();
 };
-extern UpdateCheckState updateCheck;
+// The platform's connectivity test and the system clock.
+UpdateCheckState DefaultUpdateCheck();
 
 // Runs on the loader thread; `stop` (the loader's stop flag) ends the updater early.
-void CheckForUpdate(const std::atomic<bool>& stop);
+void CheckForUpdate(const UpdateCheckState& check, const std::atomic<bool>& stop);
 
 // The updater to run: the stored "updaterpath", else the platform default
 // (empty when there is none).

@@ -62,13 +62,14 @@ protected:
     }
 
     void TearDown() override {
-        StopLoaderThread();
+        StopLoaderThread(loader_);
         ShutdownCatalogues();
-        catalogueLoader.loaderAbort.store(false);
+        loader_.loaderAbort.store(false);
         cdDrive = 0;
     }
 
     ScratchDir data_;
+    CatalogueLoader loader_;
 
     // Gives up well inside the test timeout so a stuck loader fails with a message.
     static bool WaitFor(const std::function<bool()>& condition) {

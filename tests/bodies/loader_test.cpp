@@ -11,17 +11,17 @@
 namespace {
 
 TEST_F(LoaderThread, TeardownMidLoadStopsItEarlyAndFreesOnce) {
-    StartLoaderThread();
+    StartLoaderThread(loader_);
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
-    catalogueLoader.loaderAbort.store(true);
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    loader_.loaderAbort.store(true);
+    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
     EXPECT_LT(ReadyAsteroids(), kAsteroids);
     EXPECT_FALSE(CatalogueOrbitsReady());
     EXPECT_NE(starField.catalogue.load(), nullptr);
     EXPECT_NE(comets.list.load(), nullptr);
 
     Shutdown3D();
-    WaitForLoaderThread();
+    WaitForLoaderThread(loader_);
     EXPECT_EQ(starField.catalogue.load(), nullptr);
     EXPECT_EQ(comets.list.load(), nullptr);
     EXPECT_EQ(asteroids.list.load(), nullptr);
@@ -29,33 +29,33 @@ TEST_F(LoaderThread, TeardownMidLoadStopsItEarlyAndFreesOnce) {
 }
 
 TEST_F(LoaderThread, ShutdownWhileSamplingWaitsForTheLoader) {
-    StartLoaderThread();
+    StartLoaderThread(loader_);
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
     Shutdown3D();  // raises the stop flag itself and frees only after loaderDone
-    WaitForLoaderThread();
+    WaitForLoaderThread(loader_);
     EXPECT_EQ(asteroids.list.load(), nullptr);
 }
 
 TEST_F(LoaderThread, RestartWaitsForTheRunningLoader) {
-    StartLoaderThread();
+    StartLoaderThread(loader_);
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
     // Without a stop request the first loader runs to its end before the
     // second one starts; the second finds every list loaded.
     const Asteroid* first = asteroids.list.load();
-    StartLoaderThread();
+    StartLoaderThread(loader_);
     EXPECT_TRUE(CatalogueOrbitsReady());
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
     EXPECT_EQ(asteroids.list.load(), first);
 }
 
 TEST_F(LoaderThread, RestartAfterAStopFinishesThePaths) {
-    StartLoaderThread();
+    StartLoaderThread(loader_);
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
-    catalogueLoader.loaderAbort.store(true);
+    loader_.loaderAbort.store(true);
     const Asteroid* first = asteroids.list.load();
-    StartLoaderThread();
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    StartLoaderThread(loader_);
+    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
     EXPECT_EQ(asteroids.list.load(), first);
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
     EXPECT_TRUE(CatalogueOrbitsReady());
@@ -66,8 +66,8 @@ TEST_F(LoaderThread, SamplesOnlyTheShownRecordsAndTheRestWhenMoreAreShown) {
     // never drawn, so they get no paths, until a pass shows them too.
     settings.asteroidcount = kAsteroids / 4;
     settings.cometcount = 10;
-    StartLoaderThread();
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    StartLoaderThread(loader_);
+    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
     EXPECT_TRUE(CatalogueOrbitsReady());
     EXPECT_EQ(ReadyAsteroids(), kAsteroids / 4);
     const Asteroid* list = asteroids.list.load();
@@ -79,8 +79,8 @@ TEST_F(LoaderThread, SamplesOnlyTheShownRecordsAndTheRestWhenMoreAreShown) {
 
     settings.asteroidcount = kAsteroids;
     settings.cometcount = 20;
-    StartLoaderThread();
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    StartLoaderThread(loader_);
+    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(cometList[i].pointsReady.load()) << "comet " << i;
 }

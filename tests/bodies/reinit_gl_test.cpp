@@ -14,19 +14,20 @@ namespace {
 TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
     OffscreenGl gl(64, 64);
     ASSERT_TRUE(gl.ok()) << gl.error();
-    InitScene(renderWindow.views);
-    StartLoaderThread();
+    RenderWindowState window;
+    InitScene(window.views);
+    StartLoaderThread(window.loader);
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
 
-    catalogueLoader.loaderAbort.store(true);  // as the settings sheet does before re-initialising
-    ReinitScene();
-    catalogueLoader.loaderAbort.store(false);
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    window.loader.loaderAbort.store(true);  // as the settings sheet does before re-initialising
+    ReinitScene(window);
+    window.loader.loaderAbort.store(false);
+    ASSERT_TRUE(WaitFor([&window] { return window.loader.loaderDone.load(); }));
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
     EXPECT_TRUE(CatalogueOrbitsReady());
 
     Shutdown3D();
-    WaitForLoaderThread();
+    WaitForLoaderThread(window.loader);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "host/frame_pacing_x11.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -12,10 +11,9 @@ TEST(FramePacingX11, AnEventEndsTheSleep) {
     GlxWindow w;
     if (!OpenGlxDisplay(w)) GTEST_SKIP() << "no X display";
     ASSERT_TRUE(OpenGlxWindow(w, 32, 32, "pacing"));
-    const uint32_t saved = settings.framerate;
-    settings.framerate = 1;
-    InitFramePacing(w);
-    EXPECT_TRUE(WaitForFrame(w)) << "the first frame starts at once";
+    GlxFramePacing pacing;
+    InitFramePacing(pacing, w);
+    EXPECT_TRUE(WaitForFrame(pacing, w, 1)) << "the first frame starts at once";
 
     XEvent event = {};
     event.xclient.type = ClientMessage;
@@ -23,11 +21,8 @@ TEST(FramePacingX11, AnEventEndsTheSleep) {
     event.xclient.format = 32;
     XSendEvent(w.display, w.window, False, NoEventMask, &event);
     XSync(w.display, False);
-    EXPECT_FALSE(WaitForFrame(w)) << "the event goes before the frame due in a second";
-
-    settings.framerate = 64;
-    EXPECT_TRUE(WaitForFrame(w)) << "no cap: no sleep";
-    settings.framerate = saved;
+    EXPECT_FALSE(WaitForFrame(pacing, w, 1)) << "the event goes before the frame due in a second";
+    EXPECT_TRUE(WaitForFrame(pacing, w, 64)) << "no cap: no sleep";
     CloseGlxWindow(w);
 }
 

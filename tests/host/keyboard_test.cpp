@@ -15,12 +15,14 @@ namespace {
 class KeyboardTest : public testing::Test {
 protected:
     void SetUp() override {
-        keyboard = KeyboardState{};
         settings = DefaultSettings();
         settings.distortorbits = 50;
         settings.planetsize = 50;
-        renderWindow.iconic = false;
     }
+    bool Press(int key) { return HandleKeyDown(key, window_.keys, window_.loader); }
+
+    RenderWindowState window_;
+    const KeyboardState& keyboard = window_.keys;
 };
 
 TEST_F(KeyboardTest, RateSequences) {
@@ -36,19 +38,19 @@ TEST_F(KeyboardTest, RateSequences) {
         {kVkEnd, -0.2f, -0.2f, 0, 3}, {kVkEnd, -0.2f, -0.2f, -0.2f, 4},
     };
     for (const Step& s : steps) {
-        EXPECT_TRUE(HandleKeyDown(s.key));
+        EXPECT_TRUE(Press(s.key));
         EXPECT_FLOAT_EQ(keyboard.cameraPitchRate, s.pitch);
         EXPECT_FLOAT_EQ(keyboard.cameraYawRate, s.yaw);
         EXPECT_FLOAT_EQ(keyboard.cameraAdvanceRate, s.advance);
         EXPECT_EQ(keyboard.keyMotionCount, s.motion);
     }
-    EXPECT_TRUE(HandleKeyDown(kVkPause));
+    EXPECT_TRUE(Press(kVkPause));
     EXPECT_EQ(settings.paused, 1u);
     EXPECT_EQ(keyboard.keyMotionCount, 0);
     EXPECT_EQ(keyboard.cameraPitchRate, 0);
     EXPECT_EQ(keyboard.cameraYawRate, 0);
     EXPECT_EQ(keyboard.cameraAdvanceRate, 0);
-    EXPECT_TRUE(HandleKeyDown(kVkPause));
+    EXPECT_TRUE(Press(kVkPause));
     EXPECT_EQ(settings.paused, 0u);
 }
 
@@ -69,27 +71,26 @@ TEST_F(KeyboardTest, SettingKeysStopAtTheirLimits) {
     };
     for (const Case& c : cases) {
         *c.field = c.start;
-        EXPECT_TRUE(HandleKeyDown(c.key));
+        EXPECT_TRUE(Press(c.key));
         EXPECT_EQ(*c.field, c.expected) << "key " << c.key << " from " << c.start;
     }
 }
 
 TEST_F(KeyboardTest, OtherKeysAreNotCommands) {
-    for (int key : {0, 13, 27, 32, 65, 112, 255}) EXPECT_FALSE(HandleKeyDown(key)) << key;
+    for (int key : {0, 13, 27, 32, 65, 112, 255}) EXPECT_FALSE(Press(key)) << key;
 }
 
 TEST_F(KeyboardTest, ThrottleWhenPausedWithoutKeyMotionOrIconic) {
-    EXPECT_FALSE(ShouldThrottle());
-    HandleKeyDown(kVkPause);
-    EXPECT_TRUE(ShouldThrottle());
-    HandleKeyDown(kVkLeft);  // an arrow while paused lifts the throttle
-    EXPECT_FALSE(ShouldThrottle());
-    HandleKeyDown(kVkRight);  // ...until that motion stops
-    EXPECT_TRUE(ShouldThrottle());
-    HandleKeyDown(kVkPause);
-    renderWindow.iconic = true;
-    EXPECT_TRUE(ShouldThrottle());
-    renderWindow.iconic = false;
+    EXPECT_FALSE(ShouldThrottle(window_));
+    Press(kVkPause);
+    EXPECT_TRUE(ShouldThrottle(window_));
+    Press(kVkLeft);  // an arrow while paused lifts the throttle
+    EXPECT_FALSE(ShouldThrottle(window_));
+    Press(kVkRight);  // ...until that motion stops
+    EXPECT_TRUE(ShouldThrottle(window_));
+    Press(kVkPause);
+    window_.iconic = true;
+    EXPECT_TRUE(ShouldThrottle(window_));
 }
 
 TEST_F(KeyboardTest, SizeAndSpacingKeysTakeEffectAtOnce) {
@@ -99,20 +100,20 @@ TEST_F(KeyboardTest, SizeAndSpacingKeysTakeEffectAtOnce) {
     const Planet& pluto = solarSystem.bodies[kPluto];
     const Planet& earth = solarSystem.bodies[kEarth];
     const float linearPluto = pluto.orbitRadius;
-    EXPECT_TRUE(HandleKeyDown(kVkPrior));
+    EXPECT_TRUE(Press(kVkPrior));
     EXPECT_LT(pluto.orbitRadius, linearPluto);  // equalizing pulls Pluto in
-    EXPECT_TRUE(HandleKeyDown(kVkNext));
+    EXPECT_TRUE(Press(kVkNext));
     EXPECT_FLOAT_EQ(pluto.orbitRadius, linearPluto);
 
     const float radius = earth.displayRadius;
     const float orbit = earth.orbitRadius;
-    EXPECT_TRUE(HandleKeyDown(kVkAdd));
+    EXPECT_TRUE(Press(kVkAdd));
     EXPECT_FLOAT_EQ(earth.displayRadius, radius * 5 / 4);
-    EXPECT_TRUE(HandleKeyDown(kVkSubtract));
+    EXPECT_TRUE(Press(kVkSubtract));
     EXPECT_FLOAT_EQ(earth.displayRadius, radius);
-    EXPECT_TRUE(HandleKeyDown(kVkMultiply));
+    EXPECT_TRUE(Press(kVkMultiply));
     EXPECT_GT(earth.displayRadius, radius);
-    EXPECT_TRUE(HandleKeyDown(kVkDivide));
+    EXPECT_TRUE(Press(kVkDivide));
     EXPECT_FLOAT_EQ(earth.displayRadius, radius);
     EXPECT_EQ(earth.orbitRadius, orbit);  // the radius keys leave the orbits alone
 }

@@ -13,7 +13,6 @@
 #include "orbit/body_table.h"
 #include "render/solar_system_init.h"
 #include "settings/run_flags.h"
-#include "update/update_check.h"
 
 namespace {
 
@@ -24,38 +23,33 @@ protected:
     void SetUp() override {
         LoaderThread::SetUp();
         InitSolarSystem();
-        savedUpdateCheck_ = updateCheck;
         updateChecks = 0;
         // Counts the checks; offline, so nothing is written or started.
-        updateCheck.isOnline = [] {
+        loader_.updateCheck.isOnline = [] {
             ++updateChecks;
             return false;
         };
     }
-    void TearDown() override {
-        LoaderThread::TearDown();
-        updateCheck = savedUpdateCheck_;
-    }
 
     // Every key that changes the planets' sizes or spacing, each way.
-    static void PressEveryLayoutKey() {
+    void PressEveryLayoutKey() {
         for (int key : {kVkPrior, kVkAdd, kVkMultiply, kVkPrior, kVkSubtract, kVkDivide, kVkNext, kVkAdd}) {
-            HandleKeyDown(key);
+            HandleKeyDown(key, keys_, loader_);
         }
     }
 
-    UpdateCheckState savedUpdateCheck_{};
+    KeyboardState keys_;
 };
 
 TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLayout) {
-    StartLoaderThread();
+    StartLoaderThread(loader_);
     // Keys before the lists exist, while they are sampled, and after the loader is done.
     PressEveryLayoutKey();
     ASSERT_TRUE(WaitFor(FirstAsteroidReady));
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
     ASSERT_EQ(ReadyAsteroids(), kAsteroids);
     EXPECT_TRUE(CatalogueOrbitsReady());
 
@@ -82,32 +76,35 @@ TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLay
 
 TEST_F(LoaderAndKeys, RestartsForKeysRunTheUpdateCheckOnlyOnce) {
     cdDrive = 0;
-    StartLoaderThread();
+    StartLoaderThread(loader_);
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
     EXPECT_EQ(updateChecks.load(), 1);
 }
 
 TEST_F(LoaderAndKeys, KeysBeforeTheSceneStartsOrAfterItsTeardownStartNoLoader) {
     PressEveryLayoutKey();
-    EXPECT_FALSE(catalogueLoader.thread.joinable());
-    StartLoaderThread();
-    StopLoaderThread();
+    EXPECT_FALSE(loader_.thread.joinable());
+    StartLoaderThread(loader_);
+    StopLoaderThread(loader_);
     ShutdownCatalogues();
     PressEveryLayoutKey();
-    EXPECT_FALSE(catalogueLoader.thread.joinable());
+    EXPECT_FALSE(loader_.thread.joinable());
 }
 
-// A program that ends without the scene's teardown (Xlib calls exit() when the
-// display goes away; an entry point may return early) must not die in
-// std::terminate on a joinable loader thread.
-TEST_F(LoaderAndKeys, ExitWhileTheLoaderRunsEndsNormally) {
+// An owner that goes away without the scene's teardown (an entry point that
+// returns early) must not die in std::terminate on a joinable loader thread:
+// the loader stops and joins its thread first.
+TEST_F(LoaderAndKeys, OwnerGoneWhileTheLoaderRunsEndsNormally) {
     EXPECT_EXIT(
         {
-            StartLoaderThread();
-            WaitFor(FirstAsteroidReady);
+            {
+                CatalogueLoader owned;
+                StartLoaderThread(owned);
+                WaitFor(FirstAsteroidReady);
+            }
             std::exit(3);
         },
         testing::ExitedWithCode(3), "");

@@ -12,13 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bodies/catalogues.h"
 #include "host/frame_loop.h"
-#include "host/keyboard.h"
 #include "host/render_state.h"
 #include "orbit/clocks.h"
 #include "render/overlay.h"
@@ -117,22 +117,24 @@ protected:
     }
 
     void Start() {
-        keyboard = KeyboardState{};
+        window_ = std::make_unique<RenderWindowState>();
         clocks = SimulationClocks{};
-        StartSceneInWindow(kWidth, kHeight);
+        StartSceneInWindow(*window_, kWidth, kHeight);
         started_ = true;
         ASSERT_TRUE(WaitFor(CatalogueOrbitsReady)) << "the catalogues were not ready within 120 s";
     }
 
     void TearDown() override {
-        if (started_) StopScene();
+        if (started_) StopScene(*window_);
+        window_.reset();
         cdDrive = 0;
         unsetenv("ORVANE_TOUR_SEED");
     }
 
     // The same instant drawn again from the start, in the other look.
     void RestartWithLook(bool enhanced) {
-        StopScene();
+        StopScene(*window_);
+        window_.reset();
         started_ = false;
         settings.enhancedlook = enhanced ? 1 : 0;
         Start();
@@ -144,13 +146,14 @@ protected:
         std::vector<Pixel> pixels;
         for (int frame = 0; frame < frames; ++frame) {
             std::srand(7);
-            DrawScene(renderWindow.views, keyboard);
+            DrawScene(window_->views, window_->keys);
             if (frame + 1 == frames) pixels = gl.ReadPixels();
         }
         return pixels;
     }
 
 private:
+    std::unique_ptr<RenderWindowState> window_;
     bool started_ = false;
 };
 

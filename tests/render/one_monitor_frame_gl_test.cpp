@@ -32,6 +32,7 @@
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
+#include "support/scene_in_window.h"
 
 namespace {
 
@@ -81,14 +82,9 @@ protected:
         cdDrive = 'D';  // no update check from a test
         clocks = SimulationClocks{};
         SetUtcClock([] { return int64_t{1700000000}; });  // 2023-11-14, for real time
-        renderWindow = RenderWindowState{};
-        renderWindow.overlay.now = FixedNow;
-        renderWindow.maxHeight = kHeight;
-
-        OnWindowCreated(kWidth, kHeight);
-        StartScene();
+        window_.overlay.now = FixedNow;
+        StartSceneInWindow(window_, kWidth, kHeight);
         started_ = true;
-        OnWindowResized(kWidth, kHeight);
         ASSERT_TRUE(WaitFor(CatalogueOrbitsReady)) << "the catalogues were not ready within 60 s";
         // Every map is loaded, one per frame, before any frame is compared.
         for (int frame = 0; frame < 60; ++frame) Step();
@@ -98,7 +94,7 @@ protected:
     }
 
     void TearDown() override {
-        if (started_) StopScene();
+        if (started_) StopScene(window_);
         SetUtcClock(nullptr);
         cdDrive = 0;
     }
@@ -111,8 +107,8 @@ protected:
         return condition();
     }
 
-    static void Step() {
-        StepFrame(renderWindow.views, KeyboardState{});
+    void Step() {
+        StepFrame(window_.views, KeyboardState{});
         ApplyStepToGl(settings);
         if (!settings.paused) AdvanceClocks(settings);
     }
@@ -122,15 +118,15 @@ protected:
     // frame's chance (the comets' flicker) or the frame-rate count is the same
     // for every layout.
     std::vector<Pixel> Draw(const Layout& layout) {
-        OnMonitorsChanged(layout.monitors, layout.windowLeft, layout.windowTop);
-        OnWindowResized(kWidth, kHeight);
+        OnMonitorsChanged(window_, {layout.monitors, layout.windowLeft, layout.windowTop});
+        OnWindowResized(window_, kWidth, kHeight);
         std::srand(7);
-        renderWindow.overlay.frameCounter = 0;
-        std::snprintf(renderWindow.overlay.statusText, sizeof renderWindow.overlay.statusText, "%s", "30.0 fps");
+        window_.overlay.frameCounter = 0;
+        std::snprintf(window_.overlay.statusText, sizeof window_.overlay.statusText, "%s", "30.0 fps");
         ClearFrame();
-        for (const SceneView& view : renderWindow.views.views) RenderView(view);
+        for (const SceneView& view : window_.views.views) RenderView(view);
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
-        DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
+        DrawOverlay(window_.overlay, settings, PrimaryView(window_.views));
         return gl.ReadPixels();
     }
 
@@ -160,7 +156,7 @@ protected:
     std::vector<Pixel> CompareFrames(int frames, const std::function<void()>& afterStep = [] {}) {
         std::vector<Pixel> whole;
         for (int frame = 0; frame < frames; ++frame) {
-            StepFrame(renderWindow.views, KeyboardState{});
+            StepFrame(window_.views, KeyboardState{});
             ApplyStepToGl(settings);
             afterStep();
             whole = Draw(kWholeWindow);
@@ -177,6 +173,8 @@ protected:
         return whole;
     }
 
+    RenderWindowState window_;
+
 private:
     bool started_ = false;
 };
@@ -185,13 +183,13 @@ TEST_F(OneMonitorFrame, TheTourIsDrawnAsOverTheWholeWindow) {
     const std::vector<Pixel> whole = CompareFrames(3);
     EXPECT_GT(CountLit(whole, 0, 0, kWidth, kHeight), 200) << "a frame with something in it";
     // The status line, bottom left.
-    EXPECT_GT(CountLit(whole, 0, 0, kWidth / 4, renderWindow.overlay.legendHeight), 0);
+    EXPECT_GT(CountLit(whole, 0, 0, kWidth / 4, window_.overlay.legendHeight), 0);
 }
 
 TEST_F(OneMonitorFrame, TheLegendIsDrawnAsOverTheWholeWindow) {
     // Right at the target: the legend shows at full brightness, top left.
-    const std::vector<Pixel> whole = CompareFrames(2, [] { PrimaryCamera(renderWindow.views).approachFactor = 1; });
-    EXPECT_GT(CountLit(whole, 0, kHeight - 2 * renderWindow.overlay.legendHeight, kWidth / 2, kHeight), 20) << "the title";
+    const std::vector<Pixel> whole = CompareFrames(2, [this] { PrimaryCamera(window_.views).approachFactor = 1; });
+    EXPECT_GT(CountLit(whole, 0, kHeight - 2 * window_.overlay.legendHeight, kWidth / 2, kHeight), 20) << "the title";
 }
 
 TEST_F(OneMonitorFrame, TheGeosynchronousViewIsDrawnAsOverTheWholeWindow) {

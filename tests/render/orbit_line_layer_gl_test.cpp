@@ -18,7 +18,6 @@
 #include "bodies/catalogues.h"
 #include "camera/camera.h"
 #include "host/frame_loop.h"
-#include "host/keyboard.h"
 #include "host/render_state.h"
 #include "orbit/body_table.h"
 #include "orbit/clocks.h"
@@ -108,7 +107,7 @@ protected:
         DeriveBodyCounts(settings);
         cdDrive = 'D';  // no update check from a test
         clocks = SimulationClocks{};
-        StartSceneInWindow(kWidth, kHeight);
+        StartSceneInWindow(window_, kWidth, kHeight);
         started_ = true;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!CatalogueOrbitsReady() && std::chrono::steady_clock::now() < deadline) {
@@ -116,17 +115,17 @@ protected:
         }
         ASSERT_TRUE(CatalogueOrbitsReady()) << "the catalogues were not ready within 120 s";
         // Every map is loaded, one per frame, before any frame is compared.
-        for (int frame = 0; frame < 60; ++frame) StepFrame(renderWindow.views, KeyboardState{});
+        for (int frame = 0; frame < 60; ++frame) StepFrame(window_.views, KeyboardState{});
     }
 
     void TearDown() override {
-        if (started_) StopScene();
+        if (started_) StopScene(window_);
         cdDrive = 0;
     }
 
     // The stepped world from the place, its orbit lines drawn one way or the other.
     std::vector<Pixel> Draw(const Place& place, bool inLayer) {
-        CameraState& camera = PrimaryCamera(renderWindow.views);
+        CameraState& camera = PrimaryCamera(window_.views);
         camera.targetBody = 0;  // the Sun: the scene is not shifted
         camera.approachFactor = 0;
         camera.cameraDistance =
@@ -137,16 +136,18 @@ protected:
         scene.orbitLinesInLayer = inLayer;
         std::srand(7);  // the comet tails flicker alike
         ClearFrame();
-        for (const SceneView& view : renderWindow.views.views) RenderView(view);
+        for (const SceneView& view : window_.views.views) RenderView(view);
         return gl.ReadPixels();
     }
+
+    RenderWindowState window_;
 
 private:
     bool started_ = false;
 };
 
 TEST_F(OrbitLineLayerFrame, LooksAsTheLinesDrawnOneByOne) {
-    StepFrame(renderWindow.views, KeyboardState{});
+    StepFrame(window_.views, KeyboardState{});
     for (const Place& place : kPlaces) {
         const std::vector<Pixel> exact = Draw(place, false);
         const std::vector<Pixel> layer = Draw(place, true);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "gl.h"
-#include "host/render_state.h"
 #include "render/overlay.h"
 #include "render/scene_views.h"
 #include "settings/default_settings.h"
@@ -37,7 +36,6 @@ protected:
         settings.legendsize = 18;  // the default
         settings.showlegend = 0;
         settings.paused = 1;
-        renderWindow.maxHeight = kHeight;
         InitOverlay(overlay);
         ResizeOverlay(overlay, kWidth, kHeight, kHeight);
     }

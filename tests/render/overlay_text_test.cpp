@@ -14,20 +14,23 @@ namespace {
 TEST(LegendHeight, FollowsLegendSizeWithinTheWindow) {
     struct Case {
         uint32_t legendsize;
-        int32_t height, maxHeight, expected;
+        int32_t height, maxHeight;
+        bool preview;
+        int32_t expected;
     };
     const Case cases[] = {
-        {18, 150, 1000, 2},   // preview: 18 x 150 / 1000 = 2.7, and 24 lines of 2 fit
-        {72, 480, 1000, 20},  // 24 lines must fit: 480 / 24
-        {18, 768, 768, 18},
-        {18, 10, 1000, 1},    // the floor
-        {0, 768, 768, 1},
-        {18, 150, 0, 6},      // no maximised size known: unscaled, then 150 / 24
-        {18, 199, 199, 8},    // a preview as high as the screen: only the 24-line limit
+        {18, 150, 1000, true, 2},    // preview: 18 x 150 / 1000 = 2.7, and 24 lines of 2 fit
+        {18, 150, 1000, false, 6},   // a small window that is no preview: unscaled, then 150 / 24
+        {72, 480, 1000, false, 20},  // 24 lines must fit: 480 / 24
+        {18, 768, 768, false, 18},
+        {18, 10, 1000, true, 1},     // the floor
+        {0, 768, 768, false, 1},
+        {18, 150, 0, true, 6},       // no maximised size known: unscaled, then 150 / 24
+        {18, 199, 199, true, 8},     // a preview as high as the screen: only the 24-line limit
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LegendHeightFor(c.legendsize, c.height, c.maxHeight), c.expected)
-            << c.legendsize << " " << c.height << " " << c.maxHeight;
+        EXPECT_EQ(LegendHeightFor(c.legendsize, c.height, c.maxHeight, c.preview), c.expected)
+            << c.legendsize << " " << c.height << " " << c.maxHeight << " " << c.preview;
     }
 }
 

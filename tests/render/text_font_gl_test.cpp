@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "gl.h"
-#include "host/render_state.h"
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "render/text_label.h"
@@ -142,9 +141,6 @@ protected:
         TextGL::SetUp();
         settings.legendsize = 10;
         settings.paused = 0;
-        renderWindow.clientWidth = kWidth;
-        renderWindow.clientHeight = kHeight;
-        renderWindow.maxHeight = kHeight;
         InitOverlay(overlay);
         ResizeOverlay(overlay, kWidth, kHeight, kHeight);
         std::strcpy(overlay.statusText, "PAUSED");

@@ -19,7 +19,6 @@
 #include "settings/run_flags.h"
 #include "settings/setting_rows.h"
 #include "settings/settings.h"
-#include "settings/settings_file_posix.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
 
@@ -214,9 +213,10 @@ TEST(SettingsFileStore, UnwritableFileIsLeftWhole) {
     if (child == 0) {
         // Permissions do not hold for root: the save runs as nobody.
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-        const long first = WriteStoredValues({{"planetsize", false, 20, std::string()}});
+        std::string failure;
+        const long first = WriteStoredValues({{"planetsize", false, 20, std::string()}}, &failure);
         const long second = WriteSettingDword("planetsize", 21);
-        const std::string text = std::to_string(first) + " " + std::to_string(second) + " " + SettingsSaveFailure();
+        const std::string text = std::to_string(first) + " " + std::to_string(second) + " " + failure;
         if (write(report[1], text.data(), text.size()) < 0) _exit(4);
         _exit(0);
     }

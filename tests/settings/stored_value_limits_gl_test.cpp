@@ -18,7 +18,6 @@
 #include "bodies/stars.h"
 #include "bodies/catalogue_inputs.h"
 #include "host/loader_thread.h"
-#include "host/render_state.h"
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "settings/run_flags.h"
@@ -87,15 +86,15 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         InitScene(views);
         SetViewport(views, gl.width(), gl.height());
         InitOverlay(overlay);
-        ResizeOverlay(overlay, gl.width(), gl.height(), renderWindow.maxHeight);
+        ResizeOverlay(overlay, gl.width(), gl.height(), gl.height());
         // The loader's steps, here on this thread.
-        catalogueLoader.loaderAbort.store(false);
-        catalogueLoader.loaderDone.store(false);
+        loaderFlags.loaderAbort.store(false);
+        loaderFlags.loaderDone.store(false);
         const CatalogueInputs inputs = CurrentCatalogueInputs();
         LoadStarCatalogue(inputs.textureDir);
-        InitComets(inputs, catalogueLoader.loaderAbort);
-        InitAsteroids(inputs, catalogueLoader.loaderAbort);
-        catalogueLoader.loaderDone.store(true);
+        InitComets(inputs, loaderFlags.loaderAbort);
+        InitAsteroids(inputs, loaderFlags.loaderAbort);
+        loaderFlags.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
             DrawScene(views, KeyboardState{});
             DrawOverlay(overlay, settings, PrimaryView(views));

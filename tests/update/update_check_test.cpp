@@ -35,11 +35,9 @@ protected:
     const std::atomic<bool> noStop{false};
     void SetUp() override {
         ClearSettingsStore();
-        saved = updateCheck;
         updateCheck.now = [] { return static_cast<std::time_t>(1765670400); };
     }
-    void TearDown() override { updateCheck = saved; }
-    UpdateCheckState saved{};
+    UpdateCheckState updateCheck = DefaultUpdateCheck();
 };
 
 TEST_F(UpdateCheckTest, OfflineWritesAndStartsNothing) {
@@ -49,14 +47,14 @@ TEST_F(UpdateCheckTest, OfflineWritesAndStartsNothing) {
     SetMode("mark");
     WriteSettingString("updaterpath", kStandin.c_str());
     updateCheck.isOnline = [] { return false; };
-    CheckForUpdate(noStop);
+    CheckForUpdate(updateCheck, noStop);
     for (const char* name : {"lastupdatecheck", "MajorVersion", "MinorVersion"}) {
         EXPECT_EQ(ReadSettingDword(name), 0u) << name;
     }
     EXPECT_EQ(std::fopen(marker.c_str(), "r"), nullptr) << "the updater was started";
 
     updateCheck.isOnline = [] { return true; };
-    CheckForUpdate(noStop);
+    CheckForUpdate(updateCheck, noStop);
     FILE* started = std::fopen(marker.c_str(), "r");
     EXPECT_NE(started, nullptr) << "online, the updater runs";
     if (started) std::fclose(started);
@@ -65,7 +63,7 @@ TEST_F(UpdateCheckTest, OfflineWritesAndStartsNothing) {
 TEST_F(UpdateCheckTest, MissingUpdaterStillRecordsTheCheck) {
     WriteSettingString("updaterpath", (testing::TempDir() + "no-such-updater").c_str());
     updateCheck.isOnline = [] { return true; };
-    CheckForUpdate(noStop);
+    CheckForUpdate(updateCheck, noStop);
     EXPECT_EQ(ReadSettingDword("lastupdatecheck"), 1765670400u);
     EXPECT_EQ(ReadSettingDword("MajorVersion"), 1u);
     EXPECT_EQ(ReadSettingDword("MinorVersion"), 1026u);

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include "host/frame_pacing_win32.h"
-#include "settings/settings.h"
 #include "support/plain_window_win32.h"
 
 namespace {
@@ -25,36 +24,30 @@ void ServePendingMessages() {
 
 class FramePacingWin32 : public testing::Test {
 protected:
-    void SetUp() override { saved_ = settings.framerate; }
-    void TearDown() override {
-        KillTimer(plain_.window(), kTimer);
-        settings.framerate = saved_;
-    }
+    void TearDown() override { KillTimer(plain_.window(), kTimer); }
     static constexpr UINT_PTR kTimer = 7;
     PlainWindow plain_{32, 32};
-    uint32_t saved_ = 0;
 };
 
 TEST_F(FramePacingWin32, OnlyMessagesOtherThanPaintAndTimerEndTheSleep) {
     ASSERT_NE(plain_.window(), nullptr);
     ShowWindow(plain_.window(), SW_SHOWNA);  // a hidden window is never painted
     ServePendingMessages();
-    InitFramePacing(plain_.dc());
-    settings.framerate = 30;
-    EXPECT_TRUE(WaitForFrame()) << "the first frame starts at once";
+    WglFramePacing pacing;
+    InitFramePacing(pacing, plain_.dc());
+    EXPECT_TRUE(WaitForFrame(pacing, 30)) << "the first frame starts at once";
 
     InvalidateRect(plain_.window(), nullptr, FALSE);
     SetTimer(plain_.window(), kTimer, 1, nullptr);
-    EXPECT_TRUE(WaitForFrame()) << "slept through the pending paint and timer to the deadline";
+    EXPECT_TRUE(WaitForFrame(pacing, 30)) << "slept through the pending paint and timer to the deadline";
 
     PostMessageA(plain_.window(), WM_USER, 0, 0);
-    EXPECT_FALSE(WaitForFrame()) << "a posted message goes before the frame";
+    EXPECT_FALSE(WaitForFrame(pacing, 30)) << "a posted message goes before the frame";
     MSG message;
     while (PeekMessageA(&message, plain_.window(), WM_USER, WM_USER, PM_REMOVE)) {
     }
 
-    settings.framerate = 64;
-    EXPECT_TRUE(WaitForFrame()) << "no cap: no sleep";
+    EXPECT_TRUE(WaitForFrame(pacing, 64)) << "no cap: no sleep";
 }
 
 }  // namespace

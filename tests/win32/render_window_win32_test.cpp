@@ -7,7 +7,6 @@
 #include <string>
 
 #include "host/multisample_format_win32.h"
-#include "host/render_state.h"
 #include "host/render_window_win32.h"
 #include "render/map_filters.h"
 #include "settings/run_flags.h"
@@ -82,8 +81,7 @@ TEST(PixelFormat, WindowGetsDoubleBufferedOpenGlWithDepth) {
     ASSERT_NE(plain.window(), nullptr);
     HDC dc = plain.dc();
 
-    renderWindow.hwAccelerated = -1;
-    SetupPixelFormat(dc);
+    const int accelerated = SetupPixelFormat(dc);
     const int index = GetPixelFormat(dc);
     ASSERT_NE(index, 0);
     PIXELFORMATDESCRIPTOR chosen = {};
@@ -92,7 +90,7 @@ TEST(PixelFormat, WindowGetsDoubleBufferedOpenGlWithDepth) {
     EXPECT_EQ(chosen.dwFlags & needed, needed);
     EXPECT_EQ(chosen.iPixelType, PFD_TYPE_RGBA);
     EXPECT_GE(chosen.cDepthBits, 16);
-    EXPECT_EQ(renderWindow.hwAccelerated, IsHardwareAccelerated(chosen.dwFlags));
+    EXPECT_EQ(accelerated, IsHardwareAccelerated(chosen.dwFlags));
 
     HGLRC context = wglCreateContext(dc);
     EXPECT_NE(context, nullptr);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "bodies/loader_flags.h"
-#include "host/frame_loop.h"
 #include "host/settings_sheet_win32.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
@@ -63,13 +62,9 @@ protected:
     void SetUp() override {
         ClearSettingsStore();
         ReadSettings(settings);  // first-run defaults, as a program reads them at its start
-        settingsSheet.writeSettings = CountingStore;
-        settingsSheet.reinitScene = CountingReinit;
         run = &run_;
     }
     void TearDown() override {
-        settingsSheet.writeSettings = WriteSettings;
-        settingsSheet.reinitScene = ReinitScene;
         run = nullptr;
         ClearSettingsStore();
     }
@@ -80,7 +75,9 @@ protected:
         run_.steps = std::move(steps);
         run_.next = 0;
         const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunNextStep);
-        const INT_PTR result = fromStore ? ShowStoredSettingsSheet(nullptr) : ShowSettingsSheet(nullptr);
+        const SettingsSheetHooks counting{CountingStore, CountingReinit};
+        const INT_PTR result =
+            fromStore ? ShowStoredSettingsSheet(nullptr, counting) : ShowSettingsSheet(nullptr, counting);
         KillTimer(nullptr, timer);
         EXPECT_EQ(run_.next, run_.steps.size()) << "the sheet closed before every step ran";
         return result;
