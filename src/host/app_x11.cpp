@@ -16,6 +16,7 @@
 #include "host/frame_loop.h"
 #include "host/frame_pacing_x11.h"
 #include "host/glx_window_x11.h"
+#include "host/handler_state_x11.h"
 #include "host/heap_policy_posix.h"
 #include "host/key_map_x11.h"
 #include "host/manual_page.h"
@@ -35,11 +36,7 @@ namespace {
 
 enum class Exit { Running, CloseBox, Quit };
 
-// Stays at namespace scope: the signal handler, which has no user pointer,
-// raises it and the frame loop reads it.
-volatile std::sig_atomic_t terminateRequested = 0;
-
-void RequestTermination(int) { terminateRequested = 1; }
+void RequestTermination(int) { handlerState.terminateRequested = 1; }
 
 void CatchTermination() {
     struct sigaction action = {};
@@ -122,17 +119,15 @@ bool WriteScreenshot(const RenderWindowState& window, const char* option, const 
 }
 
 // Draws the stepped frame's instant with every body as geometry and saves it.
-// The frame drawn next shows the same instant with its points; both draw the
-// comet tails' flicker from the same start of the C library's generator.
+// The frame drawn next shows the same instant, comet tails flickering alike,
+// with its points.
 bool WriteGeometryScreenshot(RenderWindowState& window, const std::string& path) {
-    std::srand(1);
     DrawViews(window.views, 0);
     DrawOverlay(window.overlay, settings, PrimaryView(window.views));
     glFinish();
     glReadBuffer(GL_BACK);
     const bool written = WriteScreenshot(window, "-geometry-screenshot", path);
     if (written) std::printf("orvane: screenshot with every body as geometry written to %s\n", path.c_str());
-    std::srand(1);
     return written;
 }
 
@@ -295,7 +290,7 @@ int main(int argc, char** argv) {
     Exit exit = Exit::Running;
     FrameBenchmark benchmark;
     benchmark.frames = options.benchmark;
-    while (exit == Exit::Running && !terminateRequested) {
+    while (exit == Exit::Running && !handlerState.terminateRequested) {
         while (exit == Exit::Running && XPending(w.display) > 0) {
             XEvent event;
             XNextEvent(w.display, &event);

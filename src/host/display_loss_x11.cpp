@@ -9,19 +9,15 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "host/handler_state_x11.h"
+
 namespace {
 
 const char kLostFormat[] = "orvane: lost the connection to the X server %s; exiting\n";
 
-// Written once before the crash guard is installed; the signal handler only
-// reads them.
-int displaySocket = -1;
-char lostMessage[200];
-size_t lostMessageLength = 0;
-
 // Async-signal-safe: a write and _exit.
 [[noreturn]] void ReportLossAndExit() {
-    if (write(STDERR_FILENO, lostMessage, lostMessageLength) < 0) {
+    if (write(STDERR_FILENO, handlerState.lostMessage, handlerState.lostMessageLength) < 0) {
         // Nothing more can be said: stderr is gone too.
     }
     _exit(1);
@@ -30,11 +26,11 @@ size_t lostMessageLength = 0;
 // True when the server has closed the connection: end of file or an error on
 // the socket. Only async-signal-safe calls, and nothing is consumed.
 bool ServerClosedConnection() {
-    pollfd entry = {displaySocket, POLLIN, 0};
+    pollfd entry = {handlerState.displaySocket, POLLIN, 0};
     if (poll(&entry, 1, 0) <= 0) return false;
     if (entry.revents & (POLLHUP | POLLERR)) return true;
     char byte;
-    const ssize_t n = recv(displaySocket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    const ssize_t n = recv(handlerState.displaySocket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
     return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
@@ -70,9 +66,10 @@ void ExitOnXServerLoss() {
 }
 
 void ExitOnCrashAfterXServerLoss(Display* display) {
-    displaySocket = ConnectionNumber(display);
-    const int length = std::snprintf(lostMessage, sizeof lostMessage, kLostFormat, DisplayString(display));
-    lostMessageLength = length < 0 ? 0 : std::min(static_cast<size_t>(length), sizeof lostMessage - 1);
+    X11HandlerState& state = handlerState;
+    state.displaySocket = ConnectionNumber(display);
+    const int length = std::snprintf(state.lostMessage, sizeof state.lostMessage, kLostFormat, DisplayString(display));
+    state.lostMessageLength = length < 0 ? 0 : std::min(static_cast<size_t>(length), sizeof state.lostMessage - 1);
     struct sigaction action = {};
     action.sa_handler = OnCrash;
     sigemptyset(&action.sa_mask);

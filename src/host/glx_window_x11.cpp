@@ -10,6 +10,7 @@
 
 #include "debug_log.h"
 #include "host/display_loss_x11.h"
+#include "host/handler_state_x11.h"
 #include "render/map_filters.h"
 
 namespace {
@@ -25,10 +26,8 @@ int OnXError(Display* display, XErrorEvent* error) {
     _exit(1);
 }
 
-int errorsTrapped = 0;
-
 int TrapXError(Display*, XErrorEvent*) {
-    ++errorsTrapped;
+    ++handlerState.errorsTrapped;
     return 0;
 }
 
@@ -36,12 +35,12 @@ int TrapXError(Display*, XErrorEvent*) {
 // trapped, not fatal, while it asks.
 bool QueryWindow(Display* display, Window window, XWindowAttributes& attributes) {
     XSync(display, False);
-    errorsTrapped = 0;
+    handlerState.errorsTrapped = 0;
     XErrorHandler previous = XSetErrorHandler(TrapXError);
     const Status ok = XGetWindowAttributes(display, window, &attributes);
     XSync(display, False);
     XSetErrorHandler(previous);
-    return ok != 0 && errorsTrapped == 0;
+    return ok != 0 && handlerState.errorsTrapped == 0;
 }
 
 XVisualInfo* ChooseVisual(Display* display, int screen, bool multisample) {

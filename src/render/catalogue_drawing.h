@@ -9,6 +9,7 @@
 #include "bodies/comet_tail.h"
 #include "bodies/comets.h"
 #include "render/body_points.h"
+#include "render/frame_chance.h"
 #include "render/orbit_line_batch.h"
 #include "render/sky_glow_draw.h"
 #include "render/small_body_batch.h"
@@ -53,6 +54,8 @@ struct PlacedComet {
 
 struct CometDrawing {
     std::vector<PlacedComet> placed;
+    // The tails' flicker of the instant being drawn.
+    FrameChance tailChance;
     BodyPointBatch points;
     OrbitLineBatch orbits;
     SmallBodyBatch heads;

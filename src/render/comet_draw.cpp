@@ -67,7 +67,7 @@ void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& 
 }
 
 void DrawCometTail(const Comet& comet, const CameraState& c, const double position[3], const double tail[3],
-                   double length, double grey) {
+                   double length, double grey, FrameChance& chance) {
     float feedback[kTailFeedbackSize];
     const int written = ProjectCometTail(c, position, tail, length, feedback, kTailFeedbackSize);
     glColor3d(grey, grey, grey);
@@ -82,7 +82,7 @@ void DrawCometTail(const Comet& comet, const CameraState& c, const double positi
     glBindTexture(GL_TEXTURE_2D, textureState.CometTailTexture);
     const double width = comet.displayRadius * 2.0 * 64.0 / 52.0;
     // A fresh factor each frame makes the tail flicker.
-    const double shown = screen.length * CometTailFlicker(std::rand(), RAND_MAX);
+    const double shown = screen.length * CometTailFlicker(chance.Next(), RAND_MAX);
     glRotated(screen.angle, 0, 0, 1);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -185,7 +185,7 @@ int ProjectCometTail(const CameraState& c, const double head[3], const double ta
 namespace {
 
 // The tail of a comet inside Mars's orbit, pointing away from the Sun.
-void DrawTailOf(const PlacedComet& p, const CameraState& c) {
+void DrawTailOf(const PlacedComet& p, const CameraState& c, FrameChance& chance) {
     if (textureState.CometTailTexture == 0 || !(p.look.length > 0)) return;
     const double sun[3] = {0, 0, 0};
     double azimuth, elevation, distance;
@@ -193,7 +193,7 @@ void DrawTailOf(const PlacedComet& p, const CameraState& c) {
     double tail[3];
     FromSpherical(azimuth, elevation, p.look.length, sun, tail);
     glDisable(GL_LIGHTING);
-    DrawCometTail(*p.record, c, p.position, tail, p.look.length, p.look.grey);
+    DrawCometTail(*p.record, c, p.position, tail, p.look.length, p.look.grey, chance);
 }
 
 // Sorts the head into the geometry or point batch by its size on screen; it
@@ -264,7 +264,7 @@ void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiamete
         }
         // The tails first, then the opaque heads over them, as each comet
         // drew its tail and then its head.
-        for (const PlacedComet& p : drawing.placed) DrawTailOf(p, c);
+        for (const PlacedComet& p : drawing.placed) DrawTailOf(p, c, drawing.tailChance);
         drawing.points.Clear();
         drawing.heads.Begin(queue);
         for (const PlacedComet& p : drawing.placed) AddHead(p, c, scale, viewer, pointBodyDiameter, drawing);

@@ -243,6 +243,7 @@ void StepFrame(SceneViews& views, const KeyboardState& keys) {
     const Settings& s = settings;
     const std::vector<CameraState*> cameras = ViewCameras(views);
     frameCounts = FrameCounts{};
+    scene.catalogues.comets.tailChance.NewInstant();
     // The flag is taken here, by the frame that applies it: whoever raised it
     // (Apply, Cancel, OK) gets the lights of the record at the next frame.
     scene.settingsLights = settingsChanged.exchange(false, std::memory_order_acq_rel);
@@ -266,6 +267,8 @@ void ClearFrame() {
     // stale buffer from an earlier solid frame would hide its lines.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene.queue.Forget();
+    // The same instant drawn again flickers as it did.
+    scene.catalogues.comets.tailChance.Replay();
 }
 
 void RenderView(const SceneView& view) {
