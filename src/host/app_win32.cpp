@@ -10,7 +10,6 @@
 #include "host/resource.h"
 #include "host/settings_sheet_win32.h"
 #include "settings/help_launcher.h"
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/video_modes.h"
 
@@ -21,8 +20,7 @@ constexpr const char* kClassName = "Orvane";
 HWND CreateMainWindow(HINSTANCE instance) {
     // The application's one read of the settings: the window's size and frame
     // depend on them, and the read derives its default paths from the CD drive.
-    cdDrive = GetCDDrive();
-    ReadSettings(settings);
+    ReadSettings(settings, GetCDDrive());
 
     WNDCLASSA windowClass = {};
     windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
@@ -60,14 +58,18 @@ HWND CreateMainWindow(HINSTANCE instance) {
 
 void ShowAllSettings(HWND window) {
     SettingsSheetHooks hooks;
-    if (RenderWindow* record = RenderWindowOf(window)) hooks.reinitScene = [record] { ReinitScene(record->state); };
+    if (RenderWindow* record = RenderWindowOf(window)) {
+        hooks.writeSettings = [record](const Settings& s) { return WriteSettings(s, record->cdDrive); };
+        hooks.reinitScene = [record] { ReinitScene(record->state); };
+        hooks.settingsChanged = &record->state.settingsChanged;
+    }
     ShowSettingsSheet(window, hooks);
 }
 
 void HandleMenuCommand(HWND window, WORD id) {
     switch (id) {
         case IDM_EXIT:
-            WriteSettings(settings);
+            if (const RenderWindow* record = RenderWindowOf(window)) WriteSettings(settings, record->cdDrive);
             DestroyWindow(window);
             break;
         case IDM_ALL_SETTINGS:

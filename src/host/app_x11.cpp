@@ -29,7 +29,6 @@
 #include "render/scene.h"
 #include "settings/help_launcher.h"
 #include "settings/quoted_argument.h"
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 
 namespace {
@@ -62,7 +61,7 @@ bool SaveSettings(const AppOptions& options, Settings storedSettings) {
         ApplyOverride(toStore, {change.option, OptionValue(storedSettings, *change.option)});
     }
     std::string failure;
-    if (WriteSettings(toStore, &failure)) return true;
+    if (WriteSettings(toStore, 0, &failure)) return true;
     std::fprintf(stderr, "orvane: the settings were not saved (the old file is kept): %s\n", failure.c_str());
     return false;
 }
@@ -265,8 +264,9 @@ int main(int argc, char** argv) {
     window.overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
     window.overlay.drifts = options.root || options.windowId != 0;
 
-    // No CD-ROM start on Linux: the data folder is found beside the program.
-    cdDrive = 0;
+    // No CD-ROM start on Linux (the data folder is found beside the program),
+    // so the loader always checks for updates.
+    window.loader.checksForUpdate = true;
     Settings storedSettings = ReadSettingsWithOverrides(options);
     if (options.positions) return WritePositions(options.positionsAt, stdout, stderr);
     GlxWindow w;

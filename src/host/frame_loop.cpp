@@ -37,6 +37,9 @@ void StopScene(RenderWindowState& window) {
 
 bool PresentNextFrame(RenderWindowState& window, FrameHost& host) {
     if (!host.WaitForNextFrame()) return false;
+    // The flag is taken here, by the frame that applies it: whoever raised it
+    // (Apply, Cancel, OK) gets the lights of the record at the next frame.
+    scene.settingsLights = window.settingsChanged.exchange(false, std::memory_order_acq_rel);
     StepScene(window.views, window.keys);
     host.FrameStepped();
     DrawViews(window.views, kPointBodyDiameter);

@@ -7,7 +7,6 @@
 #include "bodies/comets.h"
 #include "bodies/stars.h"
 #include "debug_log.h"
-#include "settings/run_flags.h"
 #include "update/update_check.h"
 
 namespace {
@@ -35,7 +34,7 @@ CatalogueLoader::~CatalogueLoader() {
 }
 
 void StartLoaderThread(CatalogueLoader& loader) {
-    StartPass(loader, cdDrive == 0);
+    StartPass(loader, loader.checksForUpdate);
 }
 
 void WaitForLoaderThread(CatalogueLoader& loader) {

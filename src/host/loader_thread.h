@@ -20,6 +20,9 @@ struct CatalogueLoader {
     // a new layout does not check again.
     std::atomic<bool> updateCheckStarted{false};
     bool updateCheckWanted = false;  // of the current pass; render thread only
+    // Whether a pass runs the update check at all: the hosts turn it on unless
+    // the program runs from a CD, where no check runs; off for anyone else.
+    bool checksForUpdate = false;
     // How a pass asks whether the computer is online and what time it is;
     // tests put their own here.
     UpdateCheckState updateCheck = DefaultUpdateCheck();

@@ -3,6 +3,8 @@
 // world. Each program's entry owns one (app_x11.cpp's main; on Windows the
 // render window itself, from its creation to its destruction) and hands it to
 // the calls of host/frame_loop.h.
+#include <atomic>
+
 #include "camera/key_rates.h"
 #include "host/loader_thread.h"
 #include "render/overlay.h"
@@ -22,6 +24,9 @@ struct RenderWindowState {
     OverlayState overlay;
     // The camera rates the keys drive.
     KeyboardState keys;
+    // Raised by the settings sheet on every change it makes to the live
+    // record; the next frame takes it and applies the light settings.
+    std::atomic<bool> settingsChanged{false};
     // Last, so that it goes first: its thread is stopped and joined before
     // anything it may still reach goes away.
     CatalogueLoader loader;

@@ -10,7 +10,6 @@
 #include "host/monitors_win32.h"
 #include "host/palette_win32.h"
 #include "render/overlay.h"
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 
 #if ORVANE_SAVER
@@ -60,11 +59,14 @@ private:
 void WMCreate(HWND window, RenderWindow& record) {
     RenderWindowState& state = record.state;
     RenderWindowHandles& handles = record.handles;
+    // From a CD the default paths point at the drive, nothing is stored and
+    // no update check runs.
+    record.cdDrive = GetCDDrive();
+    state.loader.checksForUpdate = record.cdDrive == 0;
 #if ORVANE_SAVER
     // The saver's one read of the settings (the application read them before
-    // it made its window); it derives its default paths from the CD drive.
-    cdDrive = GetCDDrive();
-    ReadSettings(settings);
+    // it made its window).
+    ReadSettings(settings, record.cdDrive);
     // The preview's text stays in its corners, at the preview's size; the
     // full-screen saver's drifts.
     state.overlay.preview = fChildPreview != FALSE;

@@ -20,6 +20,8 @@ struct RenderWindow {
     RenderWindowState state;
     RenderWindowHandles handles;
     WglFramePacing pacing;
+    // The program's drive letter when it runs from a CD-ROM drive, else 0.
+    char cdDrive = 0;
 };
 // The window's record; null outside those two messages.
 RenderWindow* RenderWindowOf(HWND window);

@@ -11,7 +11,6 @@
 #include "bodies/loader_flags.h"
 #include "host/about_picture_win32.h"
 #include "settings/help_launcher.h"
-#include "settings/run_flags.h"
 #include "settings/settings_sheet_pages.h"
 
 namespace {
@@ -191,7 +190,7 @@ void HandleScroll(HWND page, HWND bar, int request, int thumbPosition) {
 }
 
 INT_PTR HandleNotify(HWND page, SettingsSheetState& sheet, const NMHDR& header, LPARAM lParam) {
-    settingsChanged.store(true);
+    if (sheet.hooks.settingsChanged != nullptr) sheet.hooks.settingsChanged->store(true);
     switch (header.code) {
         case PSN_APPLY:
             ReadSettingsPage(page, settings, sheet);

@@ -4,17 +4,20 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <atomic>
 #include <functional>
 
 #include "settings/settings.h"
 
 constexpr int kSettingsPageCount = 8;
 
-// How an applied page stores the record and how OK re-initialises the scene
-// (nothing to re-initialise when empty: the saver's configuration has no scene).
+// How an applied page stores the record, how OK re-initialises the scene and
+// which flag tells the frames that the record changed (nothing to
+// re-initialise and no flag when empty: the saver's configuration has no scene).
 struct SettingsSheetHooks {
     std::function<bool(const Settings&)> writeSettings = [](const Settings& s) { return WriteSettings(s); };
     std::function<void()> reinitScene;
+    std::atomic<bool>* settingsChanged = nullptr;
 };
 
 // The sheet while it is open: owned by ShowSettingsSheet for as long as the

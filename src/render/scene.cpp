@@ -27,7 +27,6 @@
 #include "render/sun_look.h"
 #include "render/textures.h"
 #include "render/wire_shapes.h"
-#include "settings/run_flags.h"
 
 SceneState scene;
 FrameCounts frameCounts;
@@ -244,9 +243,6 @@ void StepFrame(SceneViews& views, const KeyboardState& keys) {
     const std::vector<CameraState*> cameras = ViewCameras(views);
     frameCounts = FrameCounts{};
     scene.catalogues.comets.tailChance.NewInstant();
-    // The flag is taken here, by the frame that applies it: whoever raised it
-    // (Apply, Cancel, OK) gets the lights of the record at the next frame.
-    scene.settingsLights = settingsChanged.exchange(false, std::memory_order_acq_rel);
     UpdateBodyPositions();
     UpdateMoonPositions();
     StepCameras(s, keys, cameras);

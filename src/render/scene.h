@@ -30,7 +30,7 @@ struct SceneState {
     double farPlane = 1;
     // Raised by the step when a camera starts a new tour this frame.
     bool newTourLights = false;
-    // Raised by the step when the settings changed since the last frame.
+    // Raised by the frame loop when the settings changed since the last frame.
     bool settingsLights = false;
     // The host's pixel format is hardware accelerated: InitScene then filters
     // the default texture object linearly.

@@ -8,7 +8,6 @@
 
 #include "debug_log.h"
 #include "settings/default_settings.h"
-#include "settings/run_flags.h"
 #include "settings/setting_rows.h"
 #include "settings/settings_store.h"
 
@@ -108,7 +107,7 @@ void ApplyDefaultPaths(Settings& s, char drive, const std::string& installDir, c
     }
 }
 
-void ReadSettings(Settings& s) {
+void ReadSettings(Settings& s, char cdDrive) {
     // A value missing from the settings file reads as its built-in default
     // (the registry reads it as 0); a missing path stays as it was.
     Settings defaults = s;
@@ -143,7 +142,7 @@ void ReadSettings(Settings& s) {
     }
 }
 
-bool WriteSettings(const Settings& s, std::string* failure) {
+bool WriteSettings(const Settings& s, char cdDrive, std::string* failure) {
     if (cdDrive != 0) return true;
     const auto storeLock = LockSettingsStore();  // the update check's writes wait for the whole save
     Settings copy = s;  // the field accessors take a mutable record

@@ -67,10 +67,13 @@ struct Settings {
 // it starts, and every later change (the sheet, the keys) is made to it.
 extern Settings settings;
 
-void ReadSettings(Settings& s);
+// cdDrive: the drive letter when the program runs from a CD-ROM drive (the
+// host finds it at start), 0 otherwise. From a CD the default paths point at
+// the drive and nothing is ever written.
+void ReadSettings(Settings& s, char cdDrive = 0);
 // False when the store did not take the values (the old ones are kept); why,
 // in `failure` when given.
-bool WriteSettings(const Settings& s, std::string* failure = nullptr);
+bool WriteSettings(const Settings& s, char cdDrive = 0, std::string* failure = nullptr);
 void DeriveBodyCounts(Settings& s);
 
 // Step 6 of the read: fill empty paths from the CD drive or the installation

@@ -15,7 +15,6 @@
 #include "bodies/stars.h"
 #include "catalogue_files.h"
 #include "host/loader_thread.h"
-#include "settings/run_flags.h"
 #include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -58,14 +57,12 @@ protected:
         }
         WriteTestFile(data_, "Asteroid.dat", a.bytes);
 
-        cdDrive = 'D';  // no update check from a test
     }
 
     void TearDown() override {
         StopLoaderThread(loader_);
         ShutdownCatalogues();
         loader_.loaderAbort.store(false);
-        cdDrive = 0;
     }
 
     ScratchDir data_;

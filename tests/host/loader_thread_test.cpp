@@ -12,7 +12,6 @@
 #include "host/loader_thread.h"
 #include "orbit/body_table.h"
 #include "render/solar_system_init.h"
-#include "settings/run_flags.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLay
 }
 
 TEST_F(LoaderAndKeys, RestartsForKeysRunTheUpdateCheckOnlyOnce) {
-    cdDrive = 0;
+    loader_.checksForUpdate = true;
     StartLoaderThread(loader_);
     PressEveryLayoutKey();
     ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));

@@ -18,7 +18,6 @@
 
 #include "host/app_options.h"
 #include "host/manual_page.h"
-#include "settings/run_flags.h"
 #include "settings/setting_options.h"
 #include "settings/setting_rows.h"
 #include "settings/settings_store.h"
@@ -123,7 +122,6 @@ TEST(SettingTexts, RowsKeepTheirStoredNamesDefaultsRangesAndSheetControls) {
 // save writes every value under the name it always had.
 TEST(SettingTexts, SaveWritesEachValueUnderItsCapturedName) {
     ClearSettingsStore();
-    cdDrive = 0;  // a run from a CD stores nothing
     Settings saved{};
     uint32_t distinct = 1000;
     for (const SettingRow& row : SettingRows()) {

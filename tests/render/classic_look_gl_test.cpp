@@ -25,7 +25,6 @@
 #include "render/scene.h"
 #include "render/scene_views.h"
 #include "settings/default_settings.h"
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 #include "support/scene_in_window.h"
@@ -112,7 +111,6 @@ protected:
         }
         settings.enhancedlook = 0;
         DeriveBodyCounts(settings);
-        cdDrive = 'D';  // no update check from a test
         Start();
     }
 
@@ -127,7 +125,6 @@ protected:
     void TearDown() override {
         if (started_) StopScene(*window_);
         window_.reset();
-        cdDrive = 0;
         unsetenv("ORVANE_TOUR_SEED");
     }
 

@@ -29,7 +29,6 @@
 #include "render/scene.h"
 #include "render/scene_views.h"
 #include "settings/default_settings.h"
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 #include "support/scene_in_window.h"
@@ -79,7 +78,6 @@ protected:
         settings.showlegend = 1;
         settings.drawmoons = 1;
         settings.clockhands = 1;
-        cdDrive = 'D';  // no update check from a test
         clocks = SimulationClocks{};
         SetUtcClock([] { return int64_t{1700000000}; });  // 2023-11-14, for real time
         window_.overlay.now = FixedNow;
@@ -96,7 +94,6 @@ protected:
     void TearDown() override {
         if (started_) StopScene(window_);
         SetUtcClock(nullptr);
-        cdDrive = 0;
     }
 
     static bool WaitFor(const std::function<bool()>& condition) {

@@ -24,7 +24,6 @@
 #include "render/scene.h"
 #include "render/scene_views.h"
 #include "settings/default_settings.h"
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 #include "support/scene_in_window.h"
@@ -105,7 +104,6 @@ protected:
         settings.drawmoons = 1;
         settings.drawasteroidorbits = settings.drawcometorbits = 1;
         DeriveBodyCounts(settings);
-        cdDrive = 'D';  // no update check from a test
         clocks = SimulationClocks{};
         StartSceneInWindow(window_, kWidth, kHeight);
         started_ = true;
@@ -120,7 +118,6 @@ protected:
 
     void TearDown() override {
         if (started_) StopScene(window_);
-        cdDrive = 0;
     }
 
     // The stepped world from the place, its orbit lines drawn one way or the other.

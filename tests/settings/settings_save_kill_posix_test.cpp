@@ -19,7 +19,6 @@
 #include <string>
 #include <thread>
 
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
@@ -77,7 +76,6 @@ void SaveInChild(const Settings& record, std::chrono::microseconds delay) {
 
 TEST(SettingsSave, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     ClearSettingsStore();
-    cdDrive = 0;
     const Settings first = RecordWith(false);
     const Settings second = RecordWith(true);
     WriteSettings(second);

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "settings/run_flags.h"
 #include "settings/setting_rows.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -315,7 +314,6 @@ TEST(SettingsFile, PartialFilesAndLinesOrvaneDoesNotKnow) {
         {"empty value takes the default", "polysides=\n", "polysides", 32, nullptr},
         {"flag off is read as off", "solids=0\n", "solids", 0, "solids=0"},
     };
-    cdDrive = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ClearSettingsStore();

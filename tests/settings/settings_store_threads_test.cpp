@@ -5,7 +5,6 @@
 
 #include <thread>
 
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
@@ -15,7 +14,6 @@ namespace {
 
 TEST(SettingsStoreThreads, SavesAndSingleWritesFromAnotherThreadAllArrive) {
     ClearSettingsStore();
-    cdDrive = 0;
     Settings record{};
     ReadSettings(record);
     record.cameraadvance = 42;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "settings/run_flags.h"
 #include "settings/setting_rows.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -19,7 +18,6 @@ class SettingsTest : public testing::Test {
 protected:
     void SetUp() override {
         ClearSettingsStore();
-        cdDrive = 0;
     }
 };
 
@@ -97,15 +95,13 @@ TEST_F(SettingsTest, SignedFieldsAreReadAsSigned) {
 }
 
 TEST_F(SettingsTest, CdDriveWritesNothing) {
-    cdDrive = 'D';
     Settings s{};
-    ReadSettings(s);
+    ReadSettings(s, 'D');
     const std::string sep(1, PathSeparator());
     EXPECT_EQ(std::string(s.texturedir), "D:" + sep + "data" + sep + "bmp");
     EXPECT_EQ(std::string(s.helpfile), "D:" + sep + "help" + sep + "index.html");
-    WriteSettings(s);
+    WriteSettings(s, 'D');
     EXPECT_EQ(ReadSettingDword("legendsize"), 0u);
-    cdDrive = 0;
 }
 
 TEST(DeriveBodyCounts, CountsFollowScale) {

@@ -20,7 +20,6 @@
 #include "host/loader_thread.h"
 #include "render/overlay.h"
 #include "render/scene.h"
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
@@ -57,7 +56,6 @@ class StoredValueLimits : public testing::TestWithParam<const SettingRow*> {};
 TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
     OffscreenGl gl(96, 64);
     ASSERT_TRUE(gl.ok()) << gl.error();
-    cdDrive = 0;
     ScratchDir data;
     WriteShortCatalogue(data, "star.dat", 4, 2000);
     WriteShortCatalogue(data, "Comet.dat", 8, 30);

@@ -9,7 +9,6 @@
 #include "host/multisample_format_win32.h"
 #include "host/render_window_win32.h"
 #include "render/map_filters.h"
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
@@ -47,19 +46,18 @@ TEST(GetCDDrive, OnlyACdRomDriveCounts) {
 TEST(GetCDDrive, CdDriveGivesPathsOnItAndStoresNothing) {
     ClearSettingsStore();
     answeredType = DRIVE_CDROM;
-    cdDrive = GetCDDrive(FakeDriveType);
+    const char cdDrive = GetCDDrive(FakeDriveType);
     ASSERT_NE(cdDrive, 0);
     const std::string drive(1, cdDrive);
 
     Settings s{};
-    ReadSettings(s);
+    ReadSettings(s, cdDrive);
     EXPECT_EQ(std::string(s.texturedir), drive + ":\\data\\bmp");
     EXPECT_EQ(std::string(s.helpfile), drive + ":\\help\\index.html");
-    WriteSettings(s);
+    WriteSettings(s, cdDrive);
     char buffer[256] = "";
     EXPECT_FALSE(ReadSettingString("texturedir", buffer, sizeof buffer)) << "nothing is written from a CD";
     EXPECT_EQ(ReadSettingDword("legendsize"), 0u);
-    cdDrive = 0;
 }
 
 TEST(PixelFormat, GenericFormatIsAcceleratedOnlyWithTheAcceleratedFlag) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -13,7 +14,6 @@
 
 #include "bodies/loader_flags.h"
 #include "host/settings_sheet_win32.h"
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "support/isolated_store.h"
@@ -75,7 +75,7 @@ protected:
         run_.steps = std::move(steps);
         run_.next = 0;
         const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunNextStep);
-        const SettingsSheetHooks counting{CountingStore, CountingReinit};
+        const SettingsSheetHooks counting{CountingStore, CountingReinit, &settingsChanged_};
         const INT_PTR result =
             fromStore ? ShowStoredSettingsSheet(nullptr, counting) : ShowSettingsSheet(nullptr, counting);
         KillTimer(nullptr, timer);
@@ -84,6 +84,7 @@ protected:
     }
 
     SheetRun run_;
+    std::atomic<bool> settingsChanged_{false};
 };
 
 HWND CurrentPage(HWND sheet) { return PropSheet_GetCurrentPageHwnd(sheet); }
@@ -137,11 +138,10 @@ TEST_F(SettingsSheet, OkAfterEveryPageKeepsEverySettingAndStoresOncePerPage) {
     std::vector<Step> steps;
     for (int i = 1; i < kSettingsPageCount; ++i) steps.push_back(SelectPage(i));
     steps.push_back(Press(PSBTN_OK));
-    settingsChanged.store(false);
     Show(steps);
     EXPECT_EQ(run_.stores, kSettingsPageCount);
     EXPECT_EQ(run_.reinits, kSettingsPageCount);
-    EXPECT_TRUE(settingsChanged.load());
+    EXPECT_TRUE(settingsChanged_.load());
     EXPECT_EQ(std::memcmp(&before, &settings, sizeof settings), 0) << "a page changed a setting it only showed";
     char stored[kSettingsPathSize] = "";
     ReadSettingString("texturedir", stored, sizeof stored);

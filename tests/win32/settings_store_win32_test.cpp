@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "settings/settings_store_win32.h"
@@ -120,7 +119,6 @@ class InstallDirectoryTest : public testing::Test {
 protected:
     void SetUp() override {
         ClearSettingsStore();
-        cdDrive = 0;
     }
     void TearDown() override {
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, kInstallKeyPath);
