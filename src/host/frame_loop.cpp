@@ -20,33 +20,35 @@ RenderWindowState renderWindow;
 
 void StartScene() {
     scene.hwAccelerated = renderWindow.hwAccelerated != 0;
-    InitScene(renderWindow.views);
+    InitScene(renderWindow.world, renderWindow.views);
     InitOverlay(renderWindow.overlay);
-    StartLoaderThread();
+    StartLoaderThread(renderWindow.world);
 }
 
 void ReinitScene() {
     // Stopped before the table is rebuilt: the loaded comets and asteroids are
     // then moved to the new layout while no loader touches them.
     StopLoaderThread();
-    RebuildScene(renderWindow.views, keyboard);
-    RelayCatalogues(CurrentCatalogueInputs());
-    StartLoaderThread();
+    World& world = renderWindow.world;
+    RebuildScene(world, renderWindow.views, keyboard);
+    RelayCatalogues(world.catalogues, CurrentCatalogueInputs(world.solarSystem, settings));
+    StartLoaderThread(world);
 }
 
 void StopScene() {
-    Shutdown3D();
+    Shutdown3D(renderWindow.world);
     ShutdownOverlay(renderWindow.overlay);
     WaitForLoaderThread();
 }
 
 bool PresentNextFrame(FrameHost& host) {
     if (!host.WaitForNextFrame()) return false;
-    StepScene(renderWindow.views, keyboard);
+    World& world = renderWindow.world;
+    StepScene(world, renderWindow.views, keyboard);
     host.FrameStepped();
-    DrawViews(renderWindow.views, kPointBodyDiameter);
-    EndFrameInstant();
-    DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
+    DrawViews(world, renderWindow.views, kPointBodyDiameter);
+    EndFrameInstant(world);
+    DrawOverlay(renderWindow.overlay, world.solarSystem, settings, PrimaryView(renderWindow.views, world.solarSystem));
     glFlush();
     host.Present();
     if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -55,9 +57,9 @@ bool PresentNextFrame(FrameHost& host) {
 
 void ResizeScene(int width, int height) {
     if (height == 0) height = 1;
-    SetViewport(renderWindow.views, width, height);
+    SetViewport(renderWindow.world, renderWindow.views, width, height);
     // The legend and the status line sit in the primary monitor's view.
-    const ViewRect& primary = PrimaryView(renderWindow.views).rect;
+    const ViewRect& primary = PrimaryView(renderWindow.views, renderWindow.world.solarSystem).rect;
     ResizeOverlay(renderWindow.overlay, primary.width, primary.height, renderWindow.maxHeight);
 }
 
@@ -76,7 +78,7 @@ void OnWindowResized(int width, int height) {
 
 void OnWindowIconified(bool iconic) { renderWindow.iconic = iconic; }
 
-bool OnKey(int virtualKey) { return HandleKeyDown(virtualKey); }
+bool OnKey(int virtualKey) { return HandleKeyDown(renderWindow.world, virtualKey); }
 
 void OnMonitorsChanged(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop) {
     SetMonitors(renderWindow.views, monitors, windowLeft, windowTop);

@@ -4,6 +4,7 @@
 
 #include "render/overlay.h"
 #include "render/scene_views.h"
+#include "render/world.h"
 
 struct RenderWindowState {
     int clientWidth = 0;
@@ -13,6 +14,10 @@ struct RenderWindowState {
     bool smallWindow = false;  // created under 200 pixels wide (the saver's preview)
     int hwAccelerated = 0;
     bool iconic = false;
+    // What the window's frames step and draw: the bodies, clocks, catalogues
+    // and textures. The catalogue loader fills it while the scene runs
+    // (StartScene to StopScene).
+    World world;
     // The views the window's frames draw, and their cameras.
     SceneViews views;
     // The legend and the status line drawn over the primary view.

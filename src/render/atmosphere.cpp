@@ -123,10 +123,9 @@ void DrawLimbGlowAround(const AtmosphereLook& look, const double centre[3], doub
 
 }  // namespace
 
-void DrawLimbGlow(int index, double pixelsPerUnit) {
+void DrawLimbGlow(const Planet& body, int index, double pixelsPerUnit) {
     const AtmosphereLook look = AtmosphereOf(index);
     if (!(look.thickness > 0)) return;
-    const Planet& body = solarSystem.bodies[index];
     double centre[3];
     ToEye(atmospheres.camera, body.posX, body.posY, body.posZ, centre);
     DrawLimbGlowAround(look, centre, body.displayRadius, pixelsPerUnit);

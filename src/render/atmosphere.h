@@ -30,7 +30,7 @@ void NoteCameraForAtmospheres();
 // The glow around body `index` (its centre at posX, posY, posZ), drawn after
 // the body's sphere with the modelview in the body's frame; `pixelsPerUnit`
 // as for the Sun's glow.
-void DrawLimbGlow(int index, double pixelsPerUnit);
+void DrawLimbGlow(const Planet& body, int index, double pixelsPerUnit);
 // The glow around a moon, drawn after its sphere with the modelview's origin
 // at its centre.
 void DrawMoonLimbGlow(const Satellite& moon, double pixelsPerUnit);

@@ -14,7 +14,6 @@
 #include "camera/camera.h"
 #include "gl.h"
 #include "orbit/body_table.h"
-#include "orbit/clocks.h"
 #include "render/body_points.h"
 #include "render/catalogue_draw.h"
 #include "render/comet_tail_feedback.h"
@@ -36,9 +35,8 @@ void FaceViewer(const CameraState& c) {
     glRotatef(-c.cameraPitch, 1, 0, 0);
 }
 
-void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, std::vector<PlacedComet>& placed) {
+void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, double marsOrbit, std::vector<PlacedComet>& placed) {
     placed.clear();
-    const double marsOrbit = solarSystem.bodies[kMars].orbitRadius;
     Comet* comet = list;
     for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
         if (!comet->pointsReady.load(std::memory_order_acquire)) continue;
@@ -62,11 +60,11 @@ void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& 
         if (s.clockhands) d.orbits.AddClockHand(p.position, rgba);
     }
     d.orbits.End();
-    frameCounts.orbitLines += d.orbits.Orbits();
+    scene.frameCounts.orbitLines += d.orbits.Orbits();
     glDepthMask(GL_TRUE);
 }
 
-void DrawCometTail(const Comet& comet, const CameraState& c, const double position[3], const double tail[3],
+void DrawCometTail(GLuint tailTexture, const Comet& comet, const CameraState& c, const double position[3], const double tail[3],
                    double length, double grey) {
     float feedback[kTailFeedbackSize];
     const int written = ProjectCometTail(c, position, tail, length, feedback, kTailFeedbackSize);
@@ -74,12 +72,12 @@ void DrawCometTail(const Comet& comet, const CameraState& c, const double positi
     // A negative count means the buffer overflowed: nothing usable in it.
     const CometTailScreen screen = ScanCometTail(feedback, written > 0 ? written : 0, length);
     if (!(screen.length > 0)) return;
-    ++frameCounts.cometTails;
+    ++scene.frameCounts.cometTails;
 
     glPushMatrix();
     glTranslated(position[0], position[1], position[2]);
     FaceViewer(c);
-    glBindTexture(GL_TEXTURE_2D, textureState.CometTailTexture);
+    glBindTexture(GL_TEXTURE_2D, tailTexture);
     const double width = comet.displayRadius * 2.0 * 64.0 / 52.0;
     // A fresh factor each frame makes the tail flicker.
     const double shown = screen.length * CometTailFlicker(std::rand(), RAND_MAX);
@@ -185,15 +183,15 @@ int ProjectCometTail(const CameraState& c, const double head[3], const double ta
 namespace {
 
 // The tail of a comet inside Mars's orbit, pointing away from the Sun.
-void DrawTailOf(const PlacedComet& p, const CameraState& c) {
-    if (textureState.CometTailTexture == 0 || !(p.look.length > 0)) return;
+void DrawTailOf(const TextureState& textures, const PlacedComet& p, const CameraState& c) {
+    if (textures.CometTailTexture == 0 || !(p.look.length > 0)) return;
     const double sun[3] = {0, 0, 0};
     double azimuth, elevation, distance;
     ToSpherical(sun, p.position, azimuth, elevation, distance);
     double tail[3];
     FromSpherical(azimuth, elevation, p.look.length, sun, tail);
     glDisable(GL_LIGHTING);
-    DrawCometTail(*p.record, c, p.position, tail, p.look.length, p.look.grey);
+    DrawCometTail(textures.CometTailTexture, *p.record, c, p.position, tail, p.look.length, p.look.grey);
 }
 
 // Sorts the head into the geometry or point batch by its size on screen; it
@@ -203,7 +201,7 @@ void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scal
     const double radius = p.record->displayRadius;
     const double pixelRadius = PixelRadius(scale, p.position, radius);
     const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
-    ++(asPoint ? frameCounts.cometPoints : frameCounts.cometBodies);
+    ++(asPoint ? scene.frameCounts.cometPoints : scene.frameCounts.cometBodies);
     if (!BallMayBeSeen(scale.volume, p.position, radius)) return;
     const uint8_t grey = static_cast<uint8_t>(std::lround(std::min(std::max(p.look.grey, 0.0), 1.0) * 255));
     if (asPoint) {
@@ -219,11 +217,11 @@ void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scal
 }
 
 // The heads of a pixel or more: unlit, opaque, in the comet texture.
-void DrawHeads(SmallBodyBatch& headBatch) {
+void DrawHeads(GLuint headTexture, SmallBodyBatch& headBatch) {
     glDisable(GL_LIGHTING);
-    if (textureState.CometTexture != 0) {
+    if (headTexture != 0) {
         glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, textureState.CometTexture);
+        glBindTexture(GL_TEXTURE_2D, headTexture);
     } else {
         glDisable(GL_TEXTURE_2D);
     }
@@ -232,12 +230,12 @@ void DrawHeads(SmallBodyBatch& headBatch) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     headBatch.End();
-    frameCounts.cometBodiesSent += headBatch.Bodies();
+    scene.frameCounts.cometBodiesSent += headBatch.Bodies();
 }
 
 }  // namespace
 
-void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter, CometDrawing& drawing,
+void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter, CometDrawing& drawing,
                 DrawingQueue& queue) {
     if (s.solids) {
         glEnable(GL_LIGHTING);
@@ -250,6 +248,7 @@ void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiamete
         }
     }
     glPushMatrix();
+    const CometState& comets = world.catalogues.comets;
     Comet* list = comets.list.load(std::memory_order_acquire);
     if (list != nullptr && s.solids) {
         const int32_t shown = ShownCount(s.cometcount, s.cometmax, comets.header.count);
@@ -257,20 +256,20 @@ void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiamete
         double viewer[3];
         ViewerPosition(scale, viewer);
         const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-        PlaceShownComets(list, shown, clocks.orbitClock, drawing.placed);
+        PlaceShownComets(list, shown, world.clocks.orbitClock, world.solarSystem.bodies[kMars].orbitRadius, drawing.placed);
         if (s.drawcometorbits && s.orbitbrightness != 0) {
             DrawCometOrbits(s, scale, drawing, queue);
             if (textured) glEnable(GL_TEXTURE_2D);
         }
         // The tails first, then the opaque heads over them, as each comet
         // drew its tail and then its head.
-        for (const PlacedComet& p : drawing.placed) DrawTailOf(p, c);
+        for (const PlacedComet& p : drawing.placed) DrawTailOf(world.textures, p, c);
         drawing.points.Clear();
         drawing.heads.Begin(queue);
         for (const PlacedComet& p : drawing.placed) AddHead(p, c, scale, viewer, pointBodyDiameter, drawing);
-        DrawHeads(drawing.heads);
+        DrawHeads(world.textures.CometTexture, drawing.heads);
         // The heads smaller than a pixel, unlit like the drawn ones.
-        frameCounts.cometPointsSent += drawing.points.Size();
+        scene.frameCounts.cometPointsSent += drawing.points.Size();
         drawing.points.Draw(queue);
         glEnable(GL_LIGHTING);
     }

@@ -57,10 +57,10 @@ void ResizeOverlay(OverlayState& overlay, int32_t width, int32_t height, int32_t
 // The status line and the legend in the corners of `view`, as its camera sees
 // the scene; re-bakes the fonts first when legendsize or the view's display
 // scale changed since they were baked.
-void DrawOverlay(OverlayState& overlay, const Settings& s, const SceneView& view);
+void DrawOverlay(OverlayState& overlay, const SolarSystem& solarSystem, const Settings& s, const SceneView& view);
 void ShutdownOverlay(OverlayState& overlay);
 // The legend of the body camera c visits, seen from c.
-void DrawLegend(const OverlayState& overlay, const CameraState& c);
+void DrawLegend(const OverlayState& overlay, const SolarSystem& solarSystem, const CameraState& c);
 // The legend of body number index seen from cameraDistance; drawn only when
 // approachFactor is close enough to 1.
 void DrawLegendFor(const OverlayState& overlay, const Planet& body, int32_t index, float cameraDistance, float approachFactor);

@@ -3,8 +3,9 @@
 #include "data/solar_system_load.h"
 #include "orbit/body_table.h"
 #include "render/textures.h"
+#include "settings/settings.h"
 
-void InitSolarSystem() {
-    LoadSolarSystem();
-    UseTextureTable(BuildTextureTable(solarSystem.bodies, kBodyCount));
+void InitSolarSystem(World& world) {
+    LoadSolarSystem(world.solarSystem, settings);
+    UseTextureTable(world.textures, BuildTextureTable(world.solarSystem.bodies, kBodyCount));
 }

@@ -80,8 +80,7 @@ void RestoreSceneLight() {
     glLightfv(GL_LIGHT0, GL_SPECULAR, scene.lightSpecular);
 }
 
-void DrawSunGlow(const SceneView& view) {
-    const Planet& sun = solarSystem.bodies[kSun];
+void DrawSunGlow(const SceneView& view, const Planet& sun) {
     GLdouble model[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, model);
     // The Sun's centre in eye space; nothing to draw once it is behind the eye.

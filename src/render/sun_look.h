@@ -22,6 +22,6 @@ void RestoreSceneLight();
 
 // The glow around the Sun for the view, after the opaque bodies (they hide
 // it) and before the translucent rings; the modelview holds the camera transform.
-void DrawSunGlow(const SceneView& view);
+void DrawSunGlow(const SceneView& view, const Planet& sun);
 // With the rendering context current, before it is released.
 void FreeSunGlow();

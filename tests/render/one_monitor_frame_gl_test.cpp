@@ -32,6 +32,7 @@
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
+#include "support/scene_in_window.h"
 
 namespace {
 
@@ -79,9 +80,8 @@ protected:
         settings.drawmoons = 1;
         settings.clockhands = 1;
         cdDrive = 'D';  // no update check from a test
-        clocks = SimulationClocks{};
-        SetUtcClock([] { return int64_t{1700000000}; });  // 2023-11-14, for real time
-        renderWindow = RenderWindowState{};
+        RenewRenderWindow();
+        renderWindow.world.clocks.utcClock = [] { return int64_t{1700000000}; };  // 2023-11-14, for real time
         renderWindow.overlay.now = FixedNow;
         renderWindow.maxHeight = kHeight;
 
@@ -89,7 +89,7 @@ protected:
         StartScene();
         started_ = true;
         OnWindowResized(kWidth, kHeight);
-        ASSERT_TRUE(WaitFor(CatalogueOrbitsReady)) << "the catalogues were not ready within 60 s";
+        ASSERT_TRUE(WaitFor([] { return CatalogueOrbitsReady(renderWindow.world.catalogues); })) << "the catalogues were not ready within 60 s";
         // Every map is loaded, one per frame, before any frame is compared.
         for (int frame = 0; frame < 60; ++frame) Step();
         // The first drawing starts from InitScene's OpenGL state; every later
@@ -99,7 +99,6 @@ protected:
 
     void TearDown() override {
         if (started_) StopScene();
-        SetUtcClock(nullptr);
         cdDrive = 0;
     }
 
@@ -112,9 +111,9 @@ protected:
     }
 
     static void Step() {
-        StepFrame(renderWindow.views, KeyboardState{});
-        ApplyStepToGl(settings);
-        if (!settings.paused) AdvanceClocks(settings);
+        StepFrame(renderWindow.world, renderWindow.views, KeyboardState{});
+        ApplyStepToGl(renderWindow.world, settings);
+        if (!settings.paused) AdvanceClocks(renderWindow.world.clocks, settings);
     }
 
     // The stepped world drawn through `layout`, as DrawFrame draws it after its
@@ -128,9 +127,9 @@ protected:
         renderWindow.overlay.frameCounter = 0;
         std::snprintf(renderWindow.overlay.statusText, sizeof renderWindow.overlay.statusText, "%s", "30.0 fps");
         ClearFrame();
-        for (const SceneView& view : renderWindow.views.views) RenderView(view);
+        for (const SceneView& view : renderWindow.views.views) RenderView(renderWindow.world, view);
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
-        DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
+        DrawOverlay(renderWindow.overlay, renderWindow.world.solarSystem, settings, PrimaryView(renderWindow.views, renderWindow.world.solarSystem));
         return gl.ReadPixels();
     }
 
@@ -160,8 +159,8 @@ protected:
     std::vector<Pixel> CompareFrames(int frames, const std::function<void()>& afterStep = [] {}) {
         std::vector<Pixel> whole;
         for (int frame = 0; frame < frames; ++frame) {
-            StepFrame(renderWindow.views, KeyboardState{});
-            ApplyStepToGl(settings);
+            StepFrame(renderWindow.world, renderWindow.views, KeyboardState{});
+            ApplyStepToGl(renderWindow.world, settings);
             afterStep();
             whole = Draw(kWholeWindow);
             for (const Layout& layout : kOneMonitorLayouts) {
@@ -172,7 +171,7 @@ protected:
                 }
                 EXPECT_EQ(differing, 0) << layout.name << ", frame " << frame;
             }
-            if (!settings.paused) AdvanceClocks(settings);
+            if (!settings.paused) AdvanceClocks(renderWindow.world.clocks, settings);
         }
         return whole;
     }

@@ -107,16 +107,16 @@ protected:
         settings.drawasteroidorbits = settings.drawcometorbits = 1;
         DeriveBodyCounts(settings);
         cdDrive = 'D';  // no update check from a test
-        clocks = SimulationClocks{};
+        renderWindow.world.clocks = SimulationClocks{};
         StartSceneInWindow(kWidth, kHeight);
         started_ = true;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!CatalogueOrbitsReady() && std::chrono::steady_clock::now() < deadline) {
+        while (!CatalogueOrbitsReady(renderWindow.world.catalogues) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        ASSERT_TRUE(CatalogueOrbitsReady()) << "the catalogues were not ready within 120 s";
+        ASSERT_TRUE(CatalogueOrbitsReady(renderWindow.world.catalogues)) << "the catalogues were not ready within 120 s";
         // Every map is loaded, one per frame, before any frame is compared.
-        for (int frame = 0; frame < 60; ++frame) StepFrame(renderWindow.views, KeyboardState{});
+        for (int frame = 0; frame < 60; ++frame) StepFrame(renderWindow.world, renderWindow.views, KeyboardState{});
     }
 
     void TearDown() override {
@@ -130,14 +130,14 @@ protected:
         camera.targetBody = 0;  // the Sun: the scene is not shifted
         camera.approachFactor = 0;
         camera.cameraDistance =
-            static_cast<float>(solarSystem.bodies[place.body].orbitRadius * place.share);
+            static_cast<float>(renderWindow.world.solarSystem.bodies[place.body].orbitRadius * place.share);
         camera.cameraPitch = place.pitch;
         camera.cameraYaw = place.yaw;
         camera.dblCameraXDiff = camera.dblCameraYDiff = camera.dblCameraZDiff = 0;
         scene.orbitLinesInLayer = inLayer;
         std::srand(7);  // the comet tails flicker alike
         ClearFrame();
-        for (const SceneView& view : renderWindow.views.views) RenderView(view);
+        for (const SceneView& view : renderWindow.views.views) RenderView(renderWindow.world, view);
         return gl.ReadPixels();
     }
 
@@ -146,7 +146,7 @@ private:
 };
 
 TEST_F(OrbitLineLayerFrame, LooksAsTheLinesDrawnOneByOne) {
-    StepFrame(renderWindow.views, KeyboardState{});
+    StepFrame(renderWindow.world, renderWindow.views, KeyboardState{});
     for (const Place& place : kPlaces) {
         const std::vector<Pixel> exact = Draw(place, false);
         const std::vector<Pixel> layer = Draw(place, true);

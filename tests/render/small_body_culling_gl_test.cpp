@@ -13,6 +13,7 @@
 #include "gl.h"
 #include "orbit/clocks.h"
 #include "render/catalogue_draw.h"
+#include "render/scene.h"
 #include "render/frame_counts.h"
 #include "render/small_body_batch.h"
 #include "render/textures.h"
@@ -66,6 +67,7 @@ protected:
     AsteroidDrawing asteroidDrawing;
     CometDrawing cometDrawing;
     DrawingQueue queue;
+    World world_;  // no maps: no tails, plain heads
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -89,15 +91,13 @@ protected:
         settings.drawcometorbits = 0;
         settings.asteroidcount = settings.asteroidmax = 1;  // one record shown
         settings.cometcount = settings.cometmax = 1;
-        clocks = SimulationClocks{};
-        textureState = TextureState{};  // no maps: no tails, plain heads
     }
 
     void TearDown() override {
-        asteroids.list.store(nullptr);
-        asteroids.header = CatalogueHeader{};
-        comets.list.store(nullptr);
-        comets.header = CatalogueHeader{};
+        world_.catalogues.asteroids.list.store(nullptr);
+        world_.catalogues.asteroids.header = CatalogueHeader{};
+        world_.catalogues.comets.list.store(nullptr);
+        world_.catalogues.comets.header = CatalogueHeader{};
     }
 
     std::vector<Pixel> DrawAsteroid(const double at[3], float radius) {
@@ -106,12 +106,12 @@ protected:
         record.displayRadius = radius;
         record.shapeX = record.shapeY = record.shapeZ = 100;
         record.red = 200, record.green = 180, record.blue = 150;
-        asteroids.header.count = 1;
-        asteroids.list.store(&record);
+        world_.catalogues.asteroids.header.count = 1;
+        world_.catalogues.asteroids.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        frameCounts = FrameCounts{};
-        DrawAsteroids(settings, kPointBodyDiameter, asteroidDrawing, queue);
-        asteroids.list.store(nullptr);
+        scene.frameCounts = FrameCounts{};
+        DrawAsteroids(settings, world_, kPointBodyDiameter, asteroidDrawing, queue);
+        world_.catalogues.asteroids.list.store(nullptr);
         return gl.ReadPixels();
     }
 
@@ -133,12 +133,12 @@ protected:
         Comet record;
         StandStill(record, at);
         record.displayRadius = radius;
-        comets.header.count = 1;
-        comets.list.store(&record);
+        world_.catalogues.comets.header.count = 1;
+        world_.catalogues.comets.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        frameCounts = FrameCounts{};
-        DrawComets(settings, CameraState{}, kPointBodyDiameter, cometDrawing, queue);
-        comets.list.store(nullptr);
+        scene.frameCounts = FrameCounts{};
+        DrawComets(settings, world_, CameraState{}, kPointBodyDiameter, cometDrawing, queue);
+        world_.catalogues.comets.list.store(nullptr);
         return gl.ReadPixels();
     }
 };
@@ -185,10 +185,10 @@ TEST_F(SmallBodyCullingTest, AsteroidsOutsideTheViewAreCountedButNotSent) {
     for (const Placed& c : Places()) {
         SCOPED_TRACE(c.what);
         const std::vector<Pixel> drawn = DrawAsteroid(c.at, c.radius);
-        EXPECT_EQ(frameCounts.asteroidBodies, c.geometry ? 1 : 0);
-        EXPECT_EQ(frameCounts.asteroidPoints, c.geometry ? 0 : 1);
-        EXPECT_EQ(frameCounts.asteroidBodiesSent, c.geometry && c.sent ? 1 : 0);
-        EXPECT_EQ(frameCounts.asteroidPointsSent, !c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene.frameCounts.asteroidBodies, c.geometry ? 1 : 0);
+        EXPECT_EQ(scene.frameCounts.asteroidPoints, c.geometry ? 0 : 1);
+        EXPECT_EQ(scene.frameCounts.asteroidBodiesSent, c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene.frameCounts.asteroidPointsSent, !c.geometry && c.sent ? 1 : 0);
         if (c.geometry) {
             // Drawn or not, the frame is the one the body sent to GL gives:
             // a body left out could not have lit a pixel.
@@ -209,10 +209,10 @@ TEST_F(SmallBodyCullingTest, CometHeadsOutsideTheViewAreCountedButNotSent) {
     for (const Placed& c : Places()) {
         SCOPED_TRACE(c.what);
         const std::vector<Pixel> drawn = DrawComet(c.at, c.radius);
-        EXPECT_EQ(frameCounts.cometBodies, c.geometry ? 1 : 0);
-        EXPECT_EQ(frameCounts.cometPoints, c.geometry ? 0 : 1);
-        EXPECT_EQ(frameCounts.cometBodiesSent, c.geometry && c.sent ? 1 : 0);
-        EXPECT_EQ(frameCounts.cometPointsSent, !c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene.frameCounts.cometBodies, c.geometry ? 1 : 0);
+        EXPECT_EQ(scene.frameCounts.cometPoints, c.geometry ? 0 : 1);
+        EXPECT_EQ(scene.frameCounts.cometBodiesSent, c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene.frameCounts.cometPointsSent, !c.geometry && c.sent ? 1 : 0);
         EXPECT_EQ(Lit(drawn) > 0, c.lit) << Lit(drawn) << " pixels lit";
     }
 }

@@ -137,6 +137,7 @@ TEST_F(TextGL, FailedLabelLoadsATransparentTexture) {
 class OverlayGL : public TextGL {
 protected:
     SceneViews views_;
+    World world_;  // the bodies, clocks and catalogues the test draws
 
     void SetUp() override {
         TextGL::SetUp();
@@ -153,8 +154,8 @@ protected:
 
 TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
     EXPECT_EQ(overlay.legendHeight, 10);
-    LayOutViewsIfNone(views_);
-    DrawOverlay(overlay, settings, PrimaryView(views_));
+    LayOutViewsIfNone(world_, views_);
+    DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_, world_.solarSystem));
     EXPECT_GT(Brightest(0, kHeight - 10, 80, kHeight), 200);
     EXPECT_EQ(Brightest(0, 0, kWidth, kHeight - 10), 0);
 }
@@ -164,8 +165,8 @@ TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
 // window fits 24 lines of 10 pixels, so a smaller size is the one that shows.)
 TEST_F(OverlayGL, NewLegendSizeTakesEffectAtTheNextFrame) {
     settings.legendsize = 6;
-    LayOutViewsIfNone(views_);
-    DrawOverlay(overlay, settings, PrimaryView(views_));
+    LayOutViewsIfNone(world_, views_);
+    DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_, world_.solarSystem));
     EXPECT_EQ(overlay.legendHeight, 6);
     EXPECT_EQ(overlay.legendLogFont.height, 6);
     EXPECT_EQ(overlay.titleLogFont.height, 12);

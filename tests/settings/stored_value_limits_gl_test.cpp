@@ -83,25 +83,26 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         }
 
         SceneViews views;
+        World world;
         OverlayState overlay;
-        InitScene(views);
-        SetViewport(views, gl.width(), gl.height());
+        InitScene(world, views);
+        SetViewport(world, views, gl.width(), gl.height());
         InitOverlay(overlay);
         ResizeOverlay(overlay, gl.width(), gl.height(), renderWindow.maxHeight);
         // The loader's steps, here on this thread.
-        catalogueLoader.loaderAbort.store(false);
-        catalogueLoader.loaderDone.store(false);
-        const CatalogueInputs inputs = CurrentCatalogueInputs();
-        LoadStarCatalogue(inputs.textureDir);
-        InitComets(inputs, catalogueLoader.loaderAbort);
-        InitAsteroids(inputs, catalogueLoader.loaderAbort);
-        catalogueLoader.loaderDone.store(true);
+        world.catalogues.loaderFlags.loaderAbort.store(false);
+        world.catalogues.loaderFlags.loaderDone.store(false);
+        const CatalogueInputs inputs = CurrentCatalogueInputs(world.solarSystem, settings);
+        LoadStarCatalogue(world.catalogues.starField, inputs.textureDir);
+        InitComets(world.catalogues.comets, inputs, world.catalogues.loaderFlags.loaderAbort);
+        InitAsteroids(world.catalogues.asteroids, inputs, world.catalogues.loaderFlags.loaderAbort);
+        world.catalogues.loaderFlags.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
-            DrawScene(views, KeyboardState{});
-            DrawOverlay(overlay, settings, PrimaryView(views));
+            DrawScene(world, views, KeyboardState{});
+            DrawOverlay(overlay, world.solarSystem, settings, PrimaryView(views, world.solarSystem));
         }
         ShutdownOverlay(overlay);
-        Shutdown3D();
+        Shutdown3D(world);
     }
 }
 
