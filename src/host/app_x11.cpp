@@ -127,7 +127,7 @@ bool WriteScreenshot(const char* option, const std::string& path) {
 // comet tails' flicker from the same start of the C library's generator.
 bool WriteGeometryScreenshot(const std::string& path) {
     std::srand(1);
-    DrawViews(renderWindow.world, renderWindow.views, 0);
+    DrawViews(renderWindow.world, renderWindow.scene, renderWindow.views, 0);
     DrawOverlay(renderWindow.overlay, renderWindow.world.solarSystem, settings, PrimaryView(renderWindow.views, renderWindow.world.solarSystem));
     glFinish();
     glReadBuffer(GL_BACK);
@@ -286,7 +286,7 @@ int main(int argc, char** argv) {
         }
         if (exit != Exit::Running) break;
         if (!PresentNextFrame(host)) continue;
-        if (host.IsLastFrame() || BenchmarkFramePresented(benchmark, renderWindow.world, scene.frameCounts)) exit = Exit::CloseBox;
+        if (host.IsLastFrame() || BenchmarkFramePresented(benchmark, renderWindow.world, renderWindow.scene.frameCounts)) exit = Exit::CloseBox;
     }
 
     const bool saved = exit != Exit::Quit || SaveSettings(options);

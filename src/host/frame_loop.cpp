@@ -19,8 +19,8 @@
 RenderWindowState renderWindow;
 
 void StartScene() {
-    scene.hwAccelerated = renderWindow.hwAccelerated != 0;
-    InitScene(renderWindow.world, renderWindow.views);
+    renderWindow.scene.hwAccelerated = renderWindow.hwAccelerated != 0;
+    InitScene(renderWindow.world, renderWindow.scene, renderWindow.views);
     InitOverlay(renderWindow.overlay);
     StartLoaderThread(renderWindow.world);
 }
@@ -30,13 +30,13 @@ void ReinitScene() {
     // then moved to the new layout while no loader touches them.
     StopLoaderThread();
     World& world = renderWindow.world;
-    RebuildScene(world, renderWindow.views, keyboard);
+    RebuildScene(world, renderWindow.scene, renderWindow.views, keyboard);
     RelayCatalogues(world.catalogues, CurrentCatalogueInputs(world.solarSystem, settings));
     StartLoaderThread(world);
 }
 
 void StopScene() {
-    Shutdown3D(renderWindow.world);
+    Shutdown3D(renderWindow.world, renderWindow.scene);
     ShutdownOverlay(renderWindow.overlay);
     WaitForLoaderThread();
 }
@@ -44,9 +44,9 @@ void StopScene() {
 bool PresentNextFrame(FrameHost& host) {
     if (!host.WaitForNextFrame()) return false;
     World& world = renderWindow.world;
-    StepScene(world, renderWindow.views, keyboard);
+    StepScene(world, renderWindow.scene, renderWindow.views, keyboard);
     host.FrameStepped();
-    DrawViews(world, renderWindow.views, kPointBodyDiameter);
+    DrawViews(world, renderWindow.scene, renderWindow.views, kPointBodyDiameter);
     EndFrameInstant(world);
     DrawOverlay(renderWindow.overlay, world.solarSystem, settings, PrimaryView(renderWindow.views, world.solarSystem));
     glFlush();
@@ -57,7 +57,7 @@ bool PresentNextFrame(FrameHost& host) {
 
 void ResizeScene(int width, int height) {
     if (height == 0) height = 1;
-    SetViewport(renderWindow.world, renderWindow.views, width, height);
+    SetViewport(renderWindow.world, renderWindow.scene, renderWindow.views, width, height);
     // The legend and the status line sit in the primary monitor's view.
     const ViewRect& primary = PrimaryView(renderWindow.views, renderWindow.world.solarSystem).rect;
     ResizeOverlay(renderWindow.overlay, primary.width, primary.height, renderWindow.maxHeight);

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "render/overlay.h"
+#include "render/scene.h"
 #include "render/scene_views.h"
 #include "render/world.h"
 
@@ -18,6 +19,8 @@ struct RenderWindowState {
     // and textures. The catalogue loader fills it while the scene runs
     // (StartScene to StopScene).
     World world;
+    // What the drawing keeps between frames in the window's rendering context.
+    SceneState scene;
     // The views the window's frames draw, and their cameras.
     SceneViews views;
     // The legend and the status line drawn over the primary view.

@@ -39,10 +39,10 @@ double LargestRadius(const Asteroid& a) {
     return a.displayRadius * std::max({a.shapeX, a.shapeY, a.shapeZ}) / 100.0;
 }
 
-void GatherOrbitLines(const ScreenScale& scale, uint32_t orbitBrightness, AsteroidDrawing& d, DrawingQueue& queue) {
+void GatherOrbitLines(const ScreenScale& scale, uint32_t orbitBrightness, AsteroidDrawing& d, SceneState& scene) {
     // Depth writes and texturing stay off: with orbit lines shown the bodies
     // are drawn plain and without depth writes.
-    d.orbits.Begin(&queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
+    d.orbits.Begin(&scene.queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(orbitBrightness, 400u) / 400.0 * 255));
     for (const PlacedAsteroid& p : d.placed) {
         const Asteroid& a = *p.record;
@@ -73,11 +73,11 @@ SmallBodyPlacement AsteroidPlacement(const Asteroid& a, int index, const double 
 // is counted as geometry or point, but only those whose bounding sphere
 // reaches into the view are sent to GL: the others could not light a pixel.
 void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double pointBodyDiameter,
-                        AsteroidDrawing& d, DrawingQueue& queue) {
+                        AsteroidDrawing& d, SceneState& scene) {
     double viewer[3];
     ViewerPosition(scale, viewer);
     d.points.Clear();
-    d.bodies.Begin(queue);
+    d.bodies.Begin(scene.queue);
     for (const PlacedAsteroid& p : d.placed) {
         const Asteroid& a = *p.record;
         const double radius = LargestRadius(a);
@@ -95,13 +95,14 @@ void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double p
     scene.frameCounts.asteroidBodiesSent += d.bodies.Bodies();
     scene.frameCounts.asteroidPointsSent += d.points.Size();
     const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-    d.points.Draw(queue);
+    d.points.Draw(scene.queue);
     if (textured) glEnable(GL_TEXTURE_2D);
 }
 
 }  // namespace
 
-void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, AsteroidDrawing& drawing, DrawingQueue& queue) {
+void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, SceneState& scene) {
+    AsteroidDrawing& drawing = scene.catalogues.asteroids;
     if (s.solids) {
         glEnable(GL_LIGHTING);
         const GLfloat noSpecular[4] = {0, 0, 0, 0};
@@ -121,8 +122,8 @@ void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiamet
         const int32_t shown = ShownCount(s.asteroidcount, s.asteroidmax, asteroids.header.count);
         const ScreenScale scale = CurrentScreenScale();
         PlaceShownAsteroids(list, shown, world.clocks.orbitClock, drawing.placed);
-        if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness, drawing, queue);
-        DrawAsteroidBodies(scale, world.clocks.rotationClock, pointBodyDiameter, drawing, queue);
+        if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness, drawing, scene);
+        DrawAsteroidBodies(scale, world.clocks.rotationClock, pointBodyDiameter, drawing, scene);
     }
     glDisable(GL_TEXTURE_2D);
 }

@@ -51,8 +51,8 @@ void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, double mars
 
 // Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
 // clock hand when those are on.
-void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& d, DrawingQueue& queue) {
-    d.orbits.Begin(&queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
+void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& d, SceneState& scene) {
+    d.orbits.Begin(&scene.queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(s.orbitbrightness, 200u) / 200.0 * 255));
     const uint8_t rgba[4] = {128, 128, 128, alpha};
     for (const PlacedComet& p : d.placed) {
@@ -64,7 +64,7 @@ void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& 
     glDepthMask(GL_TRUE);
 }
 
-void DrawCometTail(GLuint tailTexture, const Comet& comet, const CameraState& c, const double position[3], const double tail[3],
+void DrawCometTail(GLuint tailTexture, FrameCounts& counts, const Comet& comet, const CameraState& c, const double position[3], const double tail[3],
                    double length, double grey) {
     float feedback[kTailFeedbackSize];
     const int written = ProjectCometTail(c, position, tail, length, feedback, kTailFeedbackSize);
@@ -72,7 +72,7 @@ void DrawCometTail(GLuint tailTexture, const Comet& comet, const CameraState& c,
     // A negative count means the buffer overflowed: nothing usable in it.
     const CometTailScreen screen = ScanCometTail(feedback, written > 0 ? written : 0, length);
     if (!(screen.length > 0)) return;
-    ++scene.frameCounts.cometTails;
+    ++counts.cometTails;
 
     glPushMatrix();
     glTranslated(position[0], position[1], position[2]);
@@ -183,7 +183,7 @@ int ProjectCometTail(const CameraState& c, const double head[3], const double ta
 namespace {
 
 // The tail of a comet inside Mars's orbit, pointing away from the Sun.
-void DrawTailOf(const TextureState& textures, const PlacedComet& p, const CameraState& c) {
+void DrawTailOf(const TextureState& textures, FrameCounts& counts, const PlacedComet& p, const CameraState& c) {
     if (textures.CometTailTexture == 0 || !(p.look.length > 0)) return;
     const double sun[3] = {0, 0, 0};
     double azimuth, elevation, distance;
@@ -191,17 +191,17 @@ void DrawTailOf(const TextureState& textures, const PlacedComet& p, const Camera
     double tail[3];
     FromSpherical(azimuth, elevation, p.look.length, sun, tail);
     glDisable(GL_LIGHTING);
-    DrawCometTail(textures.CometTailTexture, *p.record, c, p.position, tail, p.look.length, p.look.grey);
+    DrawCometTail(textures.CometTailTexture, counts, *p.record, c, p.position, tail, p.look.length, p.look.grey);
 }
 
 // Sorts the head into the geometry or point batch by its size on screen; it
 // counts as shown either way, and goes to GL only when it reaches into the view.
-void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scale, const double viewer[3],
+void AddHead(FrameCounts& counts, const PlacedComet& p, const CameraState& c, const ScreenScale& scale, const double viewer[3],
              double pointBodyDiameter, CometDrawing& d) {
     const double radius = p.record->displayRadius;
     const double pixelRadius = PixelRadius(scale, p.position, radius);
     const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
-    ++(asPoint ? scene.frameCounts.cometPoints : scene.frameCounts.cometBodies);
+    ++(asPoint ? counts.cometPoints : counts.cometBodies);
     if (!BallMayBeSeen(scale.volume, p.position, radius)) return;
     const uint8_t grey = static_cast<uint8_t>(std::lround(std::min(std::max(p.look.grey, 0.0), 1.0) * 255));
     if (asPoint) {
@@ -217,7 +217,7 @@ void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scal
 }
 
 // The heads of a pixel or more: unlit, opaque, in the comet texture.
-void DrawHeads(GLuint headTexture, SmallBodyBatch& headBatch) {
+void DrawHeads(GLuint headTexture, FrameCounts& counts, SmallBodyBatch& headBatch) {
     glDisable(GL_LIGHTING);
     if (headTexture != 0) {
         glEnable(GL_TEXTURE_2D);
@@ -230,13 +230,13 @@ void DrawHeads(GLuint headTexture, SmallBodyBatch& headBatch) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     headBatch.End();
-    scene.frameCounts.cometBodiesSent += headBatch.Bodies();
+    counts.cometBodiesSent += headBatch.Bodies();
 }
 
 }  // namespace
 
-void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter, CometDrawing& drawing,
-                DrawingQueue& queue) {
+void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter, SceneState& scene) {
+    CometDrawing& drawing = scene.catalogues.comets;
     if (s.solids) {
         glEnable(GL_LIGHTING);
         if (s.textures) {
@@ -258,19 +258,19 @@ void DrawComets(const Settings& s, const World& world, const CameraState& c, dou
         const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
         PlaceShownComets(list, shown, world.clocks.orbitClock, world.solarSystem.bodies[kMars].orbitRadius, drawing.placed);
         if (s.drawcometorbits && s.orbitbrightness != 0) {
-            DrawCometOrbits(s, scale, drawing, queue);
+            DrawCometOrbits(s, scale, drawing, scene);
             if (textured) glEnable(GL_TEXTURE_2D);
         }
         // The tails first, then the opaque heads over them, as each comet
         // drew its tail and then its head.
-        for (const PlacedComet& p : drawing.placed) DrawTailOf(world.textures, p, c);
+        for (const PlacedComet& p : drawing.placed) DrawTailOf(world.textures, scene.frameCounts, p, c);
         drawing.points.Clear();
-        drawing.heads.Begin(queue);
-        for (const PlacedComet& p : drawing.placed) AddHead(p, c, scale, viewer, pointBodyDiameter, drawing);
-        DrawHeads(world.textures.CometTexture, drawing.heads);
+        drawing.heads.Begin(scene.queue);
+        for (const PlacedComet& p : drawing.placed) AddHead(scene.frameCounts, p, c, scale, viewer, pointBodyDiameter, drawing);
+        DrawHeads(world.textures.CometTexture, scene.frameCounts, drawing.heads);
         // The heads smaller than a pixel, unlit like the drawn ones.
         scene.frameCounts.cometPointsSent += drawing.points.Size();
-        drawing.points.Draw(queue);
+        drawing.points.Draw(scene.queue);
         glEnable(GL_LIGHTING);
     }
     glPopMatrix();

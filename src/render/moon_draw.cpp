@@ -93,14 +93,15 @@ void DrawMoon(const Settings& s, const TextureState& textures, const Planet& bod
 
 }  // namespace
 
-void DrawMoons(const Settings& s, const World& world, int bodyIndex, GLUquadric* quadric, SphereLists& spheres, double pixelsPerUnit) {
+void DrawMoons(const Settings& s, const World& world, int bodyIndex, SceneState& scene, double pixelsPerUnit) {
     const Planet& body = world.solarSystem.bodies[bodyIndex];
     double sun[3] = {1, 0, 0};
     if (s.enhancedlook) SunForBody(world, bodyIndex, sun);
     for (int m = 0; m < body.satelliteCount; ++m) {
         const Satellite& moon = body.satellites[m];
         if (!moon.pointsX) continue;
-        DrawMoon(s, world.textures, body, moon, s.enhancedlook ? MoonSunlightNow(moon, body, sun) : 1, quadric, spheres);
+        DrawMoon(s, world.textures, body, moon, s.enhancedlook ? MoonSunlightNow(moon, body, sun) : 1, scene.quadric,
+                 scene.sphereLists);
         if (s.enhancedlook && s.solids) {
             glPushMatrix();
             glTranslatef(moon.posX, moon.posY, moon.posZ);

@@ -73,7 +73,7 @@ void DrawMinorRings(const Settings& s, const World& world) {
     if (framed >= 0) glPopMatrix();
 }
 
-void DrawSaturnRing(const Settings& s, const World& world) {
+void DrawSaturnRing(const Settings& s, const World& world, GLUquadric* quadric) {
     const Planet& saturn = world.solarSystem.bodies[kSaturn];
     const double scale = saturn.displayRadius / kSaturnRadiusKm;
     glPushMatrix();
@@ -91,7 +91,7 @@ void DrawSaturnRing(const Settings& s, const World& world) {
             glColor3f(saturn.red, saturn.green, saturn.blue);
         }
         glDisable(GL_CULL_FACE);
-        gluDisk(scene.quadric, kSaturnRingInnerKm * scale, kSaturnRingOuterKm * scale,
+        gluDisk(quadric, kSaturnRingInnerKm * scale, kSaturnRingOuterKm * scale,
                 2 * static_cast<int>(s.polysides), 2);
         glEnable(GL_CULL_FACE);
         glDisable(GL_TEXTURE_2D);

@@ -1,6 +1,7 @@
 #pragma once
 // Planetary rings, drawn in each planet's tilted and spun equatorial plane.
 #include "orbit/ring_sizes.h"
+#include "gl.h"
 #include "render/world.h"
 #include "settings/settings.h"
 
@@ -8,4 +9,4 @@
 void DrawMinorRings(const Settings& s, const World& world);
 
 // Saturn's ring: a disk in solid mode, its outer circle in wire-frame mode.
-void DrawSaturnRing(const Settings& s, const World& world);
+void DrawSaturnRing(const Settings& s, const World& world, GLUquadric* quadric);

@@ -29,7 +29,6 @@
 #include "render/wire_shapes.h"
 #include "settings/run_flags.h"
 
-SceneState scene;
 
 namespace {
 
@@ -77,7 +76,7 @@ void ApplyCameraTransform(const SolarSystem& solarSystem, const CameraState& c, 
 
 // The view's rectangle of the window, seen through the 45° perspective with
 // the far plane SetViewport worked out.
-void ApplyViewProjection(const ViewRect& rect) {
+void ApplyViewProjection(const SceneState& scene, const ViewRect& rect) {
     const int height = rect.height == 0 ? 1 : rect.height;
     glViewport(rect.x, rect.y, rect.width, height);
     glMatrixMode(GL_PROJECTION);
@@ -107,7 +106,7 @@ void DrawTrailsAndClockHands(const SolarSystem& solarSystem, const Settings& s) 
     if (s.enhancedlook) EndSmoothLines();
 }
 
-void DrawBody(const Settings& s, const World& world, int index, double pixelsPerUnit) {
+void DrawBody(const Settings& s, const World& world, SceneState& scene, int index, double pixelsPerUnit) {
     const Planet& body = world.solarSystem.bodies[index];
     glPushMatrix();
     glTranslatef(body.posX, body.posY, body.posZ);
@@ -132,7 +131,7 @@ void DrawBody(const Settings& s, const World& world, int index, double pixelsPer
         const bool selfLit = index == kSun && s.enhancedlook;
         if (selfLit) LightSunFromWithin();
         scene.sphereLists.Draw(scene.quadric, body.displayRadius, sides);
-        if (selfLit) RestoreSceneLight();
+        if (selfLit) RestoreSceneLight(scene);
         if (index == kEarth && s.enhancedlook && s.textures) {
             DrawEarthClouds(body.displayRadius, sides, world.clocks.orbitClock * 365.25, pixelsPerUnit, scene.quadric,
                             scene.sphereLists);
@@ -149,7 +148,7 @@ void DrawBody(const Settings& s, const World& world, int index, double pixelsPer
 
     if (s.drawmoons) {
         if (s.textures && texture != 0) glEnable(GL_TEXTURE_2D);
-        DrawMoons(s, world, index, scene.quadric, scene.sphereLists, pixelsPerUnit);
+        DrawMoons(s, world, index, scene, pixelsPerUnit);
     }
     if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, world, index, pixelsPerUnit);
 
@@ -163,7 +162,7 @@ void DrawBody(const Settings& s, const World& world, int index, double pixelsPer
 
 // Steps the tour of every view's camera, noting whether a tour starts anew
 // (it takes the light settings).
-void StepCameras(const SolarSystem& solarSystem, const Settings& s, const KeyboardState& keys,
+void StepCameras(const SolarSystem& solarSystem, SceneState& scene, const Settings& s, const KeyboardState& keys,
                  const std::vector<CameraState*>& cameras) {
     bool newTour = false;
     for (const CameraState* c : cameras) newTour = newTour || c->retargetInit;
@@ -184,7 +183,7 @@ void RotateToPole(int index, double orbitClock) {
     glMultMatrixd(frame);
 }
 
-void InitScene(World& world, SceneViews& views) {
+void InitScene(World& world, SceneState& scene, SceneViews& views) {
     scene.orbitLinesInLayer = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     world.textures.step = 0;
     ForgetMapFilters();
@@ -228,17 +227,17 @@ void InitScene(World& world, SceneViews& views) {
     DebugLog("Camera Inited.\n");
 }
 
-void RebuildScene(World& world, SceneViews& views, const KeyboardState& keys) {
+void RebuildScene(World& world, SceneState& scene, SceneViews& views, const KeyboardState& keys) {
     InitSolarSystem(world);
     PrimaryCamera(views).retargetInit = true;
     AdvanceClocks(world.clocks, settings);  // as at the start
     InitViewCameras(views, world.solarSystem, settings);
     // A new tour applies the light settings before its first update.
-    ApplyLightSettings(settings);
+    ApplyLightSettings(scene, settings);
     for (CameraState* c : ViewCameras(views)) UpdateCamera(*c, world.solarSystem, settings, keys);
 }
 
-void StepFrame(World& world, SceneViews& views, const KeyboardState& keys) {
+void StepFrame(World& world, SceneState& scene, SceneViews& views, const KeyboardState& keys) {
     // Bound once for the whole step.
     const Settings& s = settings;
     const std::vector<CameraState*> cameras = ViewCameras(views);
@@ -249,19 +248,19 @@ void StepFrame(World& world, SceneViews& views, const KeyboardState& keys) {
     SolarSystem& solarSystem = world.solarSystem;
     UpdateBodyPositions(solarSystem, world.clocks, s);
     UpdateMoonPositions(solarSystem, world.clocks, s);
-    StepCameras(solarSystem, s, keys, cameras);
+    StepCameras(solarSystem, scene, s, keys, cameras);
     // After the cameras: the geosynchronous view follows last frame's spin.
     UpdateSpinAngles(solarSystem, world.clocks);
     StepCameraOffsets(solarSystem, s, cameras);
 }
 
-void ApplyStepToGl(World& world, const Settings& s) {
+void ApplyStepToGl(World& world, SceneState& scene, const Settings& s) {
     LoadTexture(world.textures, s);
     ApplyMapFilters(world, s.enhancedlook != 0);
-    if (scene.settingsLights || scene.newTourLights) ApplyLightSettings(s);
+    if (scene.settingsLights || scene.newTourLights) ApplyLightSettings(scene, s);
 }
 
-void ClearFrame() {
+void ClearFrame(SceneState& scene) {
     SetFrameState(settings);
     // Depth is cleared in both modes: a line-only frame tests depth too, and a
     // stale buffer from an earlier solid frame would hide its lines.
@@ -269,7 +268,7 @@ void ClearFrame() {
     scene.queue.Forget();
 }
 
-void RenderView(const World& world, const SceneView& view) {
+void RenderView(const World& world, SceneState& scene, const SceneView& view) {
     // Bound once; everything below reads these and the view.
     const Settings& s = settings;
     const CameraState& c = *view.camera;
@@ -277,14 +276,14 @@ void RenderView(const World& world, const SceneView& view) {
     glLineWidth(ScaledLineWidth(view.displayScale));
     // A new tour's first frame is lit as the light settings leave light 0:
     // from (-150, 150, 150) until the Sun takes over.
-    if (scene.newTourLights) ApplyLights();
-    ApplyViewProjection(view.rect);
+    if (scene.newTourLights) ApplyLights(scene);
+    ApplyViewProjection(scene, view.rect);
 
     // The sky turns with the camera but does not move with it.
     glPushMatrix();
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
-    DrawStars(view, world, scene.catalogues.stars, scene.queue);
+    DrawStars(view, world, scene);
     scene.queue.WaitIfMuchQueued();
     glPopMatrix();
 
@@ -294,19 +293,19 @@ void RenderView(const World& world, const SceneView& view) {
     glEnable(GL_DEPTH_TEST);
     if (s.enhancedlook) NoteCameraForAtmospheres();
     const double pixelsPerUnit = PixelsPerUnit(view.rect);
-    for (int i = 0; i < kBodyCount; ++i) DrawBody(s, world, i, pixelsPerUnit);
+    for (int i = 0; i < kBodyCount; ++i) DrawBody(s, world, scene, i, pixelsPerUnit);
     scene.queue.WaitIfMuchQueued();
 
-    DrawAsteroids(s, world, view.pointBodyDiameter, scene.catalogues.asteroids, scene.queue);
+    DrawAsteroids(s, world, view.pointBodyDiameter, scene);
     scene.queue.WaitIfMuchQueued();
-    DrawComets(s, world, c, view.pointBodyDiameter, scene.catalogues.comets, scene.queue);
+    DrawComets(s, world, c, view.pointBodyDiameter, scene);
     scene.queue.WaitIfMuchQueued();
-    if (s.enhancedlook && s.solids) DrawSunGlow(view, world.solarSystem.bodies[kSun]);
+    if (s.enhancedlook && s.solids) DrawSunGlow(scene, view, world.solarSystem.bodies[kSun]);
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
     if (s.drawminorrings && s.solids) DrawMinorRings(s, world);
-    DrawSaturnRing(s, world);
+    DrawSaturnRing(s, world, scene.quadric);
     if (s.enhancedlook && s.solids) DrawSaturnShadowOnRing(world, pixelsPerUnit);
     glPopMatrix();
 }
@@ -318,17 +317,17 @@ void LayOutViewsIfNone(const World& world, SceneViews& views) {
     LayOutSceneViews(views, world.solarSystem, viewport[2], viewport[3], settings);
 }
 
-void StepScene(World& world, SceneViews& views, const KeyboardState& keys) {
+void StepScene(World& world, SceneState& scene, SceneViews& views, const KeyboardState& keys) {
     LayOutViewsIfNone(world, views);
-    StepFrame(world, views, keys);
-    ApplyStepToGl(world, settings);
+    StepFrame(world, scene, views, keys);
+    ApplyStepToGl(world, scene, settings);
 }
 
-void DrawViews(const World& world, const SceneViews& views, double pointBodyDiameter) {
-    ClearFrame();
+void DrawViews(const World& world, SceneState& scene, const SceneViews& views, double pointBodyDiameter) {
+    ClearFrame(scene);
     for (SceneView view : views.views) {
         view.pointBodyDiameter = pointBodyDiameter;
-        RenderView(world, view);
+        RenderView(world, scene, view);
     }
 }
 
@@ -336,13 +335,13 @@ void EndFrameInstant(World& world) {
     if (!settings.paused) AdvanceClocks(world.clocks, settings);
 }
 
-void DrawScene(World& world, SceneViews& views, const KeyboardState& keys) {
-    StepScene(world, views, keys);
-    DrawViews(world, views, kPointBodyDiameter);
+void DrawScene(World& world, SceneState& scene, SceneViews& views, const KeyboardState& keys) {
+    StepScene(world, scene, views, keys);
+    DrawViews(world, scene, views, kPointBodyDiameter);
     EndFrameInstant(world);
 }
 
-void SetViewport(const World& world, SceneViews& views, int width, int height) {
+void SetViewport(const World& world, SceneState& scene, SceneViews& views, int width, int height) {
     if (height == 0) height = 1;
     scene.aspect = static_cast<double>(width) / height;
     const Planet& pluto = world.solarSystem.bodies[kPluto];
@@ -358,7 +357,7 @@ void SetViewport(const World& world, SceneViews& views, int width, int height) {
     LayOutSceneViews(views, world.solarSystem, width, height, settings);
 }
 
-void Shutdown3D(World& world) {
+void Shutdown3D(World& world, SceneState& scene) {
     DebugLog("Starting to Shutdown3D().\n");
     // Nothing the loader thread can touch is freed before it says it is done.
     LoaderFlags& loaderFlags = world.catalogues.loaderFlags;

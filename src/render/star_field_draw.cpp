@@ -63,7 +63,8 @@ void CallGridLines(double r, CelestialGridList& gridList) {
 // the brightest as spheres, the rest as points, in the celestial frame. Only
 // the spheres and cells of points the view may show are sent to GL.
 void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view,
-                        StarDrawing& drawing, DrawingQueue& queue, bool enhanced, float earthTilt) {
+                        StarDrawing& drawing, DrawingQueue& queue, FrameCounts& counts, bool enhanced,
+                        float earthTilt) {
     const ViewRect& rect = view.rect;
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
@@ -75,15 +76,15 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
     glPopMatrix();
 
     drawing.spheres.Place(catalogue.stars.data(), spheres, sizes);
-    scene.frameCounts.starSpheresSent += drawing.spheres.Draw(queue);
-    scene.frameCounts.starSpheres += spheres;
+    counts.starSpheresSent += drawing.spheres.Draw(queue);
+    counts.starSpheres += spheres;
 
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    scene.frameCounts.starPointsSent +=
+    counts.starPointsSent +=
         drawing.points.Draw(queue, catalogue, spheres, shown, rect.width, rect.height, view.displayScale);
     glPopMatrix();
-    if (shown > spheres) scene.frameCounts.starPoints += shown - spheres;
+    if (shown > spheres) counts.starPoints += shown - spheres;
     glPopMatrix();
 }
 
@@ -110,7 +111,8 @@ StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeig
     return sizes;
 }
 
-void DrawStars(const SceneView& view, const World& world, StarDrawing& drawing, DrawingQueue& queue) {
+void DrawStars(const SceneView& view, const World& world, SceneState& scene) {
+    StarDrawing& drawing = scene.catalogues.stars;
     // Bound once; everything below reads these and the view.
     const Settings& s = settings;
     const float earthTilt = world.solarSystem.bodies[kEarth].tilt;
@@ -125,7 +127,8 @@ void DrawStars(const SceneView& view, const World& world, StarDrawing& drawing, 
     if (catalogue != nullptr) {
         const int32_t records = static_cast<int32_t>(catalogue->stars.size());
         const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, queue, s.enhancedlook != 0, earthTilt);
+        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, scene.queue, scene.frameCounts, s.enhancedlook != 0,
+                           earthTilt);
     }
     glEnable(GL_DEPTH_TEST);
 }

@@ -15,6 +15,7 @@
 #include "bodies/stars.h"
 #include "catalogue_files.h"
 #include "host/loader_thread.h"
+#include "render/scene.h"
 #include "render/world.h"
 #include "settings/run_flags.h"
 #include "settings/default_settings.h"
@@ -73,6 +74,7 @@ protected:
     // the render window's for the frame loop's calls.
     World ownWorld_;
     World* world_ = &ownWorld_;
+    SceneState scene_;  // what the teardown frees beside the catalogues
     World& world() { return *world_; }
 
     // Gives up well inside the test timeout so a stuck loader fails with a message.

@@ -20,7 +20,7 @@ TEST_F(LoaderThread, TeardownMidLoadStopsItEarlyAndFreesOnce) {
     EXPECT_NE(world().catalogues.starField.catalogue.load(), nullptr);
     EXPECT_NE(world().catalogues.comets.list.load(), nullptr);
 
-    Shutdown3D(world());
+    Shutdown3D(world(), scene_);
     WaitForLoaderThread();
     EXPECT_EQ(world().catalogues.starField.catalogue.load(), nullptr);
     EXPECT_EQ(world().catalogues.comets.list.load(), nullptr);
@@ -31,7 +31,7 @@ TEST_F(LoaderThread, TeardownMidLoadStopsItEarlyAndFreesOnce) {
 TEST_F(LoaderThread, ShutdownWhileSamplingWaitsForTheLoader) {
     StartLoaderThread(world());
     ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
-    Shutdown3D(world());  // raises the stop flag itself and frees only after loaderDone
+    Shutdown3D(world(), scene_);  // raises the stop flag itself and frees only after loaderDone
     WaitForLoaderThread();
     EXPECT_EQ(world().catalogues.asteroids.list.load(), nullptr);
 }

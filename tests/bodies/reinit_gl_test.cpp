@@ -15,7 +15,7 @@ TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
     OffscreenGl gl(64, 64);
     ASSERT_TRUE(gl.ok()) << gl.error();
     world_ = &renderWindow.world;  // ReinitScene rebuilds the render window's world
-    InitScene(world(), renderWindow.views);
+    InitScene(world(), renderWindow.scene, renderWindow.views);
     StartLoaderThread(world());
     ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
 
@@ -24,7 +24,7 @@ TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
     EXPECT_TRUE(CatalogueOrbitsReady(world().catalogues));
 
-    Shutdown3D(world());
+    Shutdown3D(world(), renderWindow.scene);
     WaitForLoaderThread();
 }
 

@@ -7,6 +7,7 @@
 #include "orbit/clocks.h"
 #include "orbit/moons.h"
 #include "render/moon_draw.h"
+#include "render/scene.h"
 #include "render/sphere_lists.h"
 #include "render/textures.h"
 #include "render/world.h"
@@ -26,8 +27,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
         settings = DefaultSettings();
-        quadric = gluNewQuadric();
-        gluQuadricTexture(quadric, GL_TRUE);
+        scene_.quadric = gluNewQuadric();
+        gluQuadricTexture(scene_.quadric, GL_TRUE);
         Planet& earth = world_.solarSystem.bodies[kEarth];
         earth.radius = 6000;
         earth.displayRadius = 0.3f;
@@ -53,8 +54,8 @@ protected:
         glEnable(GL_COLOR_MATERIAL);
     }
     void TearDown() override {
-        spheres.Free();  // they belong to this test's context
-        gluDeleteQuadric(quadric);
+        scene_.sphereLists.Free();  // they belong to this test's context
+        gluDeleteQuadric(scene_.quadric);
     }
 
     Satellite& Moon() { return world_.solarSystem.bodies[kEarth].satellites[0]; }
@@ -63,7 +64,7 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         UpdateMoonPositions(world_.solarSystem, world_.clocks, settings);  // the frame's step, then its drawing
         UpdateSpinAngles(world_.solarSystem, world_.clocks);
-        DrawMoons(settings, world_, kEarth, quadric, spheres, kSize / 2.0);
+        DrawMoons(settings, world_, kEarth, scene_, kSize / 2.0);
         const auto pixels = gl.ReadPixels();
         return gl.At(pixels, static_cast<int>((0.45 + 1) / 2 * kSize), kSize / 2);
     }
@@ -81,8 +82,7 @@ protected:
     }
 
     OffscreenGl gl{kSize, kSize};
-    GLUquadric* quadric = nullptr;
-    SphereLists spheres;
+    SceneState scene_;  // the quadric and sphere lists of this test's context, and the counts
     World world_;  // the test's own Earth, its moon and the maps
 };
 

@@ -111,8 +111,8 @@ protected:
     }
 
     static void Step() {
-        StepFrame(renderWindow.world, renderWindow.views, KeyboardState{});
-        ApplyStepToGl(renderWindow.world, settings);
+        StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, KeyboardState{});
+        ApplyStepToGl(renderWindow.world, renderWindow.scene, settings);
         if (!settings.paused) AdvanceClocks(renderWindow.world.clocks, settings);
     }
 
@@ -126,8 +126,8 @@ protected:
         std::srand(7);
         renderWindow.overlay.frameCounter = 0;
         std::snprintf(renderWindow.overlay.statusText, sizeof renderWindow.overlay.statusText, "%s", "30.0 fps");
-        ClearFrame();
-        for (const SceneView& view : renderWindow.views.views) RenderView(renderWindow.world, view);
+        ClearFrame(renderWindow.scene);
+        for (const SceneView& view : renderWindow.views.views) RenderView(renderWindow.world, renderWindow.scene, view);
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
         DrawOverlay(renderWindow.overlay, renderWindow.world.solarSystem, settings, PrimaryView(renderWindow.views, renderWindow.world.solarSystem));
         return gl.ReadPixels();
@@ -147,7 +147,7 @@ protected:
         glMatrixMode(GL_PROJECTION);
         glPushMatrix();
         glLoadIdentity();
-        gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, scene.nearPlane, scene.farPlane);
+        gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, renderWindow.scene.nearPlane, renderWindow.scene.farPlane);
         glGetDoublev(GL_PROJECTION_MATRIX, expected);
         glPopMatrix();
         glMatrixMode(GL_MODELVIEW);
@@ -159,8 +159,8 @@ protected:
     std::vector<Pixel> CompareFrames(int frames, const std::function<void()>& afterStep = [] {}) {
         std::vector<Pixel> whole;
         for (int frame = 0; frame < frames; ++frame) {
-            StepFrame(renderWindow.world, renderWindow.views, KeyboardState{});
-            ApplyStepToGl(renderWindow.world, settings);
+            StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, KeyboardState{});
+            ApplyStepToGl(renderWindow.world, renderWindow.scene, settings);
             afterStep();
             whole = Draw(kWholeWindow);
             for (const Layout& layout : kOneMonitorLayouts) {

@@ -27,6 +27,7 @@ class SceneDrawTest : public testing::Test {
 protected:
     OffscreenGl gl{kSize, kSize};
     SceneViews views_;
+    SceneState scene_;  // the drawing kept between the test's frames
     World world_;  // the bodies, clocks and catalogues the test draws
 
     void SetUp() override {
@@ -45,16 +46,16 @@ protected:
 
     void TearDown() override {
         if (!started_) return;
-        Shutdown3D(world_);
+        Shutdown3D(world_, scene_);
         for (const Planet& body : world_.solarSystem.bodies) EXPECT_FALSE(body.pointsX);
     }
 
     // Sets up the scene and a camera that holds still: outside the tour's
     // windows, with no distance range, it keeps the given view every frame.
     void Start(float distance, float pitch, int target) {
-        InitScene(world_, views_);
+        InitScene(world_, scene_, views_);
         started_ = true;
-        SetViewport(world_, views_, kSize, kSize);
+        SetViewport(world_, scene_, views_, kSize, kSize);
         world_.clocks.orbitClock = 0.3;
         PrimaryCamera(views_).retargetInit = false;
         PrimaryCamera(views_).distancesDirty = false;
@@ -68,7 +69,7 @@ protected:
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene(world_, views_, KeyboardState{});
+        DrawScene(world_, scene_, views_, KeyboardState{});
         return gl.ReadPixels();
     }
 
@@ -119,7 +120,7 @@ TEST_F(SceneDrawTest, ClassicSunInItsLitColourAtItsCentre) {
     settings.planetzoom = 0;
     settings.specularreflectance = 0;  // no white highlight over the centre
     Start(3, 90, kEarth);
-    ApplyLightSettings(settings);
+    ApplyLightSettings(scene_, settings);
     const auto pixels = Frame();
 
     double x, y;
@@ -146,7 +147,7 @@ TEST_F(SceneDrawTest, EnhancedSunShinesByItsOwnLightWithAGlow) {
     settings.ambientlight = settings.diffuselight = 0;  // a scene light that would leave it black
     settings.specularreflectance = 0;
     Start(3, 90, kEarth);
-    ApplyLightSettings(settings);
+    ApplyLightSettings(scene_, settings);
     const auto pixels = Frame();
 
     const Planet& sun = world_.solarSystem.bodies[kSun];

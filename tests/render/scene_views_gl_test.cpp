@@ -43,6 +43,7 @@ class SceneViewsTest : public testing::Test {
 protected:
     OffscreenGl gl{kWidth, kHeight};
     SceneViews views_;
+    SceneState scene_;  // the drawing kept between the test's frames
     World world_;  // the bodies, clocks and catalogues the test draws
     OverlayState overlay;
 
@@ -61,23 +62,23 @@ protected:
         settings.specularreflectance = 0;
         world_.catalogues.loaderFlags.loaderDone.store(true);
         world_.clocks = SimulationClocks{};
-        InitScene(world_, views_);
-        ApplyLightSettings(settings);
+        InitScene(world_, scene_, views_);
+        ApplyLightSettings(scene_, settings);
         world_.clocks.orbitClock = 0.3;
     }
 
     void TearDown() override {
-        Shutdown3D(world_);
+        Shutdown3D(world_, scene_);
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene(world_, views_, KeyboardState{});
+        DrawScene(world_, scene_, views_, KeyboardState{});
         return gl.ReadPixels();
     }
 };
 
 TEST_F(SceneViewsTest, OneMonitorDrawsTheWholeWindowsFrame) {
-    SetViewport(world_, views_, kWidth, kHeight);
+    SetViewport(world_, scene_, views_, kWidth, kHeight);
     HoldCamera(PrimaryCamera(views_), kEarth, 1.5f);
     PrimaryCamera(views_).cameraPitch = 30;
     Frame();  // compared from the second frame on: the first starts from InitScene's GL state
@@ -86,7 +87,7 @@ TEST_F(SceneViewsTest, OneMonitorDrawsTheWholeWindowsFrame) {
     // The same monitor wherever the virtual screen has its origin.
     for (int left : {0, -1280}) {
         SetMonitors(views_, {{left, -200, kWidth, kHeight, true}}, left, -200);
-        SetViewport(world_, views_, kWidth, kHeight);
+        SetViewport(world_, scene_, views_, kWidth, kHeight);
         ASSERT_EQ(views_.views.size(), 1u);
         const std::vector<Pixel> monitor = Frame();
         int differing = 0;
@@ -101,7 +102,7 @@ TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
     settings.enhancedlook = 0;  // the Sun lit by the scene's light, as the colours below assume
     // A 140 x 120 primary and an 100 x 80 secondary to its right, tops aligned.
     SetMonitors(views_, {{0, 0, 140, 120, true}, {140, 0, 100, 80, false}}, 0, 0);
-    SetViewport(world_, views_, kWidth, kHeight);
+    SetViewport(world_, scene_, views_, kWidth, kHeight);
     ASSERT_EQ(views_.views.size(), 2u);
     HoldCamera(PrimaryCamera(views_), kSun, 1.5f);
     HoldCamera(views_.cameras[1], kJupiter, 0.6f);
@@ -128,13 +129,13 @@ TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
 TEST_F(SceneViewsTest, TheStatusLineSitsInThePrimaryMonitorsView) {
     // The primary monitor on the right: its bottom-left corner is at x = 100.
     SetMonitors(views_, {{0, 0, 100, kHeight, false}, {100, 0, 140, kHeight, true}}, 0, 0);
-    SetViewport(world_, views_, kWidth, kHeight);
+    SetViewport(world_, scene_, views_, kWidth, kHeight);
     InitOverlay(overlay);
     const ViewRect& primary = PrimaryView(views_, world_.solarSystem).rect;
     ResizeOverlay(overlay, primary.width, primary.height, kHeight);
     HoldCamera(PrimaryCamera(views_), kSun, 30);  // the Sun small at the centre: the corners stay dark
     HoldCamera(views_.cameras[1], kSun, 30);
-    DrawScene(world_, views_, KeyboardState{});
+    DrawScene(world_, scene_, views_, KeyboardState{});
     std::strcpy(overlay.statusText, "PAUSED");
     DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_, world_.solarSystem));
     const std::vector<Pixel> pixels = gl.ReadPixels();

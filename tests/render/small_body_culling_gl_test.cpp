@@ -13,8 +13,8 @@
 #include "gl.h"
 #include "orbit/clocks.h"
 #include "render/catalogue_draw.h"
-#include "render/scene.h"
 #include "render/frame_counts.h"
+#include "render/scene.h"
 #include "render/small_body_batch.h"
 #include "render/textures.h"
 #include "settings/default_settings.h"
@@ -64,9 +64,7 @@ void StandStill(OrbitBlock& record, const double at[3]) {
 class SmallBodyCullingTest : public testing::Test {
 protected:
     OffscreenGl gl{kWidth, kHeight};
-    AsteroidDrawing asteroidDrawing;
-    CometDrawing cometDrawing;
-    DrawingQueue queue;
+    SceneState scene_;  // the batches, the queue and the counts of this test's drawing
     World world_;  // no maps: no tails, plain heads
 
     void SetUp() override {
@@ -109,8 +107,8 @@ protected:
         world_.catalogues.asteroids.header.count = 1;
         world_.catalogues.asteroids.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        scene.frameCounts = FrameCounts{};
-        DrawAsteroids(settings, world_, kPointBodyDiameter, asteroidDrawing, queue);
+        scene_.frameCounts = FrameCounts{};
+        DrawAsteroids(settings, world_, kPointBodyDiameter, scene_);
         world_.catalogues.asteroids.list.store(nullptr);
         return gl.ReadPixels();
     }
@@ -122,7 +120,7 @@ protected:
         glEnable(GL_LIGHTING);
         const SmallBodyPlacement placement{{at[0], at[1], at[2]}, 0, {1, 1, 1}, {radius, radius, radius}};
         SmallBodyBatch batch;
-        batch.Begin(queue);
+        batch.Begin(scene_.queue);
         batch.Add(placement, 200, 180, 150);
         batch.End();
         glDisable(GL_LIGHTING);
@@ -136,8 +134,8 @@ protected:
         world_.catalogues.comets.header.count = 1;
         world_.catalogues.comets.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        scene.frameCounts = FrameCounts{};
-        DrawComets(settings, world_, CameraState{}, kPointBodyDiameter, cometDrawing, queue);
+        scene_.frameCounts = FrameCounts{};
+        DrawComets(settings, world_, CameraState{}, kPointBodyDiameter, scene_);
         world_.catalogues.comets.list.store(nullptr);
         return gl.ReadPixels();
     }
@@ -185,10 +183,10 @@ TEST_F(SmallBodyCullingTest, AsteroidsOutsideTheViewAreCountedButNotSent) {
     for (const Placed& c : Places()) {
         SCOPED_TRACE(c.what);
         const std::vector<Pixel> drawn = DrawAsteroid(c.at, c.radius);
-        EXPECT_EQ(scene.frameCounts.asteroidBodies, c.geometry ? 1 : 0);
-        EXPECT_EQ(scene.frameCounts.asteroidPoints, c.geometry ? 0 : 1);
-        EXPECT_EQ(scene.frameCounts.asteroidBodiesSent, c.geometry && c.sent ? 1 : 0);
-        EXPECT_EQ(scene.frameCounts.asteroidPointsSent, !c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.asteroidBodies, c.geometry ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.asteroidPoints, c.geometry ? 0 : 1);
+        EXPECT_EQ(scene_.frameCounts.asteroidBodiesSent, c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.asteroidPointsSent, !c.geometry && c.sent ? 1 : 0);
         if (c.geometry) {
             // Drawn or not, the frame is the one the body sent to GL gives:
             // a body left out could not have lit a pixel.
@@ -209,10 +207,10 @@ TEST_F(SmallBodyCullingTest, CometHeadsOutsideTheViewAreCountedButNotSent) {
     for (const Placed& c : Places()) {
         SCOPED_TRACE(c.what);
         const std::vector<Pixel> drawn = DrawComet(c.at, c.radius);
-        EXPECT_EQ(scene.frameCounts.cometBodies, c.geometry ? 1 : 0);
-        EXPECT_EQ(scene.frameCounts.cometPoints, c.geometry ? 0 : 1);
-        EXPECT_EQ(scene.frameCounts.cometBodiesSent, c.geometry && c.sent ? 1 : 0);
-        EXPECT_EQ(scene.frameCounts.cometPointsSent, !c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.cometBodies, c.geometry ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.cometPoints, c.geometry ? 0 : 1);
+        EXPECT_EQ(scene_.frameCounts.cometBodiesSent, c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.cometPointsSent, !c.geometry && c.sent ? 1 : 0);
         EXPECT_EQ(Lit(drawn) > 0, c.lit) << Lit(drawn) << " pixels lit";
     }
 }

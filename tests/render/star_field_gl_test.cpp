@@ -120,8 +120,7 @@ class StarFieldSky : public testing::Test {
 protected:
     static constexpr int kWidth = 512, kHeight = 384;
     OffscreenGl gl{kWidth, kHeight};
-    StarDrawing drawing;
-    DrawingQueue queue;
+    SceneState scene_;  // the star drawing and the queue of this test's context
     World world_;  // Earth's tilt and the star catalogue
 
     void SetUp() override {
@@ -137,7 +136,7 @@ protected:
     }
 
     void TearDown() override {
-        FreeStarDrawing(drawing);
+        FreeStarDrawing(scene_.catalogues.stars);
         ShutdownStars(world_.catalogues.starField);
     }
 
@@ -155,7 +154,7 @@ protected:
         SceneView view;
         view.rect = {0, 0, kWidth, kHeight};
         view.camera = &camera;
-        DrawStars(view, world_, drawing, queue);
+        DrawStars(view, world_, scene_);
         return gl.ReadPixels();
     }
 

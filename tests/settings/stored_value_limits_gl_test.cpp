@@ -83,10 +83,11 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         }
 
         SceneViews views;
+        SceneState scene;
         World world;
         OverlayState overlay;
-        InitScene(world, views);
-        SetViewport(world, views, gl.width(), gl.height());
+        InitScene(world, scene, views);
+        SetViewport(world, scene, views, gl.width(), gl.height());
         InitOverlay(overlay);
         ResizeOverlay(overlay, gl.width(), gl.height(), renderWindow.maxHeight);
         // The loader's steps, here on this thread.
@@ -98,11 +99,11 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         InitAsteroids(world.catalogues.asteroids, inputs, world.catalogues.loaderFlags.loaderAbort);
         world.catalogues.loaderFlags.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
-            DrawScene(world, views, KeyboardState{});
+            DrawScene(world, scene, views, KeyboardState{});
             DrawOverlay(overlay, world.solarSystem, settings, PrimaryView(views, world.solarSystem));
         }
         ShutdownOverlay(overlay);
-        Shutdown3D(world);
+        Shutdown3D(world, scene);
     }
 }
 
