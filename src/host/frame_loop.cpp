@@ -20,8 +20,8 @@ RenderWindowState renderWindow;
 
 void StartScene() {
     renderWindow.scene.hwAccelerated = renderWindow.hwAccelerated != 0;
-    InitScene(renderWindow.world, renderWindow.scene, renderWindow.views);
-    InitOverlay(renderWindow.overlay);
+    InitScene(renderWindow.world, renderWindow.scene, renderWindow.views, settings);
+    InitOverlay(renderWindow.overlay, settings);
     StartLoaderThread(renderWindow.world);
 }
 
@@ -30,7 +30,7 @@ void ReinitScene() {
     // then moved to the new layout while no loader touches them.
     StopLoaderThread();
     World& world = renderWindow.world;
-    RebuildScene(world, renderWindow.scene, renderWindow.views, keyboard);
+    RebuildScene(world, renderWindow.scene, renderWindow.views, settings, keyboard);
     RelayCatalogues(world.catalogues, CurrentCatalogueInputs(world.solarSystem, settings));
     StartLoaderThread(world);
 }
@@ -44,11 +44,11 @@ void StopScene() {
 bool PresentNextFrame(FrameHost& host) {
     if (!host.WaitForNextFrame()) return false;
     World& world = renderWindow.world;
-    StepScene(world, renderWindow.scene, renderWindow.views, keyboard);
+    StepScene(world, renderWindow.scene, renderWindow.views, settings, keyboard);
     host.FrameStepped();
-    DrawViews(world, renderWindow.scene, renderWindow.views, kPointBodyDiameter);
-    EndFrameInstant(world);
-    DrawOverlay(renderWindow.overlay, world.solarSystem, settings, PrimaryView(renderWindow.views, world.solarSystem));
+    DrawViews(world, renderWindow.scene, renderWindow.views, settings, kPointBodyDiameter);
+    EndFrameInstant(world, settings);
+    DrawOverlay(renderWindow.overlay, world.solarSystem, settings, PrimaryView(renderWindow.views));
     glFlush();
     host.Present();
     if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -57,10 +57,10 @@ bool PresentNextFrame(FrameHost& host) {
 
 void ResizeScene(int width, int height) {
     if (height == 0) height = 1;
-    SetViewport(renderWindow.world, renderWindow.scene, renderWindow.views, width, height);
+    SetViewport(renderWindow.world, renderWindow.scene, renderWindow.views, settings, width, height);
     // The legend and the status line sit in the primary monitor's view.
-    const ViewRect& primary = PrimaryView(renderWindow.views, renderWindow.world.solarSystem).rect;
-    ResizeOverlay(renderWindow.overlay, primary.width, primary.height, renderWindow.maxHeight);
+    const ViewRect& primary = PrimaryView(renderWindow.views).rect;
+    ResizeOverlay(renderWindow.overlay, settings, primary.width, primary.height, renderWindow.maxHeight);
 }
 
 void OnWindowCreated(int width, int height) {

@@ -165,7 +165,7 @@ void HandleCommand(HWND page, int id) {
             Enable(page, control::kTextureMaps, IsTicked(page, control::kSolid));
             break;
         case control::kHelp:
-            LaunchHelp();
+            LaunchHelp(settings);
             break;
         default:  // among them "Check for Update", which has no action of its own
             break;

@@ -35,8 +35,9 @@ void DrawLimbGlow(const Planet& body, int index, double pixelsPerUnit);
 // at its centre.
 void DrawMoonLimbGlow(const Satellite& moon, double pixelsPerUnit);
 // In the body's spinning frame, right after the Earth's sphere: its clouds,
-// `days` into the simulation; their sphere from `spheres`, compiled with `quadric`.
+// `days` into the simulation; their sphere from `spheres`, compiled with `quadric`;
+// the map read from textureDir the first time.
 void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
-                     SphereLists& spheres);
+                     SphereLists& spheres, const char* textureDir);
 // With the rendering context current, before it is released.
 void FreeAtmospheres();

@@ -23,7 +23,7 @@ struct StarSizes {
 };
 StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeight);
 
-void DrawStars(const SceneView& view, const World& world, SceneState& scene);
+void DrawStars(const Settings& s, const SceneView& view, const World& world, SceneState& scene);
 // The grid on the star sphere of the given radius, its alpha from the orbit
 // brightness setting.
 void DrawCelestialGrid(float sphereRadius, float earthTilt, unsigned orbitBrightness, CelestialGridList& grid);

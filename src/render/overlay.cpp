@@ -49,19 +49,19 @@ void BakeFontsFor(OverlayState& overlay, uint32_t legendsize, float scale) {
 
 }  // namespace
 
-void InitOverlay(OverlayState& overlay) {
-    overlay.fontsLegendSize = settings.legendsize;
+void InitOverlay(OverlayState& overlay, const Settings& s) {
+    overlay.fontsLegendSize = s.legendsize;
     overlay.fontsScale = 1.0f;  // as baked here; the first frame at another scale bakes again
-    BuildOverlayFonts(overlay, static_cast<int32_t>(settings.legendsize));
+    BuildOverlayFonts(overlay, static_cast<int32_t>(s.legendsize));
     overlay.rateStart = overlay.now();
     overlay.driftStart = overlay.rateStart;
 }
 
-void ResizeOverlay(OverlayState& overlay, int32_t width, int32_t height, int32_t maxHeight) {
+void ResizeOverlay(OverlayState& overlay, const Settings& s, int32_t width, int32_t height, int32_t maxHeight) {
     overlay.overlayWidth = width;
     overlay.overlayHeight = height;
     overlay.overlayMaxHeight = maxHeight;
-    BakeFontsFor(overlay, settings.legendsize, overlay.fontsScale);
+    BakeFontsFor(overlay, s.legendsize, overlay.fontsScale);
 }
 
 void DrawOverlay(OverlayState& overlay, const SolarSystem& solarSystem, const Settings& s, const SceneView& view) {

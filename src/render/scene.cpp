@@ -134,7 +134,7 @@ void DrawBody(const Settings& s, const World& world, SceneState& scene, int inde
         if (selfLit) RestoreSceneLight(scene);
         if (index == kEarth && s.enhancedlook && s.textures) {
             DrawEarthClouds(body.displayRadius, sides, world.clocks.orbitClock * 365.25, pixelsPerUnit, scene.quadric,
-                            scene.sphereLists);
+                            scene.sphereLists, s.texturedir);
         }
         glDisable(GL_TEXTURE_2D);
     } else {
@@ -183,7 +183,7 @@ void RotateToPole(int index, double orbitClock) {
     glMultMatrixd(frame);
 }
 
-void InitScene(World& world, SceneState& scene, SceneViews& views) {
+void InitScene(World& world, SceneState& scene, SceneViews& views, const Settings& s) {
     scene.orbitLinesInLayer = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     world.textures.step = 0;
     ForgetMapFilters();
@@ -219,27 +219,25 @@ void InitScene(World& world, SceneState& scene, SceneViews& views) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 
     DebugLog("Planet TEXs Zeroed.\n");
-    InitSolarSystem(world);
+    InitSolarSystem(world, s);
     DebugLog("Solar System Inited.\n");
     // A start steps the clocks once before its first frame.
-    AdvanceClocks(world.clocks, settings);
-    InitViewCameras(views, world.solarSystem, settings);
+    AdvanceClocks(world.clocks, s);
+    InitViewCameras(views, world.solarSystem, s);
     DebugLog("Camera Inited.\n");
 }
 
-void RebuildScene(World& world, SceneState& scene, SceneViews& views, const KeyboardState& keys) {
-    InitSolarSystem(world);
+void RebuildScene(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys) {
+    InitSolarSystem(world, s);
     PrimaryCamera(views).retargetInit = true;
-    AdvanceClocks(world.clocks, settings);  // as at the start
-    InitViewCameras(views, world.solarSystem, settings);
+    AdvanceClocks(world.clocks, s);  // as at the start
+    InitViewCameras(views, world.solarSystem, s);
     // A new tour applies the light settings before its first update.
-    ApplyLightSettings(scene, settings);
-    for (CameraState* c : ViewCameras(views)) UpdateCamera(*c, world.solarSystem, settings, keys);
+    ApplyLightSettings(scene, s);
+    for (CameraState* c : ViewCameras(views)) UpdateCamera(*c, world.solarSystem, s, keys);
 }
 
-void StepFrame(World& world, SceneState& scene, SceneViews& views, const KeyboardState& keys) {
-    // Bound once for the whole step.
-    const Settings& s = settings;
+void StepFrame(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys) {
     const std::vector<CameraState*> cameras = ViewCameras(views);
     scene.frameCounts = FrameCounts{};
     // The flag is taken here, by the frame that applies it: whoever raised it
@@ -260,17 +258,16 @@ void ApplyStepToGl(World& world, SceneState& scene, const Settings& s) {
     if (scene.settingsLights || scene.newTourLights) ApplyLightSettings(scene, s);
 }
 
-void ClearFrame(SceneState& scene) {
-    SetFrameState(settings);
+void ClearFrame(SceneState& scene, const Settings& s) {
+    SetFrameState(s);
     // Depth is cleared in both modes: a line-only frame tests depth too, and a
     // stale buffer from an earlier solid frame would hide its lines.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene.queue.Forget();
 }
 
-void RenderView(const World& world, SceneState& scene, const SceneView& view) {
-    // Bound once; everything below reads these and the view.
-    const Settings& s = settings;
+void RenderView(const World& world, SceneState& scene, const SceneView& view, const Settings& s) {
+    // Bound once; everything below reads it, the settings and the view.
     const CameraState& c = *view.camera;
     SetFrameState(s);
     glLineWidth(ScaledLineWidth(view.displayScale));
@@ -283,7 +280,7 @@ void RenderView(const World& world, SceneState& scene, const SceneView& view) {
     glPushMatrix();
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
-    DrawStars(view, world, scene);
+    DrawStars(s, view, world, scene);
     scene.queue.WaitIfMuchQueued();
     glPopMatrix();
 
@@ -310,38 +307,39 @@ void RenderView(const World& world, SceneState& scene, const SceneView& view) {
     glPopMatrix();
 }
 
-void LayOutViewsIfNone(const World& world, SceneViews& views) {
+void LayOutViewsIfNone(const World& world, SceneViews& views, const Settings& s) {
     if (!views.views.empty()) return;
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    LayOutSceneViews(views, world.solarSystem, viewport[2], viewport[3], settings);
+    LayOutSceneViews(views, world.solarSystem, viewport[2], viewport[3], s);
 }
 
-void StepScene(World& world, SceneState& scene, SceneViews& views, const KeyboardState& keys) {
-    LayOutViewsIfNone(world, views);
-    StepFrame(world, scene, views, keys);
-    ApplyStepToGl(world, scene, settings);
+void StepScene(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys) {
+    LayOutViewsIfNone(world, views, s);
+    StepFrame(world, scene, views, s, keys);
+    ApplyStepToGl(world, scene, s);
 }
 
-void DrawViews(const World& world, SceneState& scene, const SceneViews& views, double pointBodyDiameter) {
-    ClearFrame(scene);
+void DrawViews(const World& world, SceneState& scene, const SceneViews& views, const Settings& s,
+               double pointBodyDiameter) {
+    ClearFrame(scene, s);
     for (SceneView view : views.views) {
         view.pointBodyDiameter = pointBodyDiameter;
-        RenderView(world, scene, view);
+        RenderView(world, scene, view, s);
     }
 }
 
-void EndFrameInstant(World& world) {
-    if (!settings.paused) AdvanceClocks(world.clocks, settings);
+void EndFrameInstant(World& world, const Settings& s) {
+    if (!s.paused) AdvanceClocks(world.clocks, s);
 }
 
-void DrawScene(World& world, SceneState& scene, SceneViews& views, const KeyboardState& keys) {
-    StepScene(world, scene, views, keys);
-    DrawViews(world, scene, views, kPointBodyDiameter);
-    EndFrameInstant(world);
+void DrawScene(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys) {
+    StepScene(world, scene, views, s, keys);
+    DrawViews(world, scene, views, s, kPointBodyDiameter);
+    EndFrameInstant(world, s);
 }
 
-void SetViewport(const World& world, SceneState& scene, SceneViews& views, int width, int height) {
+void SetViewport(const World& world, SceneState& scene, SceneViews& views, const Settings& s, int width, int height) {
     if (height == 0) height = 1;
     scene.aspect = static_cast<double>(width) / height;
     const Planet& pluto = world.solarSystem.bodies[kPluto];
@@ -354,7 +352,7 @@ void SetViewport(const World& world, SceneState& scene, SceneViews& views, int w
     gluPerspective(45.0, scene.aspect, scene.nearPlane, scene.farPlane);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    LayOutSceneViews(views, world.solarSystem, width, height, settings);
+    LayOutSceneViews(views, world.solarSystem, width, height, s);
 }
 
 void Shutdown3D(World& world, SceneState& scene) {

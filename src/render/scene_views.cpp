@@ -70,7 +70,6 @@ std::vector<CameraState*> ViewCameras(SceneViews& views) {
     return cameras;
 }
 
-const SceneView& PrimaryView(SceneViews& views, const SolarSystem& solarSystem) {
-    if (views.views.empty()) LayOutSceneViews(views, solarSystem, views.window.width, views.window.height, settings);
+const SceneView& PrimaryView(const SceneViews& views) {
     return views.views.front();
 }

@@ -43,8 +43,9 @@ void LayOutSceneViews(SceneViews& views, const SolarSystem& solarSystem, int wid
 void InitViewCameras(SceneViews& views, const SolarSystem& solarSystem, const Settings& s);
 // The primary view's camera, whether or not the views are laid out yet.
 CameraState& PrimaryCamera(SceneViews& views);
-// The view that carries the legend and the status line.
-const SceneView& PrimaryView(SceneViews& views, const SolarSystem& solarSystem);
+// The view that carries the legend and the status line, once the views are
+// laid out (SetViewport, LayOutViewsIfNone in render/scene.h).
+const SceneView& PrimaryView(const SceneViews& views);
 // Every tour's camera, the primary's first, whether or not the views are laid
 // out yet: what one step of the world moves.
 std::vector<CameraState*> ViewCameras(SceneViews& views);

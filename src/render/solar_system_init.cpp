@@ -3,9 +3,8 @@
 #include "data/solar_system_load.h"
 #include "orbit/body_table.h"
 #include "render/textures.h"
-#include "settings/settings.h"
 
-void InitSolarSystem(World& world) {
-    LoadSolarSystem(world.solarSystem, settings);
+void InitSolarSystem(World& world, const Settings& s) {
+    LoadSolarSystem(world.solarSystem, s);
     UseTextureTable(world.textures, BuildTextureTable(world.solarSystem.bodies, kBodyCount));
 }

@@ -63,7 +63,7 @@ void CallGridLines(double r, CelestialGridList& gridList) {
 // the brightest as spheres, the rest as points, in the celestial frame. Only
 // the spheres and cells of points the view may show are sent to GL.
 void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view,
-                        StarDrawing& drawing, DrawingQueue& queue, FrameCounts& counts, bool enhanced,
+                        StarDrawing& drawing, DrawingQueue& queue, FrameCounts& counts, const Settings& s,
                         float earthTilt) {
     const ViewRect& rect = view.rect;
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
@@ -72,7 +72,7 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
     const float glowStrength = SkyGlowStrength(catalogue.glow, shown);
-    if (!enhanced || !DrawMilkyWay(glowStrength)) drawing.glow.Draw(catalogue.glow, glowStrength);
+    if (!s.enhancedlook || !DrawMilkyWay(glowStrength, s.texturedir)) drawing.glow.Draw(catalogue.glow, glowStrength);
     glPopMatrix();
 
     drawing.spheres.Place(catalogue.stars.data(), spheres, sizes);
@@ -111,10 +111,8 @@ StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeig
     return sizes;
 }
 
-void DrawStars(const SceneView& view, const World& world, SceneState& scene) {
+void DrawStars(const Settings& s, const SceneView& view, const World& world, SceneState& scene) {
     StarDrawing& drawing = scene.catalogues.stars;
-    // Bound once; everything below reads these and the view.
-    const Settings& s = settings;
     const float earthTilt = world.solarSystem.bodies[kEarth].tilt;
     const StarSizes sizes = StarSizesFor(view.camera->cameraDistance, view.rect.width, view.rect.height);
 
@@ -127,8 +125,7 @@ void DrawStars(const SceneView& view, const World& world, SceneState& scene) {
     if (catalogue != nullptr) {
         const int32_t records = static_cast<int32_t>(catalogue->stars.size());
         const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, scene.queue, scene.frameCounts, s.enhancedlook != 0,
-                           earthTilt);
+        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, scene.queue, scene.frameCounts, s, earthTilt);
     }
     glEnable(GL_DEPTH_TEST);
 }

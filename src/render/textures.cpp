@@ -81,9 +81,9 @@ GLuint TextureLoad(const std::string& path, bool alpha, GLenum minFilter, GLenum
     return UploadTexture(ReadTextureImage(path.c_str(), alpha), minFilter, magFilter, wrap);
 }
 
-std::string TexturePath(const char* fileName) {
+std::string TexturePath(const char* textureDir, const char* fileName) {
     char path[kTexturePathSize];
-    BuildTexturePath(path, settings.texturedir, PathSeparator(), fileName);
+    BuildTexturePath(path, textureDir, PathSeparator(), fileName);
     return path;
 }
 
@@ -140,13 +140,13 @@ void LoadTexture(TextureState& t, const Settings& settings) {
         DebugLog("LoadTexture '%s'\n", fileName.c_str());
         if (Planet* record = t.table.records[s]) {
             if (!record->name.empty()) DebugLog("    into planet '%s'\n", record->name.c_str());
-            t.recordTextures[s] = TextureLoad(TexturePath(fileName.c_str()), false, minFilter, magFilter, GL_REPEAT);
+            t.recordTextures[s] = TextureLoad(TexturePath(settings.texturedir, fileName.c_str()), false, minFilter, magFilter, GL_REPEAT);
         }
     }
     const int shared = s - kFirstSharedTextureEntry;
     if (shared >= 0 && s < kFirstMoonTextureEntry) {
         const SharedTextureFile& file = kSharedTextureFiles[shared];
-        t.*kSharedTextureFields[shared] = TextureLoad(TexturePath(file.fileName), file.alpha, minFilter, magFilter, GL_REPEAT);
+        t.*kSharedTextureFields[shared] = TextureLoad(TexturePath(settings.texturedir, file.fileName), file.alpha, minFilter, magFilter, GL_REPEAT);
     }
     ++t.step;
 }

@@ -26,8 +26,8 @@ GLuint UploadTexture(const TextureImage& image, GLenum minFilter, GLenum magFilt
 // The same, read from the bitmap at path (see ReadTextureImage).
 GLuint TextureLoad(const std::string& path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap);
 
-// The full path of a texture file in the texturedir setting.
-std::string TexturePath(const char* fileName);
+// The full path of a texture file in the folder of the maps (the texturedir setting).
+std::string TexturePath(const char* textureDir, const char* fileName);
 
 // Loads from this table from now on. The bodies' and the shared textures are
 // kept; the moons are new records, so their old texture objects are given back

@@ -15,7 +15,7 @@ TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
     OffscreenGl gl(64, 64);
     ASSERT_TRUE(gl.ok()) << gl.error();
     world_ = &renderWindow.world;  // ReinitScene rebuilds the render window's world
-    InitScene(world(), renderWindow.scene, renderWindow.views);
+    InitScene(world(), renderWindow.scene, renderWindow.views, settings);
     StartLoaderThread(world());
     ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
 

@@ -97,7 +97,7 @@ TEST_F(KeyboardTest, ThrottleWhenPausedWithoutKeyMotionOrIconic) {
 TEST_F(KeyboardTest, SizeAndSpacingKeysTakeEffectAtOnce) {
     settings.planetsize = 4;
     settings.distortorbits = 0;
-    InitSolarSystem(world_);
+    InitSolarSystem(world_, settings);
     const Planet& pluto = world_.solarSystem.bodies[kPluto];
     const Planet& earth = world_.solarSystem.bodies[kEarth];
     const float linearPluto = pluto.orbitRadius;

@@ -23,7 +23,7 @@ class LoaderAndKeys : public LoaderThread {
 protected:
     void SetUp() override {
         LoaderThread::SetUp();
-        InitSolarSystem(world());
+        InitSolarSystem(world(), settings);
         savedUpdateCheck_ = updateCheck;
         updateChecks = 0;
         // Counts the checks; offline, so nothing is written or started.

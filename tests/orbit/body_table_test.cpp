@@ -38,7 +38,7 @@ TEST(DisplayRadius, WorkedValues) {
 }
 
 TEST_F(BodyTableTest, DisplayRowsInRecordUnits) {
-    InitSolarSystem(world_);
+    InitSolarSystem(world_, settings);
     EXPECT_EQ(Body(0).name, "Sol");
     EXPECT_EQ(Body(9).textureFile, "pluto.bmp");
     EXPECT_FLOAT_EQ(Body(kEarth).distance, 1.0f);
@@ -58,7 +58,7 @@ TEST_F(BodyTableTest, DisplayRowsInRecordUnits) {
 // backwards about theirs. The table keeps the published periods, which give
 // Venus's as negative and Uranus's as positive.
 TEST_F(BodyTableTest, SpinSenseAboutTheDrawnPole) {
-    InitSolarSystem(world_);
+    InitSolarSystem(world_, settings);
     struct Case {
         int body;
         bool retrograde;
@@ -77,7 +77,7 @@ TEST_F(BodyTableTest, SpinSenseAboutTheDrawnPole) {
 }
 
 TEST_F(BodyTableTest, TheSunHasNoOrbit) {
-    InitSolarSystem(world_);
+    InitSolarSystem(world_, settings);
     const Planet& sun = Body(kSun);
     EXPECT_EQ(sun.period, 0);
     EXPECT_FALSE(sun.pointsX);
@@ -104,13 +104,13 @@ TEST_F(BodyTableTest, ExaggeratedEccentricities) {
     };
     for (const Case& c : cases) {
         settings.eccentricity = c.setting;
-        InitSolarSystem(world_);
+        InitSolarSystem(world_, settings);
         EXPECT_NEAR(Body(c.body).eccentricity, c.expected, 5e-5) << c.setting << " body " << c.body;
     }
 }
 
 TEST_F(BodyTableTest, UpdateDisplayRadiiTouchesOnlyTheRadii) {
-    InitSolarSystem(world_);
+    InitSolarSystem(world_, settings);
     const float orbit = Body(kEarth).orbitRadius;
     settings.planetsize = 8;
     UpdateDisplayRadii(world_.solarSystem, settings);

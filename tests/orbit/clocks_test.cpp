@@ -60,7 +60,7 @@ TEST_F(ClockTest, RealTimeCountsFromTheElementEpoch) {
 TEST_F(ClockTest, RealTimeShowsEarthWhereItIs) {
     settings.realtime = 1;
     settings.eccentricity = 0;
-    InitSolarSystem(world_);
+    InitSolarSystem(world_, settings);
     world_.clocks.utcClock = [] { return kUnix2026Dec14; };
     AdvanceClocks(world_.clocks, settings);
     Planet& earth = Body(kEarth);

@@ -31,7 +31,7 @@ protected:
         // An empty folder: the table starts without moons, the test gives them.
         const std::string textureDir = scratch.Path() + PathSeparator() + "bmp";
         UseTextureFolder(textureDir);
-        InitSolarSystem(world_);
+        InitSolarSystem(world_, settings);
     }
     void GiveMoons(int body, std::initializer_list<MoonFacts> moonFacts) {
         Planet& planet = Body(body);
@@ -141,7 +141,7 @@ TEST_F(MoonLayoutTest, InitialisationReadsEveryBodysMoonsAndListsTheirTextures) 
           <Satellite><Name>Deimos</Name><Texture>deimos.bmp</Texture><Radius>6.2</Radius>
             <Orbit><Period>0.0035</Period><SemiMajorAxis>23458</SemiMajorAxis></Orbit></Satellite>
         </Satellites></Planet></SolarSystem>)");
-    InitSolarSystem(world_);
+    InitSolarSystem(world_, settings);
     EXPECT_EQ(Body(kSun).satelliteCount, 0);
     ASSERT_EQ(Body(kEarth).satelliteCount, 1);
     ASSERT_EQ(Body(4).satelliteCount, 2);
@@ -158,7 +158,7 @@ TEST_F(MoonLayoutTest, InitialisationReadsEveryBodysMoonsAndListsTheirTextures) 
 
     // A new initialisation replaces the moons with fresh records.
     Body(kEarth).satellites[0].orbitRadius = -1;
-    InitSolarSystem(world_);
+    InitSolarSystem(world_, settings);
     ASSERT_EQ(Body(kEarth).satelliteCount, 1);
     EXPECT_GT(Body(kEarth).satellites[0].orbitRadius, 0);
 }

@@ -102,7 +102,7 @@ protected:
     void SetUp() override {
         SolarSystemTest::SetUp();
         UseTextureFolder(SourceFile("data/bmp"));
-        InitSolarSystem(world_);
+        InitSolarSystem(world_, settings);
     }
 };
 

@@ -67,12 +67,12 @@ protected:
         settings.realtime = 1;
         settings.eccentricity = 0;
         settings.distortorbits = 0;
-        InitSolarSystem(world_);
+        InitSolarSystem(world_, settings);
     }
     void Relayout(uint32_t eccentricity, uint32_t distortorbits) {
         settings.eccentricity = eccentricity;
         settings.distortorbits = distortorbits;
-        InitSolarSystem(world_);
+        InitSolarSystem(world_, settings);
     }
     Planet* EarthsMoon() {
         Planet& earth = Body(kEarth);
@@ -264,7 +264,7 @@ TEST(PolesTest, PolesPointToThePublishedDirections) {
 // display tilt about the equinox direction x; Polaris through the same turn.
 TEST(PolesTest, EarthsAxisMeetsTheStarFieldsCelestialPole) {
     World world_;
-    InitSolarSystem(world_);
+    InitSolarSystem(world_, settings);
     const double tilt = world_.solarSystem.bodies[kEarth].tilt / kDegrees;
     const double skyPole[3] = {0, std::cos(tilt), -std::sin(tilt)};
     const double polarisDeclination = 89.2641 / kDegrees, polarisRightAscension = 37.9546 / kDegrees;

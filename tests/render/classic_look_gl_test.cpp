@@ -144,7 +144,7 @@ protected:
         std::vector<Pixel> pixels;
         for (int frame = 0; frame < frames; ++frame) {
             std::srand(7);
-            DrawScene(renderWindow.world, renderWindow.scene, renderWindow.views, keyboard);
+            DrawScene(renderWindow.world, renderWindow.scene, renderWindow.views, settings, keyboard);
             if (frame + 1 == frames) pixels = gl.ReadPixels();
         }
         return pixels;

@@ -111,7 +111,7 @@ protected:
     }
 
     static void Step() {
-        StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, KeyboardState{});
+        StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
         ApplyStepToGl(renderWindow.world, renderWindow.scene, settings);
         if (!settings.paused) AdvanceClocks(renderWindow.world.clocks, settings);
     }
@@ -126,10 +126,10 @@ protected:
         std::srand(7);
         renderWindow.overlay.frameCounter = 0;
         std::snprintf(renderWindow.overlay.statusText, sizeof renderWindow.overlay.statusText, "%s", "30.0 fps");
-        ClearFrame(renderWindow.scene);
-        for (const SceneView& view : renderWindow.views.views) RenderView(renderWindow.world, renderWindow.scene, view);
+        ClearFrame(renderWindow.scene, settings);
+        for (const SceneView& view : renderWindow.views.views) RenderView(renderWindow.world, renderWindow.scene, view, settings);
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
-        DrawOverlay(renderWindow.overlay, renderWindow.world.solarSystem, settings, PrimaryView(renderWindow.views, renderWindow.world.solarSystem));
+        DrawOverlay(renderWindow.overlay, renderWindow.world.solarSystem, settings, PrimaryView(renderWindow.views));
         return gl.ReadPixels();
     }
 
@@ -159,7 +159,7 @@ protected:
     std::vector<Pixel> CompareFrames(int frames, const std::function<void()>& afterStep = [] {}) {
         std::vector<Pixel> whole;
         for (int frame = 0; frame < frames; ++frame) {
-            StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, KeyboardState{});
+            StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
             ApplyStepToGl(renderWindow.world, renderWindow.scene, settings);
             afterStep();
             whole = Draw(kWholeWindow);

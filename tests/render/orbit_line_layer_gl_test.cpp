@@ -116,7 +116,7 @@ protected:
         }
         ASSERT_TRUE(CatalogueOrbitsReady(renderWindow.world.catalogues)) << "the catalogues were not ready within 120 s";
         // Every map is loaded, one per frame, before any frame is compared.
-        for (int frame = 0; frame < 60; ++frame) StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, KeyboardState{});
+        for (int frame = 0; frame < 60; ++frame) StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
     }
 
     void TearDown() override {
@@ -136,8 +136,8 @@ protected:
         camera.dblCameraXDiff = camera.dblCameraYDiff = camera.dblCameraZDiff = 0;
         renderWindow.scene.orbitLinesInLayer = inLayer;
         std::srand(7);  // the comet tails flicker alike
-        ClearFrame(renderWindow.scene);
-        for (const SceneView& view : renderWindow.views.views) RenderView(renderWindow.world, renderWindow.scene, view);
+        ClearFrame(renderWindow.scene, settings);
+        for (const SceneView& view : renderWindow.views.views) RenderView(renderWindow.world, renderWindow.scene, view, settings);
         return gl.ReadPixels();
     }
 
@@ -146,7 +146,7 @@ private:
 };
 
 TEST_F(OrbitLineLayerFrame, LooksAsTheLinesDrawnOneByOne) {
-    StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, KeyboardState{});
+    StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
     for (const Place& place : kPlaces) {
         const std::vector<Pixel> exact = Draw(place, false);
         const std::vector<Pixel> layer = Draw(place, true);

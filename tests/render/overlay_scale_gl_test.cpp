@@ -39,8 +39,8 @@ protected:
         settings.showlegend = 0;
         settings.paused = 1;
         renderWindow.maxHeight = kHeight;
-        InitOverlay(overlay);
-        ResizeOverlay(overlay, kWidth, kHeight, kHeight);
+        InitOverlay(overlay, settings);
+        ResizeOverlay(overlay, settings, kWidth, kHeight, kHeight);
     }
     void TearDown() override { ShutdownOverlay(overlay); }
 

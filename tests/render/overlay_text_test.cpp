@@ -92,7 +92,7 @@ TEST(LegendLines, OrdinalsAndBackwardSpin) {
 TEST(LegendLines, BuiltInSunAndEarth) {
     World world;
     settings = DefaultSettings();
-    InitSolarSystem(world);
+    InitSolarSystem(world, settings);
     const Planet& sun = world.solarSystem.bodies[kSun];
     EXPECT_EQ(sun.name, "Sol");
     for (int line = 2; line <= 5; ++line) EXPECT_NE(Line(line, sun, kSun, 2), "<none>") << line;
@@ -109,7 +109,7 @@ TEST(LegendLines, BuiltInSunAndEarth) {
 TEST(LegendLines, RotationOfEveryBuiltInBody) {
     World world;
     settings = DefaultSettings();
-    InitSolarSystem(world);
+    InitSolarSystem(world, settings);
     struct Case {
         int32_t index;
         const char* rotation;

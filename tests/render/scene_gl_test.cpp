@@ -53,9 +53,9 @@ protected:
     // Sets up the scene and a camera that holds still: outside the tour's
     // windows, with no distance range, it keeps the given view every frame.
     void Start(float distance, float pitch, int target) {
-        InitScene(world_, scene_, views_);
+        InitScene(world_, scene_, views_, settings);
         started_ = true;
-        SetViewport(world_, scene_, views_, kSize, kSize);
+        SetViewport(world_, scene_, views_, settings, kSize, kSize);
         world_.clocks.orbitClock = 0.3;
         PrimaryCamera(views_).retargetInit = false;
         PrimaryCamera(views_).distancesDirty = false;
@@ -69,7 +69,7 @@ protected:
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene(world_, scene_, views_, KeyboardState{});
+        DrawScene(world_, scene_, views_, settings, KeyboardState{});
         return gl.ReadPixels();
     }
 

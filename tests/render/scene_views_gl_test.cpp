@@ -62,7 +62,7 @@ protected:
         settings.specularreflectance = 0;
         world_.catalogues.loaderFlags.loaderDone.store(true);
         world_.clocks = SimulationClocks{};
-        InitScene(world_, scene_, views_);
+        InitScene(world_, scene_, views_, settings);
         ApplyLightSettings(scene_, settings);
         world_.clocks.orbitClock = 0.3;
     }
@@ -72,13 +72,13 @@ protected:
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene(world_, scene_, views_, KeyboardState{});
+        DrawScene(world_, scene_, views_, settings, KeyboardState{});
         return gl.ReadPixels();
     }
 };
 
 TEST_F(SceneViewsTest, OneMonitorDrawsTheWholeWindowsFrame) {
-    SetViewport(world_, scene_, views_, kWidth, kHeight);
+    SetViewport(world_, scene_, views_, settings, kWidth, kHeight);
     HoldCamera(PrimaryCamera(views_), kEarth, 1.5f);
     PrimaryCamera(views_).cameraPitch = 30;
     Frame();  // compared from the second frame on: the first starts from InitScene's GL state
@@ -87,7 +87,7 @@ TEST_F(SceneViewsTest, OneMonitorDrawsTheWholeWindowsFrame) {
     // The same monitor wherever the virtual screen has its origin.
     for (int left : {0, -1280}) {
         SetMonitors(views_, {{left, -200, kWidth, kHeight, true}}, left, -200);
-        SetViewport(world_, scene_, views_, kWidth, kHeight);
+        SetViewport(world_, scene_, views_, settings, kWidth, kHeight);
         ASSERT_EQ(views_.views.size(), 1u);
         const std::vector<Pixel> monitor = Frame();
         int differing = 0;
@@ -102,7 +102,7 @@ TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
     settings.enhancedlook = 0;  // the Sun lit by the scene's light, as the colours below assume
     // A 140 x 120 primary and an 100 x 80 secondary to its right, tops aligned.
     SetMonitors(views_, {{0, 0, 140, 120, true}, {140, 0, 100, 80, false}}, 0, 0);
-    SetViewport(world_, scene_, views_, kWidth, kHeight);
+    SetViewport(world_, scene_, views_, settings, kWidth, kHeight);
     ASSERT_EQ(views_.views.size(), 2u);
     HoldCamera(PrimaryCamera(views_), kSun, 1.5f);
     HoldCamera(views_.cameras[1], kJupiter, 0.6f);
@@ -129,15 +129,15 @@ TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
 TEST_F(SceneViewsTest, TheStatusLineSitsInThePrimaryMonitorsView) {
     // The primary monitor on the right: its bottom-left corner is at x = 100.
     SetMonitors(views_, {{0, 0, 100, kHeight, false}, {100, 0, 140, kHeight, true}}, 0, 0);
-    SetViewport(world_, scene_, views_, kWidth, kHeight);
-    InitOverlay(overlay);
-    const ViewRect& primary = PrimaryView(views_, world_.solarSystem).rect;
-    ResizeOverlay(overlay, primary.width, primary.height, kHeight);
+    SetViewport(world_, scene_, views_, settings, kWidth, kHeight);
+    InitOverlay(overlay, settings);
+    const ViewRect& primary = PrimaryView(views_).rect;
+    ResizeOverlay(overlay, settings, primary.width, primary.height, kHeight);
     HoldCamera(PrimaryCamera(views_), kSun, 30);  // the Sun small at the centre: the corners stay dark
     HoldCamera(views_.cameras[1], kSun, 30);
-    DrawScene(world_, scene_, views_, KeyboardState{});
+    DrawScene(world_, scene_, views_, settings, KeyboardState{});
     std::strcpy(overlay.statusText, "PAUSED");
-    DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_, world_.solarSystem));
+    DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_));
     const std::vector<Pixel> pixels = gl.ReadPixels();
     ShutdownOverlay(overlay);
 

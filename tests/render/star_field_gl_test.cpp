@@ -154,7 +154,7 @@ protected:
         SceneView view;
         view.rect = {0, 0, kWidth, kHeight};
         view.camera = &camera;
-        DrawStars(view, world_, scene_);
+        DrawStars(settings, view, world_, scene_);
         return gl.ReadPixels();
     }
 

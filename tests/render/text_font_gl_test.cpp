@@ -146,16 +146,16 @@ protected:
         renderWindow.clientWidth = kWidth;
         renderWindow.clientHeight = kHeight;
         renderWindow.maxHeight = kHeight;
-        InitOverlay(overlay);
-        ResizeOverlay(overlay, kWidth, kHeight, kHeight);
+        InitOverlay(overlay, settings);
+        ResizeOverlay(overlay, settings, kWidth, kHeight, kHeight);
         std::strcpy(overlay.statusText, "PAUSED");
     }
 };
 
 TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
     EXPECT_EQ(overlay.legendHeight, 10);
-    LayOutViewsIfNone(world_, views_);
-    DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_, world_.solarSystem));
+    LayOutViewsIfNone(world_, views_, settings);
+    DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_));
     EXPECT_GT(Brightest(0, kHeight - 10, 80, kHeight), 200);
     EXPECT_EQ(Brightest(0, 0, kWidth, kHeight - 10), 0);
 }
@@ -165,8 +165,8 @@ TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
 // window fits 24 lines of 10 pixels, so a smaller size is the one that shows.)
 TEST_F(OverlayGL, NewLegendSizeTakesEffectAtTheNextFrame) {
     settings.legendsize = 6;
-    LayOutViewsIfNone(world_, views_);
-    DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_, world_.solarSystem));
+    LayOutViewsIfNone(world_, views_, settings);
+    DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_));
     EXPECT_EQ(overlay.legendHeight, 6);
     EXPECT_EQ(overlay.legendLogFont.height, 6);
     EXPECT_EQ(overlay.titleLogFont.height, 12);

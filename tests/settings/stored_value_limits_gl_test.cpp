@@ -86,10 +86,10 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         SceneState scene;
         World world;
         OverlayState overlay;
-        InitScene(world, scene, views);
-        SetViewport(world, scene, views, gl.width(), gl.height());
-        InitOverlay(overlay);
-        ResizeOverlay(overlay, gl.width(), gl.height(), renderWindow.maxHeight);
+        InitScene(world, scene, views, settings);
+        SetViewport(world, scene, views, settings, gl.width(), gl.height());
+        InitOverlay(overlay, settings);
+        ResizeOverlay(overlay, settings, gl.width(), gl.height(), renderWindow.maxHeight);
         // The loader's steps, here on this thread.
         world.catalogues.loaderFlags.loaderAbort.store(false);
         world.catalogues.loaderFlags.loaderDone.store(false);
@@ -99,8 +99,8 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         InitAsteroids(world.catalogues.asteroids, inputs, world.catalogues.loaderFlags.loaderAbort);
         world.catalogues.loaderFlags.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
-            DrawScene(world, scene, views, KeyboardState{});
-            DrawOverlay(overlay, world.solarSystem, settings, PrimaryView(views, world.solarSystem));
+            DrawScene(world, scene, views, settings, KeyboardState{});
+            DrawOverlay(overlay, world.solarSystem, settings, PrimaryView(views));
         }
         ShutdownOverlay(overlay);
         Shutdown3D(world, scene);

@@ -120,8 +120,8 @@ protected:
         settings = DefaultSettings();
         settings.showlegend = 0;
         settings.paused = 1;
-        InitOverlay(overlay);
-        ResizeOverlay(overlay, kWidth, kHeight, kHeight);
+        InitOverlay(overlay, settings);
+        ResizeOverlay(overlay, settings, kWidth, kHeight, kHeight);
     }
     void TearDown() override {
         if (context == nullptr) return;
