@@ -70,7 +70,7 @@ Exit HandleKey(RenderWindowState& window, XKeyEvent& key) {
     const KeySym keysym = XLookupKeysym(&key, 0);
     if ((key.state & ControlMask) && (keysym == XK_q || keysym == XK_Q)) return Exit::Quit;
     if (keysym == XK_F1) {
-        LaunchHelp();
+        LaunchHelp(settings);
         return Exit::Running;
     }
     // With NumLock the keypad's digits translate to their own keysyms; the
@@ -121,8 +121,8 @@ bool WriteScreenshot(const RenderWindowState& window, const char* option, const 
 // The frame drawn next shows the same instant, comet tails flickering alike,
 // with its points.
 bool WriteGeometryScreenshot(RenderWindowState& window, const std::string& path) {
-    DrawViews(window.views, 0);
-    DrawOverlay(window.overlay, settings, PrimaryView(window.views));
+    DrawViews(window.world, window.scene, window.views, settings, 0);
+    DrawOverlay(window.overlay, window.world.solarSystem, settings, PrimaryView(window.views));
     glFinish();
     glReadBuffer(GL_BACK);
     const bool written = WriteScreenshot(window, "-geometry-screenshot", path);
@@ -298,7 +298,9 @@ int main(int argc, char** argv) {
         }
         if (exit != Exit::Running) break;
         if (!PresentNextFrame(window, host)) continue;
-        if (host.IsLastFrame() || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
+        if (host.IsLastFrame() || BenchmarkFramePresented(benchmark, window.world, window.scene.frameCounts)) {
+            exit = Exit::CloseBox;
+        }
     }
 
     const bool saved = exit != Exit::Quit || SaveSettings(options, storedSettings);

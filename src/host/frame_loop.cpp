@@ -14,37 +14,39 @@
 #include "settings/settings.h"
 
 void StartScene(RenderWindowState& window) {
-    scene.hwAccelerated = window.hwAccelerated != 0;
-    InitScene(window.views);
-    InitOverlay(window.overlay);
-    StartLoaderThread(window.loader);
+    window.scene.hwAccelerated = window.hwAccelerated != 0;
+    InitScene(window.world, window.scene, window.views, settings);
+    InitOverlay(window.overlay, settings);
+    StartLoaderThread(window.loader, window.world);
 }
 
 void ReinitScene(RenderWindowState& window) {
     // Stopped before the table is rebuilt: the loaded comets and asteroids are
     // then moved to the new layout while no loader touches them.
     StopLoaderThread(window.loader);
-    RebuildScene(window.views, window.keys);
-    RelayCatalogues(CurrentCatalogueInputs());
-    StartLoaderThread(window.loader);
+    World& world = window.world;
+    RebuildScene(world, window.scene, window.views, settings, window.keys);
+    RelayCatalogues(world.catalogues, CurrentCatalogueInputs(world.solarSystem, settings));
+    StartLoaderThread(window.loader, world);
 }
 
 void StopScene(RenderWindowState& window) {
-    Shutdown3D();
+    Shutdown3D(window.world, window.scene);
     ShutdownOverlay(window.overlay);
     WaitForLoaderThread(window.loader);
 }
 
 bool PresentNextFrame(RenderWindowState& window, FrameHost& host) {
     if (!host.WaitForNextFrame()) return false;
+    World& world = window.world;
     // The flag is taken here, by the frame that applies it: whoever raised it
     // (Apply, Cancel, OK) gets the lights of the record at the next frame.
-    scene.settingsLights = window.settingsChanged.exchange(false, std::memory_order_acq_rel);
-    StepScene(window.views, window.keys);
+    window.scene.settingsLights = window.settingsChanged.exchange(false, std::memory_order_acq_rel);
+    StepScene(world, window.scene, window.views, settings, window.keys);
     host.FrameStepped();
-    DrawViews(window.views, kPointBodyDiameter);
-    EndFrameInstant();
-    DrawOverlay(window.overlay, settings, PrimaryView(window.views));
+    DrawViews(world, window.scene, window.views, settings, kPointBodyDiameter);
+    EndFrameInstant(world, settings);
+    DrawOverlay(window.overlay, world.solarSystem, settings, PrimaryView(window.views));
     glFlush();
     host.Present();
     if (ShouldThrottle(window)) std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -53,10 +55,10 @@ bool PresentNextFrame(RenderWindowState& window, FrameHost& host) {
 
 void ResizeScene(RenderWindowState& window, int width, int height) {
     if (height == 0) height = 1;
-    SetViewport(window.views, width, height);
+    SetViewport(window.world, window.scene, window.views, settings, width, height);
     // The legend and the status line sit in the primary monitor's view.
     const ViewRect& primary = PrimaryView(window.views).rect;
-    ResizeOverlay(window.overlay, primary.width, primary.height, window.maxHeight);
+    ResizeOverlay(window.overlay, settings, primary.width, primary.height, window.maxHeight);
 }
 
 void OnWindowCreated(RenderWindowState& window, const FrameHost& host, int width, int height) {
@@ -78,7 +80,7 @@ void OnWindowResized(RenderWindowState& window, int width, int height) {
 void OnWindowIconified(RenderWindowState& window, bool iconic) { window.iconic = iconic; }
 
 bool OnKey(RenderWindowState& window, int virtualKey) {
-    return HandleKeyDown(virtualKey, window.keys, window.loader);
+    return HandleKeyDown(virtualKey, window.world, window.keys, window.loader);
 }
 
 void OnMonitorsChanged(RenderWindowState& window, const WindowMonitors& monitors) {

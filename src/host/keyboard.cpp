@@ -35,25 +35,26 @@ bool StepSetting(T& value, int delta, T low, T high) {
 // A step of a setting that shapes the planets' layout, then applyLayout; the
 // comets and asteroids follow the planets when the value changed.
 template <typename T>
-void StepLayoutSetting(CatalogueLoader& loader, T& value, int delta, T low, T high, void (*applyLayout)()) {
+void StepLayoutSetting(World& world, CatalogueLoader& loader, T& value, int delta, T low, T high,
+                       void (*applyLayout)(SolarSystem&, const Settings&)) {
     const bool changed = StepSetting(value, delta, low, high);
-    applyLayout();
-    if (changed) RelayCatalogueOrbits(loader);
+    applyLayout(world.solarSystem, settings);
+    if (changed) RelayCatalogueOrbits(loader, world);
 }
 
 }  // namespace
 
-bool HandleKeyDown(int virtualKey, KeyboardState& keys, CatalogueLoader& loader) {
+bool HandleKeyDown(int virtualKey, World& world, KeyboardState& keys, CatalogueLoader& loader) {
     switch (virtualKey) {
         case kVkPause:
             settings.paused = settings.paused ? 0 : 1;
             keys = KeyboardState{};
             return true;
         case kVkPrior:
-            StepLayoutSetting<uint32_t>(loader, settings.distortorbits, +1, 0, 100, LayOutOrbits);
+            StepLayoutSetting<uint32_t>(world, loader, settings.distortorbits, +1, 0, 100, LayOutOrbits);
             return true;
         case kVkNext:
-            StepLayoutSetting<uint32_t>(loader, settings.distortorbits, -1, 0, 100, LayOutOrbits);
+            StepLayoutSetting<uint32_t>(world, loader, settings.distortorbits, -1, 0, 100, LayOutOrbits);
             return true;
         case kVkEnd:
             StepRate(keys, keys.cameraAdvanceRate, -1);
@@ -74,16 +75,16 @@ bool HandleKeyDown(int virtualKey, KeyboardState& keys, CatalogueLoader& loader)
             StepRate(keys, keys.cameraPitchRate, -1);
             return true;
         case kVkMultiply:
-            StepLayoutSetting<uint32_t>(loader, settings.distortplanets, +1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<uint32_t>(world, loader, settings.distortplanets, +1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkAdd:
-            StepLayoutSetting<int32_t>(loader, settings.planetsize, +1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<int32_t>(world, loader, settings.planetsize, +1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkSubtract:
-            StepLayoutSetting<int32_t>(loader, settings.planetsize, -1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<int32_t>(world, loader, settings.planetsize, -1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkDivide:
-            StepLayoutSetting<uint32_t>(loader, settings.distortplanets, -1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<uint32_t>(world, loader, settings.distortplanets, -1, 1, 100, UpdateDisplayRadii);
             return true;
         default:
             return false;

@@ -3,6 +3,7 @@
 // these Windows virtual-key codes.
 #include "camera/key_rates.h"
 #include "host/loader_thread.h"
+#include "render/world.h"
 
 enum VirtualKey {
     kVkPause = 19,
@@ -22,6 +23,6 @@ enum VirtualKey {
 
 // True when the key is one of the thirteen commands. The commands drive the
 // key rates `keys` (the frame passes them to the scene) and the settings; a
-// key that moves the planets moves the catalogues with them, restarting
-// `loader` when it runs.
-bool HandleKeyDown(int virtualKey, KeyboardState& keys, CatalogueLoader& loader);
+// key that moves the planets of `world` moves its catalogues with them,
+// restarting `loader` when it runs.
+bool HandleKeyDown(int virtualKey, World& world, KeyboardState& keys, CatalogueLoader& loader);

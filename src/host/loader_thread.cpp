@@ -7,34 +7,39 @@
 #include "bodies/comets.h"
 #include "bodies/stars.h"
 #include "debug_log.h"
-#include "update/update_check.h"
+#include "settings/settings.h"
 
 namespace {
 
-void StartPass(CatalogueLoader& loader, bool updateCheck) {
+void StartPass(CatalogueLoader& loader, World& world, bool updateCheck) {
     WaitForLoaderThread(loader);
-    loader.loaderAbort.store(false);
-    loader.loaderDone.store(false);
+    LoaderFlags& flags = world.catalogues.loaderFlags;
+    loader.world = &world;
+    flags.loaderAbort.store(false);
+    flags.loaderDone.store(false);
     loader.updateCheckStarted.store(false);
     loader.updateCheckWanted = updateCheck;
-    LoaderPass pass{CurrentCatalogueInputs(), updateCheck, loader.updateCheck};
+    LoaderPass pass{CurrentCatalogueInputs(world.solarSystem, settings), updateCheck, loader.updateCheck};
+    Catalogues& catalogues = world.catalogues;
     try {
-        loader.thread = std::thread([pass = std::move(pass), &loader] { LoaderThreadProc(pass, loader); });
+        loader.thread = std::thread(
+            [pass = std::move(pass), &loader, &catalogues] { LoaderThreadProc(pass, loader, catalogues); });
     } catch (const std::system_error& error) {
         DebugLog("Loader thread could not start: %s\n", error.what());
-        loader.loaderDone.store(true);
+        flags.loaderDone.store(true);
     }
 }
 
 }  // namespace
 
 CatalogueLoader::~CatalogueLoader() {
-    loaderAbort.store(true);
-    if (thread.joinable()) thread.join();
+    if (!thread.joinable()) return;
+    world->catalogues.loaderFlags.loaderAbort.store(true);
+    thread.join();
 }
 
-void StartLoaderThread(CatalogueLoader& loader) {
-    StartPass(loader, loader.checksForUpdate);
+void StartLoaderThread(CatalogueLoader& loader, World& world) {
+    StartPass(loader, world, loader.checksForUpdate);
 }
 
 void WaitForLoaderThread(CatalogueLoader& loader) {
@@ -42,29 +47,31 @@ void WaitForLoaderThread(CatalogueLoader& loader) {
 }
 
 void StopLoaderThread(CatalogueLoader& loader) {
-    loader.loaderAbort.store(true);
+    if (!loader.thread.joinable()) return;
+    loader.world->catalogues.loaderFlags.loaderAbort.store(true);
     WaitForLoaderThread(loader);
 }
 
-void LoaderThreadProc(const LoaderPass& pass, CatalogueLoader& loader) {
-    LoadStarCatalogue(pass.inputs.textureDir);
+void LoaderThreadProc(const LoaderPass& pass, CatalogueLoader& loader, Catalogues& catalogues) {
+    const std::atomic<bool>& stop = catalogues.loaderFlags.loaderAbort;
+    LoadStarCatalogue(catalogues.starField, pass.inputs.textureDir);
     DebugLog("Finished Initing Stars.\n");
-    InitComets(pass.inputs, loader.loaderAbort);
+    InitComets(catalogues.comets, pass.inputs, stop);
     DebugLog("Finished Initing Comets.\n");
-    InitAsteroids(pass.inputs, loader.loaderAbort);
+    InitAsteroids(catalogues.asteroids, pass.inputs, stop);
     DebugLog("Finished Initing Asteroids.\n");
     if (pass.updateCheck) {
         loader.updateCheckStarted.store(true);
-        CheckForUpdate(pass.updateCheckState, loader.loaderAbort);
+        CheckForUpdate(pass.updateCheckState, stop);
     }
-    loader.loaderDone.store(true);
+    catalogues.loaderFlags.loaderDone.store(true);
 }
 
-void RelayCatalogueOrbits(CatalogueLoader& loader) {
+void RelayCatalogueOrbits(CatalogueLoader& loader, World& world) {
     if (!loader.thread.joinable()) return;
     StopLoaderThread(loader);
     // Joined: what the stopped loader wrote is visible here.
     const bool updateCheckDue = loader.updateCheckWanted && !loader.updateCheckStarted.load();
-    RelayCatalogues(CurrentCatalogueInputs());
-    StartPass(loader, updateCheckDue);
+    RelayCatalogues(world.catalogues, CurrentCatalogueInputs(world.solarSystem, settings));
+    StartPass(loader, world, updateCheckDue);
 }

@@ -4,11 +4,8 @@
 // screen saver's sheet has no Apply button.
 #include "host/settings_sheet_win32.h"
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
-#include "bodies/loader_flags.h"
 #include "host/about_picture_win32.h"
 #include "settings/help_launcher.h"
 #include "settings/settings_sheet_pages.h"
@@ -167,7 +164,7 @@ void HandleCommand(HWND page, SettingsSheetState& sheet, int id) {
             Enable(page, control::kTextureMaps, IsTicked(page, control::kSolid));
             break;
         case control::kHelp:
-            LaunchHelp();
+            LaunchHelp(settings);
             break;
         default:  // among them "Check for Update", which has no action of its own
             break;
@@ -195,11 +192,9 @@ INT_PTR HandleNotify(HWND page, SettingsSheetState& sheet, const NMHDR& header, 
         case PSN_APPLY:
             ReadSettingsPage(page, settings, sheet);
             if (reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam && sheet.hooks.reinitScene) {
-                // OK: stop the catalogue loader before the scene it feeds is rebuilt.
-                loaderFlags.loaderAbort.store(true);
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                // OK: the scene is rebuilt (ReinitScene stops the catalogue
+                // loader first and starts it again on the new layout).
                 sheet.hooks.reinitScene();
-                loaderFlags.loaderAbort.store(false);
             }
             return FALSE;
         case PSN_KILLACTIVE:

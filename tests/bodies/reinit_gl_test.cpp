@@ -15,19 +15,19 @@ TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
     OffscreenGl gl(64, 64);
     ASSERT_TRUE(gl.ok()) << gl.error();
     RenderWindowState window;
-    InitScene(window.views);
-    StartLoaderThread(window.loader);
-    ASSERT_TRUE(WaitFor(FirstAsteroidReady));
+    world_ = &window.world;  // ReinitScene rebuilds the render window's world
+    InitScene(world(), window.scene, window.views, settings);
+    StartLoaderThread(window.loader, world());
+    ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
 
-    window.loader.loaderAbort.store(true);  // as the settings sheet does before re-initialising
     ReinitScene(window);
-    window.loader.loaderAbort.store(false);
-    ASSERT_TRUE(WaitFor([&window] { return window.loader.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
-    EXPECT_TRUE(CatalogueOrbitsReady());
+    EXPECT_TRUE(CatalogueOrbitsReady(world().catalogues));
 
-    Shutdown3D();
+    Shutdown3D(world(), window.scene);
     WaitForLoaderThread(window.loader);
+    world_ = &ownWorld_;  // the window's world goes with the window
 }
 
 }  // namespace

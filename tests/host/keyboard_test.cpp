@@ -19,9 +19,10 @@ protected:
         settings.distortorbits = 50;
         settings.planetsize = 50;
     }
-    bool Press(int key) { return HandleKeyDown(key, window_.keys, window_.loader); }
+    bool Press(int key) { return HandleKeyDown(key, window_.world, window_.keys, window_.loader); }
 
     RenderWindowState window_;
+    World& world_ = window_.world;  // the bodies the layout keys move
     const KeyboardState& keyboard = window_.keys;
 };
 
@@ -96,9 +97,9 @@ TEST_F(KeyboardTest, ThrottleWhenPausedWithoutKeyMotionOrIconic) {
 TEST_F(KeyboardTest, SizeAndSpacingKeysTakeEffectAtOnce) {
     settings.planetsize = 4;
     settings.distortorbits = 0;
-    InitSolarSystem();
-    const Planet& pluto = solarSystem.bodies[kPluto];
-    const Planet& earth = solarSystem.bodies[kEarth];
+    InitSolarSystem(world_, settings);
+    const Planet& pluto = world_.solarSystem.bodies[kPluto];
+    const Planet& earth = world_.solarSystem.bodies[kEarth];
     const float linearPluto = pluto.orbitRadius;
     EXPECT_TRUE(Press(kVkPrior));
     EXPECT_LT(pluto.orbitRadius, linearPluto);  // equalizing pulls Pluto in

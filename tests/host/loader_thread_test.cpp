@@ -21,7 +21,7 @@ class LoaderAndKeys : public LoaderThread {
 protected:
     void SetUp() override {
         LoaderThread::SetUp();
-        InitSolarSystem();
+        InitSolarSystem(world(), settings);
         updateChecks = 0;
         // Counts the checks; offline, so nothing is written or started.
         loader_.updateCheck.isOnline = [] {
@@ -33,7 +33,7 @@ protected:
     // Every key that changes the planets' sizes or spacing, each way.
     void PressEveryLayoutKey() {
         for (int key : {kVkPrior, kVkAdd, kVkMultiply, kVkPrior, kVkSubtract, kVkDivide, kVkNext, kVkAdd}) {
-            HandleKeyDown(key, keys_, loader_);
+            HandleKeyDown(key, world(), keys_, loader_);
         }
     }
 
@@ -41,23 +41,23 @@ protected:
 };
 
 TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLayout) {
-    StartLoaderThread(loader_);
+    StartLoaderThread(loader_, world());
     // Keys before the lists exist, while they are sampled, and after the loader is done.
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor(FirstAsteroidReady));
+    ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     ASSERT_EQ(ReadyAsteroids(), kAsteroids);
-    EXPECT_TRUE(CatalogueOrbitsReady());
+    EXPECT_TRUE(CatalogueOrbitsReady(world().catalogues));
 
     // The keys moved the planets: 50 + 3 spacing steps, size 4 + 3, distortion 50.
     ASSERT_EQ(settings.distortorbits, 53u);
     ASSERT_EQ(settings.planetsize, 7);
-    const CatalogueInputs now = CurrentCatalogueInputs();
+    const CatalogueInputs now = CurrentCatalogueInputs(world().solarSystem, settings);
     const double place = PlaceInBelt(MakeBeltLayout(now.displayRadius, now.distance), 0.53, 2.5);
-    const Asteroid* list = asteroids.list.load();
+    const Asteroid* list = world().catalogues.asteroids.list.load();
     for (int i = 0; i < kAsteroids; ++i) {
         const Asteroid& a = list[i];
         ASSERT_FLOAT_EQ(a.semiMajorAxis, static_cast<float>(place)) << "asteroid " << i;
@@ -70,25 +70,25 @@ TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLay
         ASSERT_LE(r, place * (1 + a.eccentricity) * 1.001) << "asteroid " << i;
     }
     const float head = static_cast<float>(DisplayRadius(8, settings.distortplanets, settings.planetsize));
-    for (const Comet* c = comets.list.load(); c != nullptr; c = c->next) EXPECT_FLOAT_EQ(c->displayRadius, head);
+    for (const Comet* c = world().catalogues.comets.list.load(); c != nullptr; c = c->next) EXPECT_FLOAT_EQ(c->displayRadius, head);
 }
 
 TEST_F(LoaderAndKeys, RestartsForKeysRunTheUpdateCheckOnlyOnce) {
     loader_.checksForUpdate = true;
-    StartLoaderThread(loader_);
+    StartLoaderThread(loader_, world());
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([this] { return loader_.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     EXPECT_EQ(updateChecks.load(), 1);
 }
 
 TEST_F(LoaderAndKeys, KeysBeforeTheSceneStartsOrAfterItsTeardownStartNoLoader) {
     PressEveryLayoutKey();
     EXPECT_FALSE(loader_.thread.joinable());
-    StartLoaderThread(loader_);
+    StartLoaderThread(loader_, world());
     StopLoaderThread(loader_);
-    ShutdownCatalogues();
+    ShutdownCatalogues(world().catalogues);
     PressEveryLayoutKey();
     EXPECT_FALSE(loader_.thread.joinable());
 }
@@ -101,8 +101,8 @@ TEST_F(LoaderAndKeys, OwnerGoneWhileTheLoaderRunsEndsNormally) {
         {
             {
                 CatalogueLoader owned;
-                StartLoaderThread(owned);
-                WaitFor(FirstAsteroidReady);
+                StartLoaderThread(owned, world());
+                WaitFor([this] { return FirstAsteroidReady(); });
             }
             std::exit(3);
         },

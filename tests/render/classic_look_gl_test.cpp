@@ -116,10 +116,9 @@ protected:
 
     void Start() {
         window_ = std::make_unique<RenderWindowState>();
-        clocks = SimulationClocks{};
         StartSceneInWindow(*window_, kWidth, kHeight);
         started_ = true;
-        ASSERT_TRUE(WaitFor(CatalogueOrbitsReady)) << "the catalogues were not ready within 120 s";
+        ASSERT_TRUE(WaitFor([this] { return CatalogueOrbitsReady(window_->world.catalogues); })) << "the catalogues were not ready within 120 s";
     }
 
     void TearDown() override {
@@ -143,7 +142,7 @@ protected:
         std::vector<Pixel> pixels;
         for (int frame = 0; frame < frames; ++frame) {
             std::srand(7);
-            DrawScene(window_->views, window_->keys);
+            DrawScene(window_->world, window_->scene, window_->views, settings, window_->keys);
             if (frame + 1 == frames) pixels = gl.ReadPixels();
         }
         return pixels;

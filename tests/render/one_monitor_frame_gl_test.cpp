@@ -78,12 +78,11 @@ protected:
         settings.showlegend = 1;
         settings.drawmoons = 1;
         settings.clockhands = 1;
-        clocks = SimulationClocks{};
-        SetUtcClock([] { return int64_t{1700000000}; });  // 2023-11-14, for real time
+        window_.world.clocks.utcClock = [] { return int64_t{1700000000}; };  // 2023-11-14, for real time
         window_.overlay.now = FixedNow;
         StartSceneInWindow(window_, kWidth, kHeight);
         started_ = true;
-        ASSERT_TRUE(WaitFor(CatalogueOrbitsReady)) << "the catalogues were not ready within 60 s";
+        ASSERT_TRUE(WaitFor([this] { return CatalogueOrbitsReady(window_.world.catalogues); })) << "the catalogues were not ready within 60 s";
         // Every map is loaded, one per frame, before any frame is compared.
         for (int frame = 0; frame < 60; ++frame) Step();
         // The first drawing starts from InitScene's OpenGL state; every later
@@ -93,7 +92,6 @@ protected:
 
     void TearDown() override {
         if (started_) StopScene(window_);
-        SetUtcClock(nullptr);
     }
 
     static bool WaitFor(const std::function<bool()>& condition) {
@@ -105,9 +103,9 @@ protected:
     }
 
     void Step() {
-        StepFrame(window_.views, KeyboardState{});
-        ApplyStepToGl(settings);
-        if (!settings.paused) AdvanceClocks(settings);
+        StepFrame(window_.world, window_.scene, window_.views, settings, KeyboardState{});
+        ApplyStepToGl(window_.world, window_.scene, settings);
+        if (!settings.paused) AdvanceClocks(window_.world.clocks, settings);
     }
 
     // The stepped world drawn through `layout`, as DrawFrame draws it after its
@@ -120,10 +118,10 @@ protected:
         std::srand(7);
         window_.overlay.frameCounter = 0;
         std::snprintf(window_.overlay.statusText, sizeof window_.overlay.statusText, "%s", "30.0 fps");
-        ClearFrame();
-        for (const SceneView& view : window_.views.views) RenderView(view);
+        ClearFrame(window_.scene, settings);
+        for (const SceneView& view : window_.views.views) RenderView(window_.world, window_.scene, view, settings);
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
-        DrawOverlay(window_.overlay, settings, PrimaryView(window_.views));
+        DrawOverlay(window_.overlay, window_.world.solarSystem, settings, PrimaryView(window_.views));
         return gl.ReadPixels();
     }
 
@@ -141,7 +139,7 @@ protected:
         glMatrixMode(GL_PROJECTION);
         glPushMatrix();
         glLoadIdentity();
-        gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, scene.nearPlane, scene.farPlane);
+        gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, window_.scene.nearPlane, window_.scene.farPlane);
         glGetDoublev(GL_PROJECTION_MATRIX, expected);
         glPopMatrix();
         glMatrixMode(GL_MODELVIEW);
@@ -153,8 +151,8 @@ protected:
     std::vector<Pixel> CompareFrames(int frames, const std::function<void()>& afterStep = [] {}) {
         std::vector<Pixel> whole;
         for (int frame = 0; frame < frames; ++frame) {
-            StepFrame(window_.views, KeyboardState{});
-            ApplyStepToGl(settings);
+            StepFrame(window_.world, window_.scene, window_.views, settings, KeyboardState{});
+            ApplyStepToGl(window_.world, window_.scene, settings);
             afterStep();
             whole = Draw(kWholeWindow);
             for (const Layout& layout : kOneMonitorLayouts) {
@@ -165,7 +163,7 @@ protected:
                 }
                 EXPECT_EQ(differing, 0) << layout.name << ", frame " << frame;
             }
-            if (!settings.paused) AdvanceClocks(settings);
+            if (!settings.paused) AdvanceClocks(window_.world.clocks, settings);
         }
         return whole;
     }

@@ -104,16 +104,15 @@ protected:
         settings.drawmoons = 1;
         settings.drawasteroidorbits = settings.drawcometorbits = 1;
         DeriveBodyCounts(settings);
-        clocks = SimulationClocks{};
         StartSceneInWindow(window_, kWidth, kHeight);
         started_ = true;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!CatalogueOrbitsReady() && std::chrono::steady_clock::now() < deadline) {
+        while (!CatalogueOrbitsReady(window_.world.catalogues) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        ASSERT_TRUE(CatalogueOrbitsReady()) << "the catalogues were not ready within 120 s";
+        ASSERT_TRUE(CatalogueOrbitsReady(window_.world.catalogues)) << "the catalogues were not ready within 120 s";
         // Every map is loaded, one per frame, before any frame is compared.
-        for (int frame = 0; frame < 60; ++frame) StepFrame(window_.views, KeyboardState{});
+        for (int frame = 0; frame < 60; ++frame) StepFrame(window_.world, window_.scene, window_.views, settings, KeyboardState{});
     }
 
     void TearDown() override {
@@ -126,14 +125,14 @@ protected:
         camera.targetBody = 0;  // the Sun: the scene is not shifted
         camera.approachFactor = 0;
         camera.cameraDistance =
-            static_cast<float>(solarSystem.bodies[place.body].orbitRadius * place.share);
+            static_cast<float>(window_.world.solarSystem.bodies[place.body].orbitRadius * place.share);
         camera.cameraPitch = place.pitch;
         camera.cameraYaw = place.yaw;
         camera.dblCameraXDiff = camera.dblCameraYDiff = camera.dblCameraZDiff = 0;
-        scene.orbitLinesInLayer = inLayer;
+        window_.scene.orbitLinesInLayer = inLayer;
         std::srand(7);  // the comet tails flicker alike
-        ClearFrame();
-        for (const SceneView& view : window_.views.views) RenderView(view);
+        ClearFrame(window_.scene, settings);
+        for (const SceneView& view : window_.views.views) RenderView(window_.world, window_.scene, view, settings);
         return gl.ReadPixels();
     }
 
@@ -144,7 +143,7 @@ private:
 };
 
 TEST_F(OrbitLineLayerFrame, LooksAsTheLinesDrawnOneByOne) {
-    StepFrame(window_.views, KeyboardState{});
+    StepFrame(window_.world, window_.scene, window_.views, settings, KeyboardState{});
     for (const Place& place : kPlaces) {
         const std::vector<Pixel> exact = Draw(place, false);
         const std::vector<Pixel> layer = Draw(place, true);

@@ -10,6 +10,7 @@
 
 #include "gl.h"
 #include "render/overlay.h"
+#include "render/world.h"
 #include "render/scene_views.h"
 #include "settings/default_settings.h"
 #include "settings/settings.h"
@@ -29,6 +30,7 @@ class OverlayScaleGL : public testing::Test {
 protected:
     OffscreenGl gl{kWidth, kHeight};
     OverlayState overlay;
+    World world_;  // the bodies the legend names
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -36,8 +38,8 @@ protected:
         settings.legendsize = 18;  // the default
         settings.showlegend = 0;
         settings.paused = 1;
-        InitOverlay(overlay);
-        ResizeOverlay(overlay, kWidth, kHeight, kHeight);
+        InitOverlay(overlay, settings);
+        ResizeOverlay(overlay, settings, kWidth, kHeight, kHeight);
     }
     void TearDown() override { ShutdownOverlay(overlay); }
 
@@ -64,7 +66,7 @@ protected:
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         std::strcpy(overlay.statusText, "EH");
-        DrawOverlay(overlay, settings, view);  // bakes the fonts for the scale
+        DrawOverlay(overlay, world_.solarSystem, settings, view);  // bakes the fonts for the scale
         legendLetters = RowsLit(kHeight / 2, kHeight).Height();
 
         glClear(GL_COLOR_BUFFER_BIT);
@@ -129,7 +131,7 @@ TEST_F(OverlayScaleGL, SaverStatusLineDriftsUpFromItsCorner) {
         glClear(GL_COLOR_BUFFER_BIT);
         CameraState camera{};
         const SceneView view = WholeWindowView(kWidth, kHeight, camera, 1);
-        DrawOverlay(overlay, settings, view);
+        DrawOverlay(overlay, world_.solarSystem, settings, view);
         return RowsLit(kHeight / 2, kHeight).bottom;
     };
     const int resting = statusBottom();
