@@ -286,7 +286,10 @@ int main(int argc, char** argv) {
         }
         if (exit != Exit::Running) break;
         if (!PresentNextFrame(host)) continue;
-        if (host.IsLastFrame() || BenchmarkFramePresented(benchmark, renderWindow.world, renderWindow.scene.frameCounts)) exit = Exit::CloseBox;
+        if (host.IsLastFrame() ||
+            BenchmarkFramePresented(benchmark, renderWindow.world, renderWindow.scene.frameCounts)) {
+            exit = Exit::CloseBox;
+        }
     }
 
     const bool saved = exit != Exit::Quit || SaveSettings(options);

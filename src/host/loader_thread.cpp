@@ -26,7 +26,8 @@ void StartPass(World& world, bool updateCheck) {
     LoaderPass pass{CurrentCatalogueInputs(world.solarSystem, settings), updateCheck};
     Catalogues& catalogues = world.catalogues;
     try {
-        catalogueLoader.thread = std::thread([pass = std::move(pass), &catalogues] { LoaderThreadProc(pass, catalogues); });
+        catalogueLoader.thread =
+            std::thread([pass = std::move(pass), &catalogues] { LoaderThreadProc(pass, catalogues); });
     } catch (const std::system_error& error) {
         DebugLog("Loader thread could not start: %s\n", error.what());
         flags.loaderDone.store(true);

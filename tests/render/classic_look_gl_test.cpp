@@ -121,7 +121,8 @@ protected:
         renderWindow.world.clocks = SimulationClocks{};
         StartSceneInWindow(kWidth, kHeight);
         started_ = true;
-        ASSERT_TRUE(WaitFor([] { return CatalogueOrbitsReady(renderWindow.world.catalogues); })) << "the catalogues were not ready within 120 s";
+        ASSERT_TRUE(WaitFor([] { return CatalogueOrbitsReady(renderWindow.world.catalogues); }))
+            << "the catalogues were not ready within 120 s";
     }
 
     void TearDown() override {

@@ -89,7 +89,8 @@ protected:
         StartScene();
         started_ = true;
         OnWindowResized(kWidth, kHeight);
-        ASSERT_TRUE(WaitFor([] { return CatalogueOrbitsReady(renderWindow.world.catalogues); })) << "the catalogues were not ready within 60 s";
+        ASSERT_TRUE(WaitFor([] { return CatalogueOrbitsReady(renderWindow.world.catalogues); }))
+            << "the catalogues were not ready within 60 s";
         // Every map is loaded, one per frame, before any frame is compared.
         for (int frame = 0; frame < 60; ++frame) Step();
         // The first drawing starts from InitScene's OpenGL state; every later
@@ -127,7 +128,9 @@ protected:
         renderWindow.overlay.frameCounter = 0;
         std::snprintf(renderWindow.overlay.statusText, sizeof renderWindow.overlay.statusText, "%s", "30.0 fps");
         ClearFrame(renderWindow.scene, settings);
-        for (const SceneView& view : renderWindow.views.views) RenderView(renderWindow.world, renderWindow.scene, view, settings);
+        for (const SceneView& view : renderWindow.views.views) {
+            RenderView(renderWindow.world, renderWindow.scene, view, settings);
+        }
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
         DrawOverlay(renderWindow.overlay, renderWindow.world.solarSystem, settings, PrimaryView(renderWindow.views));
         return gl.ReadPixels();
@@ -147,7 +150,8 @@ protected:
         glMatrixMode(GL_PROJECTION);
         glPushMatrix();
         glLoadIdentity();
-        gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, renderWindow.scene.nearPlane, renderWindow.scene.farPlane);
+        const SceneState& scene = renderWindow.scene;
+        gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, scene.nearPlane, scene.farPlane);
         glGetDoublev(GL_PROJECTION_MATRIX, expected);
         glPopMatrix();
         glMatrixMode(GL_MODELVIEW);

@@ -116,7 +116,9 @@ protected:
         }
         ASSERT_TRUE(CatalogueOrbitsReady(renderWindow.world.catalogues)) << "the catalogues were not ready within 120 s";
         // Every map is loaded, one per frame, before any frame is compared.
-        for (int frame = 0; frame < 60; ++frame) StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
+        for (int frame = 0; frame < 60; ++frame) {
+            StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
+        }
     }
 
     void TearDown() override {
@@ -137,7 +139,9 @@ protected:
         renderWindow.scene.orbitLinesInLayer = inLayer;
         std::srand(7);  // the comet tails flicker alike
         ClearFrame(renderWindow.scene, settings);
-        for (const SceneView& view : renderWindow.views.views) RenderView(renderWindow.world, renderWindow.scene, view, settings);
+        for (const SceneView& view : renderWindow.views.views) {
+            RenderView(renderWindow.world, renderWindow.scene, view, settings);
+        }
         return gl.ReadPixels();
     }
 
