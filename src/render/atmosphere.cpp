@@ -154,7 +154,8 @@ void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPe
     if (a.clouds == 0 && !a.cloudsTried) {
         a.cloudsTried = true;
         // Alpha from brightness: clear sky is clear.
-        a.clouds = TextureLoad(TexturePath(textureDir, "clouds.bmp"), true, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_REPEAT);
+        a.clouds =
+            TextureLoad(TexturePath(textureDir, "clouds.bmp"), true, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_REPEAT);
         if (a.clouds == 0) DebugLog("No cloud map: the Earth is drawn without clouds.\n");
     }
     if (a.clouds == 0) return;

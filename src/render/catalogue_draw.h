@@ -33,7 +33,8 @@ void DrawCelestialGrid(float sphereRadius, float earthTilt, unsigned orbitBright
 void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, SceneState& scene);
 
 // The comets as camera c sees them, their heads as points as for the asteroids.
-void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter, SceneState& scene);
+void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter,
+                SceneState& scene);
 // Projects the sample geometry of a tail (side points, then the points -1..9
 // tenths along it) through the current matrices and viewport, turned to face
 // camera c, writing into `values` what GL_2D feedback mode would:

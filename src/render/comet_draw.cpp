@@ -35,7 +35,8 @@ void FaceViewer(const CameraState& c) {
     glRotatef(-c.cameraPitch, 1, 0, 0);
 }
 
-void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, double marsOrbit, std::vector<PlacedComet>& placed) {
+void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, double marsOrbit,
+                      std::vector<PlacedComet>& placed) {
     placed.clear();
     Comet* comet = list;
     for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
@@ -65,7 +66,8 @@ void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& 
 }
 
 void DrawCometTail(GLuint tailTexture, FrameCounts& counts, const Comet& comet, const CameraState& c,
-                   const double position[3], const double tail[3], double length, double grey, FrameChance& chance) {
+                   const double position[3], const double tail[3], double length, double grey,
+                   FrameChance& chance) {
     float feedback[kTailFeedbackSize];
     const int written = ProjectCometTail(c, position, tail, length, feedback, kTailFeedbackSize);
     glColor3d(grey, grey, grey);
@@ -198,8 +200,8 @@ void DrawTailOf(const TextureState& textures, FrameCounts& counts, const PlacedC
 
 // Sorts the head into the geometry or point batch by its size on screen; it
 // counts as shown either way, and goes to GL only when it reaches into the view.
-void AddHead(FrameCounts& counts, const PlacedComet& p, const CameraState& c, const ScreenScale& scale, const double viewer[3],
-             double pointBodyDiameter, CometDrawing& d) {
+void AddHead(FrameCounts& counts, const PlacedComet& p, const CameraState& c, const ScreenScale& scale,
+             const double viewer[3], double pointBodyDiameter, CometDrawing& d) {
     const double radius = p.record->displayRadius;
     const double pixelRadius = PixelRadius(scale, p.position, radius);
     const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
@@ -237,7 +239,8 @@ void DrawHeads(GLuint headTexture, FrameCounts& counts, SmallBodyBatch& headBatc
 
 }  // namespace
 
-void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter, SceneState& scene) {
+void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter,
+                SceneState& scene) {
     CometDrawing& drawing = scene.catalogues.comets;
     if (s.solids) {
         glEnable(GL_LIGHTING);
@@ -258,17 +261,22 @@ void DrawComets(const Settings& s, const World& world, const CameraState& c, dou
         double viewer[3];
         ViewerPosition(scale, viewer);
         const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-        PlaceShownComets(list, shown, world.clocks.orbitClock, world.solarSystem.bodies[kMars].orbitRadius, drawing.placed);
+        const double marsOrbit = world.solarSystem.bodies[kMars].orbitRadius;
+        PlaceShownComets(list, shown, world.clocks.orbitClock, marsOrbit, drawing.placed);
         if (s.drawcometorbits && s.orbitbrightness != 0) {
             DrawCometOrbits(s, scale, drawing, scene);
             if (textured) glEnable(GL_TEXTURE_2D);
         }
         // The tails first, then the opaque heads over them, as each comet
         // drew its tail and then its head.
-        for (const PlacedComet& p : drawing.placed) DrawTailOf(world.textures, scene.frameCounts, p, c, drawing.tailChance);
+        for (const PlacedComet& p : drawing.placed) {
+            DrawTailOf(world.textures, scene.frameCounts, p, c, drawing.tailChance);
+        }
         drawing.points.Clear();
         drawing.heads.Begin(scene.queue);
-        for (const PlacedComet& p : drawing.placed) AddHead(scene.frameCounts, p, c, scale, viewer, pointBodyDiameter, drawing);
+        for (const PlacedComet& p : drawing.placed) {
+            AddHead(scene.frameCounts, p, c, scale, viewer, pointBodyDiameter, drawing);
+        }
         DrawHeads(world.textures.CometTexture, scene.frameCounts, drawing.heads);
         // The heads smaller than a pixel, unlit like the drawn ones.
         scene.frameCounts.cometPointsSent += drawing.points.Size();

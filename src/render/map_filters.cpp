@@ -67,11 +67,13 @@ void ApplyMapFilters(const World& world, bool enhanced) {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     const float anisotropy = ChosenAnisotropy(m.maxAnisotropy);
-    for (const Planet& body : world.solarSystem.bodies) {
-        SetFilters(RecordTexture(world.textures, body), enhanced, minification, anisotropy);
-        for (int i = 0; i < body.satelliteCount; ++i) SetFilters(RecordTexture(world.textures, body.satellites[i]), enhanced, minification, anisotropy);
-    }
     const TextureState& t = world.textures;
+    for (const Planet& body : world.solarSystem.bodies) {
+        SetFilters(RecordTexture(t, body), enhanced, minification, anisotropy);
+        for (int i = 0; i < body.satelliteCount; ++i) {
+            SetFilters(RecordTexture(t, body.satellites[i]), enhanced, minification, anisotropy);
+        }
+    }
     for (GLuint shared : {t.RingTexture, t.AsteroidTexture, t.CometTexture, t.CometTailTexture}) {
         SetFilters(shared, enhanced, minification, anisotropy);
     }

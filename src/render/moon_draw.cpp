@@ -50,8 +50,8 @@ void SelectSurface(const TextureState& textures, const Satellite& moon, Colour c
 }
 
 // `sunlight` below 1: the moon is in its planet's shadow, and its colour dims.
-void DrawMoon(const Settings& s, const TextureState& textures, const Planet& body, const Satellite& moon, double sunlight, GLUquadric* quadric,
-              SphereLists& spheres) {
+void DrawMoon(const Settings& s, const TextureState& textures, const Planet& body, const Satellite& moon,
+              double sunlight, GLUquadric* quadric, SphereLists& spheres) {
     glPushMatrix();
     glDisable(GL_LIGHTING);
     glDisable(GL_ALPHA_TEST);

@@ -47,7 +47,8 @@ struct SceneState {
     FrameCounts frameCounts;
 };
 
-void InitScene(World& world, SceneState& scene, SceneViews& views, const Settings& s);  // once per rendering context, with the context current
+// Once per rendering context, with the context current.
+void InitScene(World& world, SceneState& scene, SceneViews& views, const Settings& s);
 // The scene part of ReinitScene (host/frame_loop.h), while no loader runs: the
 // body table rebuilt, every view's tour restarted and updated once.
 void RebuildScene(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys);

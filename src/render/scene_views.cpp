@@ -31,7 +31,8 @@ void SetMonitors(SceneViews& views, const std::vector<MonitorRect>& monitors, in
 
 void SetMonitorChoice(SceneViews& views, MonitorChoice choice) { views.monitorChoice = choice; }
 
-void LayOutSceneViews(SceneViews& views, const SolarSystem& solarSystem, int width, int height, const Settings& settings) {
+void LayOutSceneViews(SceneViews& views, const SolarSystem& solarSystem, int width, int height,
+                      const Settings& settings) {
     SceneViews& s = views;
     s.window.width = width;
     s.window.height = height;

@@ -140,13 +140,15 @@ void LoadTexture(TextureState& t, const Settings& settings) {
         DebugLog("LoadTexture '%s'\n", fileName.c_str());
         if (Planet* record = t.table.records[s]) {
             if (!record->name.empty()) DebugLog("    into planet '%s'\n", record->name.c_str());
-            t.recordTextures[s] = TextureLoad(TexturePath(settings.texturedir, fileName.c_str()), false, minFilter, magFilter, GL_REPEAT);
+            const std::string path = TexturePath(settings.texturedir, fileName.c_str());
+            t.recordTextures[s] = TextureLoad(path, false, minFilter, magFilter, GL_REPEAT);
         }
     }
     const int shared = s - kFirstSharedTextureEntry;
     if (shared >= 0 && s < kFirstMoonTextureEntry) {
         const SharedTextureFile& file = kSharedTextureFiles[shared];
-        t.*kSharedTextureFields[shared] = TextureLoad(TexturePath(settings.texturedir, file.fileName), file.alpha, minFilter, magFilter, GL_REPEAT);
+        const std::string path = TexturePath(settings.texturedir, file.fileName);
+        t.*kSharedTextureFields[shared] = TextureLoad(path, file.alpha, minFilter, magFilter, GL_REPEAT);
     }
     ++t.step;
 }

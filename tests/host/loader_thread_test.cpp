@@ -70,7 +70,9 @@ TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLay
         ASSERT_LE(r, place * (1 + a.eccentricity) * 1.001) << "asteroid " << i;
     }
     const float head = static_cast<float>(DisplayRadius(8, settings.distortplanets, settings.planetsize));
-    for (const Comet* c = world().catalogues.comets.list.load(); c != nullptr; c = c->next) EXPECT_FLOAT_EQ(c->displayRadius, head);
+    for (const Comet* c = world().catalogues.comets.list.load(); c != nullptr; c = c->next) {
+        EXPECT_FLOAT_EQ(c->displayRadius, head);
+    }
 }
 
 TEST_F(LoaderAndKeys, RestartsForKeysRunTheUpdateCheckOnlyOnce) {

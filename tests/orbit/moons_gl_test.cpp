@@ -26,7 +26,6 @@ class MoonDrawTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
-        settings = DefaultSettings();
         scene_.quadric = gluNewQuadric();
         gluQuadricTexture(scene_.quadric, GL_TRUE);
         Planet& earth = world_.solarSystem.bodies[kEarth];
@@ -83,6 +82,7 @@ protected:
 
     OffscreenGl gl{kSize, kSize};
     SceneState scene_;  // the quadric and sphere lists of this test's context, and the counts
+    Settings settings = DefaultSettings();
     World world_;  // the test's own Earth, its moon and the maps
 };
 

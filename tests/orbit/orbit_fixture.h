@@ -14,13 +14,10 @@
 
 class SolarSystemTest : public testing::Test {
 protected:
-    void SetUp() override {
-        settings = DefaultSettings();
-    }
-
     Planet& Body(int index) { return world_.solarSystem.bodies[index]; }
 
-    // The test's own bodies, clocks and textures, fresh for each test.
+    // The test's own settings, bodies, clocks and textures, fresh for each test.
+    Settings settings = DefaultSettings();
     World world_;
 };
 
@@ -28,7 +25,7 @@ protected:
 // data folder.
 class LoadedSolarSystemTest : public SolarSystemTest {
 protected:
-    static void UseTextureFolder(const std::string& folder) {
+    void UseTextureFolder(const std::string& folder) {
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", folder.c_str());
     }
 };

@@ -264,6 +264,7 @@ TEST(PolesTest, PolesPointToThePublishedDirections) {
 // display tilt about the equinox direction x; Polaris through the same turn.
 TEST(PolesTest, EarthsAxisMeetsTheStarFieldsCelestialPole) {
     World world_;
+    Settings settings = DefaultSettings();
     InitSolarSystem(world_, settings);
     const double tilt = world_.solarSystem.bodies[kEarth].tilt / kDegrees;
     const double skyPole[3] = {0, std::cos(tilt), -std::sin(tilt)};

@@ -118,7 +118,8 @@ protected:
         window_ = std::make_unique<RenderWindowState>();
         StartSceneInWindow(*window_, kWidth, kHeight);
         started_ = true;
-        ASSERT_TRUE(WaitFor([this] { return CatalogueOrbitsReady(window_->world.catalogues); })) << "the catalogues were not ready within 120 s";
+        ASSERT_TRUE(WaitFor([this] { return CatalogueOrbitsReady(window_->world.catalogues); }))
+            << "the catalogues were not ready within 120 s";
     }
 
     void TearDown() override {

@@ -24,7 +24,8 @@ TEST(FrameChance, AnInstantDrawnAgainTakesTheSameValuesAndANewOneFreshOnes) {
     std::srand(11);
     FrameChance chance;
     const std::vector<int> first = Take(chance, 3);
-    EXPECT_EQ(first, std::vector<int>(expected.begin(), expected.begin() + 3)) << "the first drawing takes the generator's";
+    EXPECT_EQ(first, std::vector<int>(expected.begin(), expected.begin() + 3))
+        << "the first drawing takes the generator's";
     chance.Replay();
     EXPECT_EQ(Take(chance, 5), expected) << "drawn again: the same three, then the generator's next two";
     chance.Replay();

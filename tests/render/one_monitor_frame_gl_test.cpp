@@ -82,7 +82,8 @@ protected:
         window_.overlay.now = FixedNow;
         StartSceneInWindow(window_, kWidth, kHeight);
         started_ = true;
-        ASSERT_TRUE(WaitFor([this] { return CatalogueOrbitsReady(window_.world.catalogues); })) << "the catalogues were not ready within 60 s";
+        ASSERT_TRUE(WaitFor([this] { return CatalogueOrbitsReady(window_.world.catalogues); }))
+            << "the catalogues were not ready within 60 s";
         // Every map is loaded, one per frame, before any frame is compared.
         for (int frame = 0; frame < 60; ++frame) Step();
         // The first drawing starts from InitScene's OpenGL state; every later
@@ -119,7 +120,9 @@ protected:
         window_.overlay.frameCounter = 0;
         std::snprintf(window_.overlay.statusText, sizeof window_.overlay.statusText, "%s", "30.0 fps");
         ClearFrame(window_.scene, settings);
-        for (const SceneView& view : window_.views.views) RenderView(window_.world, window_.scene, view, settings);
+        for (const SceneView& view : window_.views.views) {
+            RenderView(window_.world, window_.scene, view, settings);
+        }
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
         DrawOverlay(window_.overlay, window_.world.solarSystem, settings, PrimaryView(window_.views));
         return gl.ReadPixels();
@@ -139,7 +142,8 @@ protected:
         glMatrixMode(GL_PROJECTION);
         glPushMatrix();
         glLoadIdentity();
-        gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, window_.scene.nearPlane, window_.scene.farPlane);
+        const SceneState& scene = window_.scene;
+        gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, scene.nearPlane, scene.farPlane);
         glGetDoublev(GL_PROJECTION_MATRIX, expected);
         glPopMatrix();
         glMatrixMode(GL_MODELVIEW);

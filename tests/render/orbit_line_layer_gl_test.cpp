@@ -112,7 +112,9 @@ protected:
         }
         ASSERT_TRUE(CatalogueOrbitsReady(window_.world.catalogues)) << "the catalogues were not ready within 120 s";
         // Every map is loaded, one per frame, before any frame is compared.
-        for (int frame = 0; frame < 60; ++frame) StepFrame(window_.world, window_.scene, window_.views, settings, KeyboardState{});
+        for (int frame = 0; frame < 60; ++frame) {
+            StepFrame(window_.world, window_.scene, window_.views, settings, KeyboardState{});
+        }
     }
 
     void TearDown() override {
@@ -132,7 +134,9 @@ protected:
         window_.scene.orbitLinesInLayer = inLayer;
         std::srand(7);  // the comet tails flicker alike
         ClearFrame(window_.scene, settings);
-        for (const SceneView& view : window_.views.views) RenderView(window_.world, window_.scene, view, settings);
+        for (const SceneView& view : window_.views.views) {
+            RenderView(window_.world, window_.scene, view, settings);
+        }
         return gl.ReadPixels();
     }
 

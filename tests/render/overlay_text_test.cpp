@@ -94,7 +94,7 @@ TEST(LegendLines, OrdinalsAndBackwardSpin) {
 
 TEST(LegendLines, BuiltInSunAndEarth) {
     World world;
-    settings = DefaultSettings();
+    const Settings settings = DefaultSettings();
     InitSolarSystem(world, settings);
     const Planet& sun = world.solarSystem.bodies[kSun];
     EXPECT_EQ(sun.name, "Sol");
@@ -111,7 +111,7 @@ TEST(LegendLines, BuiltInSunAndEarth) {
 // is the positive 17.24 hours of the table).
 TEST(LegendLines, RotationOfEveryBuiltInBody) {
     World world;
-    settings = DefaultSettings();
+    const Settings settings = DefaultSettings();
     InitSolarSystem(world, settings);
     struct Case {
         int32_t index;
@@ -145,9 +145,9 @@ std::chrono::steady_clock::time_point FakeClock() { return fakeNow; }
 class FrameRate : public testing::Test {
 protected:
     OverlayState overlay;
+    Settings settings = DefaultSettings();  // not paused
 
     void SetUp() override {
-        settings.paused = 0;
         overlay.statusText[0] = '\0';
         overlay.framesPerSecond = -1;
         overlay.frameCounter = 0;
@@ -155,7 +155,6 @@ protected:
         fakeNow = std::chrono::steady_clock::time_point{} + std::chrono::seconds(1000);
         overlay.rateStart = fakeNow;
     }
-    void TearDown() override { settings.paused = 0; }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) UpdateFrameRate(overlay, settings);
     }

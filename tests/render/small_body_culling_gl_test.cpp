@@ -66,6 +66,7 @@ protected:
     OffscreenGl gl{kWidth, kHeight};
     SceneState scene_;  // the batches, the queue and the counts of this test's drawing
     World world_;  // no maps: no tails, plain heads
+    Settings settings = DefaultSettings();
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -82,7 +83,6 @@ protected:
         glLightfv(GL_LIGHT0, GL_POSITION, light);
         glEnable(GL_COLOR_MATERIAL);
         glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-        settings = DefaultSettings();
         settings.solids = 1;
         settings.textures = 0;
         settings.drawasteroidorbits = 0;
