@@ -27,6 +27,7 @@
 #include "settings/default_settings.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
+#include "support/environment.h"
 #include "support/offscreen_gl.h"
 #include "support/scene_in_window.h"
 #include "support/scratch_dir.h"
@@ -96,7 +97,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
-        setenv("ORVANE_TOUR_SEED", "1", 1);
+        SetEnvironment("ORVANE_TOUR_SEED", "1");
         const Instant& instant = GetParam();
         settings = DefaultSettings();
         const std::string maps = std::string(ORVANE_SOURCE_DIR) + "/data/bmp";
@@ -127,7 +128,7 @@ protected:
     void TearDown() override {
         if (started_) StopScene();
         cdDrive = 0;
-        unsetenv("ORVANE_TOUR_SEED");
+        UnsetEnvironment("ORVANE_TOUR_SEED");
     }
 
     // The same instant drawn again from the start, in the other look.
