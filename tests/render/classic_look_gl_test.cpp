@@ -31,6 +31,7 @@
 #include "support/offscreen_gl.h"
 #include "support/scene_in_window.h"
 #include "support/scratch_dir.h"
+#include "support/source_file.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ protected:
         SetEnvironment("ORVANE_TOUR_SEED", "1");
         const Instant& instant = GetParam();
         settings = DefaultSettings();
-        const std::string maps = std::string(ORVANE_SOURCE_DIR) + "/data/bmp";
+        const std::string maps = SourceFile("data/bmp");
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", maps.c_str());
         if (instant.fullScale) {
             settings.starscale = settings.asteroidscale = settings.cometscale = 100;
