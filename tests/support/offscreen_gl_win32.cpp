@@ -36,7 +36,8 @@ OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height)
     HWND window = CreateWindowExA(0, kClassName, "", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
     if (window == nullptr) {
-        error_ = WithLastError("hidden window not created");
+        // Wine makes windows on an X display: none there without one.
+        error_ = WithLastError("hidden window not created") + "; under Wine, is DISPLAY set?";
         return;
     }
     display_ = window;
