@@ -21,7 +21,9 @@ bool RegisterWindowClass() {
     return registered;
 }
 
-std::string WithLastError(const char* what) { return std::string(what) + " (error " + std::to_string(GetLastError()) + ")"; }
+std::string WithLastError(const char* what) {
+    return std::string(what) + " (error " + std::to_string(GetLastError()) + ")";
+}
 
 }  // namespace
 
