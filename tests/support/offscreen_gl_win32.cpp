@@ -28,8 +28,9 @@ std::string WithLastError(const char* what) {
 }  // namespace
 
 // A window that is never shown, its client area the context's size, with the
-// single-sampled pixel format the render window asks for in the Classic look.
-// The drawing goes to its back buffer, which GL reads back as it is.
+// render window's single-sampled pixel format: the one it draws with in the
+// Classic look, and in the Enhanced look wherever GL draws on the processor
+// (llvmpipe under Wine). The drawing goes to its back buffer, read back as it is.
 OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height) {
     if (!RegisterWindowClass()) {
         error_ = WithLastError("window class not registered");
