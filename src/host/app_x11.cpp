@@ -55,13 +55,15 @@ Settings ReadSettingsWithOverrides(const AppOptions& options) {
 }
 
 // False, with the reason told, when the settings file could not be written.
+// storedSettings is a copy: the option accessors take a mutable record.
 bool SaveSettings(const AppOptions& options, Settings storedSettings) {
     Settings toStore = settings;
     for (const SettingOverride& change : options.overrides) {
         ApplyOverride(toStore, {change.option, OptionValue(storedSettings, *change.option)});
     }
     std::string failure;
-    if (WriteSettings(toStore, 0, &failure)) return true;
+    const char noCdDrive = 0;  // the Linux program never runs from a CD
+    if (WriteSettings(toStore, noCdDrive, &failure)) return true;
     std::fprintf(stderr, "orvane: the settings were not saved (the old file is kept): %s\n", failure.c_str());
     return false;
 }
