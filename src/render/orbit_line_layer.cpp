@@ -441,5 +441,10 @@ void OrbitLineLayer::Free() {
     queued_ = 0;
     handedOver_ = false;
     depth_ = {};
+    rowOffsets_ = {};
+    columnOffsets_ = {};
+    occupied_ = {};
+    occupiedSums_ = {};
+    target_ = Target{};
     texels_ = {};
 }
