@@ -16,9 +16,9 @@
 #include "render/world.h"
 
 struct FrameBenchmark {
-    long frames = 0;  // frames to time once the orbits are ready; 0 = off
+    long frames = 0;  // frames to time once the orbits and the maps are ready; 0 = off
     bool firstShown = false;
-    long timed = -1;  // frames timed so far; -1 until the orbits are ready
+    long timed = -1;  // frames timed so far; -1 until the orbits and the maps are ready
     std::chrono::steady_clock::time_point timingStart;
     ProcessCounters countersStart;  // of the whole process, when timing started
     std::chrono::steady_clock::time_point lastPresent;
