@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "host/process_counters.h"
+#include "render/frame_counts.h"
+#include "render/world.h"
 
 struct FrameBenchmark {
     long frames = 0;  // frames to time once the orbits and the maps are ready; 0 = off
@@ -23,8 +25,9 @@ struct FrameBenchmark {
     std::vector<double> frameMilliseconds;  // one per timed frame, present to present
 };
 
-// Call after every presented frame; true once the timed frames are done.
-bool BenchmarkFramePresented(FrameBenchmark& benchmark);
+// Call after every presented frame, with the world it showed and what it drew;
+// true once the timed frames are done.
+bool BenchmarkFramePresented(FrameBenchmark& benchmark, const World& world, const FrameCounts& drawn);
 
 // The frame time that the slowest `share` (0 to 1) of the frames reach or
 // pass: the fastest of the slowest ceil(share x n) frames (the slowest frame

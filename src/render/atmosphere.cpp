@@ -123,10 +123,9 @@ void DrawLimbGlowAround(const AtmosphereLook& look, const double centre[3], doub
 
 }  // namespace
 
-void DrawLimbGlow(int index, double pixelsPerUnit) {
+void DrawLimbGlow(const Planet& body, int index, double pixelsPerUnit) {
     const AtmosphereLook look = AtmosphereOf(index);
     if (!(look.thickness > 0)) return;
-    const Planet& body = solarSystem.bodies[index];
     double centre[3];
     ToEye(atmospheres.camera, body.posX, body.posY, body.posZ, centre);
     DrawLimbGlowAround(look, centre, body.displayRadius, pixelsPerUnit);
@@ -148,14 +147,15 @@ void DrawMoonLimbGlow(const Satellite& moon, double pixelsPerUnit) {
 }
 
 void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
-                     SphereLists& spheres) {
+                     SphereLists& spheres, const char* textureDir) {
     // Clouds on an Earth a few pixels across are a grey haze at most.
     if (!LayerWorthDrawing(earthRadius * kCloudHeight, pixelsPerUnit, 3)) return;
     AtmosphereState& a = atmospheres;
     if (a.clouds == 0 && !a.cloudsTried) {
         a.cloudsTried = true;
         // Alpha from brightness: clear sky is clear.
-        a.clouds = TextureLoad(TexturePath("clouds.bmp"), true, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_REPEAT);
+        a.clouds =
+            TextureLoad(TexturePath(textureDir, "clouds.bmp"), true, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_REPEAT);
         if (a.clouds == 0) DebugLog("No cloud map: the Earth is drawn without clouds.\n");
     }
     if (a.clouds == 0) return;

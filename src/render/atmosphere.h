@@ -30,13 +30,14 @@ void NoteCameraForAtmospheres();
 // The glow around body `index` (its centre at posX, posY, posZ), drawn after
 // the body's sphere with the modelview in the body's frame; `pixelsPerUnit`
 // as for the Sun's glow.
-void DrawLimbGlow(int index, double pixelsPerUnit);
+void DrawLimbGlow(const Planet& body, int index, double pixelsPerUnit);
 // The glow around a moon, drawn after its sphere with the modelview's origin
 // at its centre.
 void DrawMoonLimbGlow(const Satellite& moon, double pixelsPerUnit);
 // In the body's spinning frame, right after the Earth's sphere: its clouds,
-// `days` into the simulation; their sphere from `spheres`, compiled with `quadric`.
+// `days` into the simulation; their sphere from `spheres`, compiled with `quadric`;
+// the map read from textureDir the first time.
 void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
-                     SphereLists& spheres);
+                     SphereLists& spheres, const char* textureDir);
 // With the rendering context current, before it is released.
 void FreeAtmospheres();

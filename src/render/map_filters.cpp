@@ -50,10 +50,10 @@ bool IsSoftwareRenderer(const char* renderer) {
 
 float ChosenAnisotropy(float driverLimit) { return std::max(1.0f, std::min(kWantedAnisotropy, driverLimit)); }
 
-void ApplyMapFilters(bool enhanced) {
+void ApplyMapFilters(const World& world, bool enhanced) {
     MapFilterState& m = mapFilters;
     const int look = enhanced ? 1 : 0;
-    if (m.appliedLook == look && m.appliedStep == textureState.step) return;
+    if (m.appliedLook == look && m.appliedStep == world.textures.step) return;
     if (m.maxAnisotropy == 0) {
         // A software rasteriser pays for every extra sample. Measured on
         // llvmpipe: 4x anisotropic filtering took the default tour from about
@@ -67,11 +67,13 @@ void ApplyMapFilters(bool enhanced) {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     const float anisotropy = ChosenAnisotropy(m.maxAnisotropy);
-    for (const Planet& body : solarSystem.bodies) {
-        SetFilters(RecordTexture(body), enhanced, minification, anisotropy);
-        for (int i = 0; i < body.satelliteCount; ++i) SetFilters(RecordTexture(body.satellites[i]), enhanced, minification, anisotropy);
+    const TextureState& t = world.textures;
+    for (const Planet& body : world.solarSystem.bodies) {
+        SetFilters(RecordTexture(t, body), enhanced, minification, anisotropy);
+        for (int i = 0; i < body.satelliteCount; ++i) {
+            SetFilters(RecordTexture(t, body.satellites[i]), enhanced, minification, anisotropy);
+        }
     }
-    const TextureState& t = textureState;
     for (GLuint shared : {t.RingTexture, t.AsteroidTexture, t.CometTexture, t.CometTailTexture}) {
         SetFilters(shared, enhanced, minification, anisotropy);
     }

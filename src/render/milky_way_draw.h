@@ -7,8 +7,8 @@
 
 // Adds the band to what is drawn, scaled by `strength` (0 draws nothing), in
 // the current frame: the stars' frame scaled to the star sphere. Loads the map
-// at the first call; without it, returns false and draws nothing.
-bool DrawMilkyWay(float strength);
+// from textureDir at the first call; without it, returns false and draws nothing.
+bool DrawMilkyWay(float strength, const char* textureDir);
 // Gives back the map and the sphere's display list; with the rendering
 // context current.
 void FreeMilkyWayDrawing();

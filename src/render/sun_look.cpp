@@ -74,14 +74,13 @@ void LightSunFromWithin() {
     glLightfv(GL_LIGHT0, GL_SPECULAR, kNoSpecular);
 }
 
-void RestoreSceneLight() {
+void RestoreSceneLight(const SceneState& scene) {
     glLightfv(GL_LIGHT0, GL_AMBIENT, scene.lightAmbient);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, scene.lightDiffuse);
     glLightfv(GL_LIGHT0, GL_SPECULAR, scene.lightSpecular);
 }
 
-void DrawSunGlow(const SceneView& view) {
-    const Planet& sun = solarSystem.bodies[kSun];
+void DrawSunGlow(const SceneState& scene, const SceneView& view, const Planet& sun) {
     GLdouble model[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, model);
     // The Sun's centre in eye space; nothing to draw once it is behind the eye.

@@ -2,6 +2,7 @@
 // The Sun of the Enhanced look: lit from within rather than by the scene's
 // light, darker and redder towards its limb, and wrapped in a soft glow that
 // grows with its apparent size and still shows when it is a few pixels across.
+#include "render/scene.h"
 #include "render/scene_views.h"
 
 // Pixels per scene unit at unit distance from the eye, through the view's
@@ -18,10 +19,10 @@ double SunGlowHalfSize(double radius, double distance, double pixelsPerUnit);
 // the viewer then, so the diffuse term falls off towards the limb), and back
 // to the scene's light afterwards.
 void LightSunFromWithin();
-void RestoreSceneLight();
+void RestoreSceneLight(const SceneState& scene);
 
 // The glow around the Sun for the view, after the opaque bodies (they hide
 // it) and before the translucent rings; the modelview holds the camera transform.
-void DrawSunGlow(const SceneView& view);
+void DrawSunGlow(const SceneState& scene, const SceneView& view, const Planet& sun);
 // With the rendering context current, before it is released.
 void FreeSunGlow();

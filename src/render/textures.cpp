@@ -7,7 +7,6 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
-TextureState textureState;
 
 namespace {
 
@@ -78,17 +77,17 @@ GLuint UploadTexture(const TextureImage& image, GLenum minFilter, GLenum magFilt
     return name;
 }
 
-GLuint TextureLoad(const char* path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap) {
-    return UploadTexture(ReadTextureImage(path, alpha), minFilter, magFilter, wrap);
+GLuint TextureLoad(const std::string& path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap) {
+    return UploadTexture(ReadTextureImage(path.c_str(), alpha), minFilter, magFilter, wrap);
 }
 
-const char* TexturePath(const char* fileName) {
-    BuildTexturePath(textureState.pathBuffer, settings.texturedir, PathSeparator(), fileName);
-    return textureState.pathBuffer;
+std::string TexturePath(const char* textureDir, const char* fileName) {
+    char path[kTexturePathSize];
+    BuildTexturePath(path, textureDir, PathSeparator(), fileName);
+    return path;
 }
 
-void UseTextureTable(TextureTable table) {
-    TextureState& t = textureState;
+void UseTextureTable(TextureState& t, TextureTable table) {
     const size_t kept = std::min(t.recordTextures.size(), static_cast<size_t>(kFirstMoonTextureEntry));
     for (size_t e = kept; e < t.recordTextures.size(); ++e) {
         if (t.recordTextures[e] != 0) glDeleteTextures(1, &t.recordTextures[e]);
@@ -99,13 +98,12 @@ void UseTextureTable(TextureTable table) {
     t.step = std::min(t.step, kFirstMoonTextureEntry);
 }
 
-void FreeTextureTable() {
-    textureState.table = TextureTable();
-    textureState.recordTextures.clear();
+void FreeTextureTable(TextureState& textures) {
+    textures.table = TextureTable();
+    textures.recordTextures.clear();
 }
 
-void DeleteLoadedTextures() {
-    TextureState& t = textureState;
+void DeleteLoadedTextures(TextureState& t) {
     for (GLuint& texture : t.recordTextures) {
         if (texture != 0) glDeleteTextures(1, &texture);
         texture = 0;
@@ -117,22 +115,21 @@ void DeleteLoadedTextures() {
     }
 }
 
-GLuint RecordTexture(const Planet& record) {
-    const std::vector<GLuint>& names = textureState.recordTextures;
+GLuint RecordTexture(const TextureState& textures, const Planet& record) {
+    const std::vector<GLuint>& names = textures.recordTextures;
     const int entry = record.textureEntry;
     return entry >= 0 && static_cast<size_t>(entry) < names.size() ? names[static_cast<size_t>(entry)] : 0;
 }
 
-bool TexturesLoaded() {
-    const int length = static_cast<int>(textureState.table.fileNames.size());
-    return textureState.step >= std::max(length, kFirstMoonTextureEntry);
+bool TexturesLoaded(const TextureState& textures) {
+    const int length = static_cast<int>(textures.table.fileNames.size());
+    return textures.step >= std::max(length, kFirstMoonTextureEntry);
 }
 
-void LoadTexture() {
-    TextureState& t = textureState;
+void LoadTexture(TextureState& t, const Settings& settings) {
     const int s = t.step;
     const int length = static_cast<int>(t.table.fileNames.size());
-    if (TexturesLoaded()) return;
+    if (TexturesLoaded(t)) return;
 
     // The Enhanced look filters the maps between mip levels; the Classic
     // look reads the base level only and saves the levels' memory.
@@ -143,13 +140,15 @@ void LoadTexture() {
         DebugLog("LoadTexture '%s'\n", fileName.c_str());
         if (Planet* record = t.table.records[s]) {
             if (!record->name.empty()) DebugLog("    into planet '%s'\n", record->name.c_str());
-            t.recordTextures[s] = TextureLoad(TexturePath(fileName.c_str()), false, minFilter, magFilter, GL_REPEAT);
+            const std::string path = TexturePath(settings.texturedir, fileName.c_str());
+            t.recordTextures[s] = TextureLoad(path, false, minFilter, magFilter, GL_REPEAT);
         }
     }
     const int shared = s - kFirstSharedTextureEntry;
     if (shared >= 0 && s < kFirstMoonTextureEntry) {
         const SharedTextureFile& file = kSharedTextureFiles[shared];
-        t.*kSharedTextureFields[shared] = TextureLoad(TexturePath(file.fileName), file.alpha, minFilter, magFilter, GL_REPEAT);
+        const std::string path = TexturePath(settings.texturedir, file.fileName);
+        t.*kSharedTextureFields[shared] = TextureLoad(path, file.alpha, minFilter, magFilter, GL_REPEAT);
     }
     ++t.step;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The texture objects made from the texture table, one file per frame.
+#include <string>
 #include <vector>
 
 #include "data/texture_image.h"
 #include "data/texture_table.h"
 #include "gl.h"
+#include "settings/settings.h"
 
 struct TextureState {
     TextureTable table;
@@ -15,35 +17,31 @@ struct TextureState {
     GLuint AsteroidTexture = 0;   // asteroids, and moons without a map of their own
     GLuint CometTexture = 0;      // comet heads, with alpha
     GLuint CometTailTexture = 0;  // comet tails, with alpha
-    char pathBuffer[kTexturePathSize] = {};  // TexturePath's result
 };
-
-extern TextureState textureState;
 
 // A new texture object from the image, or 0 when it has no pixels. An image one
 // pixel high becomes a 1D texture. With a minification filter that reads mip
 // levels, every smaller level is uploaded too.
 GLuint UploadTexture(const TextureImage& image, GLenum minFilter, GLenum magFilter, GLenum wrap);
 // The same, read from the bitmap at path (see ReadTextureImage).
-GLuint TextureLoad(const char* path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap);
+GLuint TextureLoad(const std::string& path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap);
 
-// The full path of a texture file in the texturedir setting; the buffer is
-// overwritten by the next call.
-const char* TexturePath(const char* fileName);
+// The full path of a texture file in the folder of the maps (the texturedir setting).
+std::string TexturePath(const char* textureDir, const char* fileName);
 
 // Loads from this table from now on. The bodies' and the shared textures are
 // kept; the moons are new records, so their old texture objects are given back
 // and loading resumes at the first moon entry.
-void UseTextureTable(TextureTable table);
+void UseTextureTable(TextureState& textures, TextureTable table);
 // Forgets the table and its records' textures (the records are about to be freed).
-void FreeTextureTable();
+void FreeTextureTable(TextureState& textures);
 // Gives back every map loaded for the bodies, their moons and the shared
 // slots, with the context they were made in still current: a later context
 // would reuse their names for objects of its own.
-void DeleteLoadedTextures();
+void DeleteLoadedTextures(TextureState& textures);
 // The map loaded for a body or moon, 0 when none.
-GLuint RecordTexture(const Planet& record);
+GLuint RecordTexture(const TextureState& textures, const Planet& record);
 // One loading step; call once per frame with the GL context current.
-void LoadTexture();
+void LoadTexture(TextureState& textures, const Settings& s);
 // Every entry has had its loading step.
-bool TexturesLoaded();
+bool TexturesLoaded(const TextureState& textures);

@@ -136,16 +136,18 @@ protected:
         settings.drawasteroidorbits = settings.drawcometorbits = 1;
         DeriveBodyCounts(settings);
         cdDrive = 'D';  // no update check from a test
-        clocks = SimulationClocks{};
+        renderWindow.world.clocks = SimulationClocks{};
         StartSceneInWindow(size.width, size.height);
         started_ = true;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!CatalogueOrbitsReady() && std::chrono::steady_clock::now() < deadline) {
+        while (!CatalogueOrbitsReady(renderWindow.world.catalogues) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        ASSERT_TRUE(CatalogueOrbitsReady()) << "the catalogues were not ready within 120 s";
+        ASSERT_TRUE(CatalogueOrbitsReady(renderWindow.world.catalogues)) << "the catalogues were not ready within 120 s";
         // Every map is loaded, one per frame, before any frame is compared.
-        for (int frame = 0; frame < 60; ++frame) StepFrame(renderWindow.views, KeyboardState{});
+        for (int frame = 0; frame < 60; ++frame) {
+            StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
+        }
     }
 
     void TearDown() override {
@@ -159,14 +161,16 @@ protected:
         camera.targetBody = 0;  // the Sun: the scene is not shifted
         camera.approachFactor = 0;
         camera.cameraDistance =
-            static_cast<float>(solarSystem.bodies[place.body].orbitRadius * place.share);
+            static_cast<float>(renderWindow.world.solarSystem.bodies[place.body].orbitRadius * place.share);
         camera.cameraPitch = place.pitch;
         camera.cameraYaw = place.yaw;
         camera.dblCameraXDiff = camera.dblCameraYDiff = camera.dblCameraZDiff = 0;
-        scene.orbitLinesInLayer = inLayer;
+        renderWindow.scene.orbitLinesInLayer = inLayer;
         std::srand(7);  // the comet tails flicker alike
-        ClearFrame();
-        for (const SceneView& view : renderWindow.views.views) RenderView(view);
+        ClearFrame(renderWindow.scene, settings);
+        for (const SceneView& view : renderWindow.views.views) {
+            RenderView(renderWindow.world, renderWindow.scene, view, settings);
+        }
         return gl.ReadPixels();
     }
 
@@ -176,7 +180,7 @@ private:
 
 TEST_P(OrbitLineLayerFrame, LooksAsTheLinesDrawnOneByOne) {
     const int width = size.width, height = size.height;
-    StepFrame(renderWindow.views, KeyboardState{});
+    StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
     for (const Place& place : kPlaces) {
         const std::vector<Pixel> exact = Draw(place, false);
         const std::vector<Pixel> layer = Draw(place, true);

@@ -40,6 +40,7 @@ protected:
 
     OffscreenGl gl{16, 16};
     ScratchDir scratch;
+    TextureState textures_;  // the test's own table and texture objects
 };
 
 TEST_F(TextureGlTest, WithoutAlphaGivesTheSwappedPixels) {
@@ -112,55 +113,55 @@ TEST_F(TextureGlTest, OneStepPerFrameGivesBodiesMoonsAndSharedTextures) {
         WriteBitmap(file, 4, 4);
     }
     std::strcpy(settings.texturedir, scratch.Path().c_str());
-    textureState = TextureState();
+
     Planet bodies[kBodyCount];
     bodies[0].textureFile = "sol.bmp";
     bodies[3].textureFile = "earth.bmp";
     bodies[3].satellites.reset(new Satellite[2]);
     bodies[3].satelliteCount = 2;
     bodies[3].satellites[0].textureFile = "moon.bmp";
-    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    UseTextureTable(textures_, BuildTextureTable(bodies, kBodyCount));
 
-    LoadTexture();
-    EXPECT_NE(RecordTexture(bodies[0]), 0u) << "the Sun's map after the first frame";
-    EXPECT_EQ(RecordTexture(bodies[3]), 0u);
-    for (int frame = 1; frame < 14; ++frame) LoadTexture();
-    EXPECT_NE(RecordTexture(bodies[3]), 0u);
-    EXPECT_NE(textureState.RingTexture, 0u);
-    EXPECT_NE(textureState.AsteroidTexture, 0u);
-    EXPECT_NE(textureState.CometTexture, 0u);
-    EXPECT_NE(textureState.CometTailTexture, 0u);
-    EXPECT_EQ(RecordTexture(bodies[3].satellites[0]), 0u);
-    LoadTexture();
-    const GLuint moonMap = RecordTexture(bodies[3].satellites[0]);
+    LoadTexture(textures_, settings);
+    EXPECT_NE(RecordTexture(textures_, bodies[0]), 0u) << "the Sun's map after the first frame";
+    EXPECT_EQ(RecordTexture(textures_, bodies[3]), 0u);
+    for (int frame = 1; frame < 14; ++frame) LoadTexture(textures_, settings);
+    EXPECT_NE(RecordTexture(textures_, bodies[3]), 0u);
+    EXPECT_NE(textures_.RingTexture, 0u);
+    EXPECT_NE(textures_.AsteroidTexture, 0u);
+    EXPECT_NE(textures_.CometTexture, 0u);
+    EXPECT_NE(textures_.CometTailTexture, 0u);
+    EXPECT_EQ(RecordTexture(textures_, bodies[3].satellites[0]), 0u);
+    LoadTexture(textures_, settings);
+    const GLuint moonMap = RecordTexture(textures_, bodies[3].satellites[0]);
     EXPECT_NE(moonMap, 0u) << "moons follow the shared textures";
-    LoadTexture();
-    EXPECT_EQ(RecordTexture(bodies[3].satellites[1]), 0u) << "a moon without a map only advances the counter";
-    EXPECT_EQ(textureState.step, 16);
+    LoadTexture(textures_, settings);
+    EXPECT_EQ(RecordTexture(textures_, bodies[3].satellites[1]), 0u) << "a moon without a map only advances the counter";
+    EXPECT_EQ(textures_.step, 16);
 
-    const GLuint earthMap = RecordTexture(bodies[3]);
+    const GLuint earthMap = RecordTexture(textures_, bodies[3]);
     bodies[3].satellites.reset(new Satellite[1]);  // the moons read again
     bodies[3].satelliteCount = 1;
-    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    UseTextureTable(textures_, BuildTextureTable(bodies, kBodyCount));
     EXPECT_EQ(glIsTexture(moonMap), GL_FALSE) << "the old moons' maps are given back";
-    EXPECT_EQ(RecordTexture(bodies[3].satellites[0]), 0u);
-    EXPECT_EQ(RecordTexture(bodies[3]), earthMap) << "the bodies' maps are kept";
+    EXPECT_EQ(RecordTexture(textures_, bodies[3].satellites[0]), 0u);
+    EXPECT_EQ(RecordTexture(textures_, bodies[3]), earthMap) << "the bodies' maps are kept";
 
     // At shutdown every map goes back: a later context would reuse the names.
-    const GLuint sun = RecordTexture(bodies[0]), ring = textureState.RingTexture;
-    textureState.recordTextures[static_cast<size_t>(bodies[3].satellites[0].textureEntry)] =
+    const GLuint sun = RecordTexture(textures_, bodies[0]), ring = textures_.RingTexture;
+    textures_.recordTextures[static_cast<size_t>(bodies[3].satellites[0].textureEntry)] =
         TextureLoad(scratch.Path("moon.bmp").c_str(), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
-    const GLuint moon = RecordTexture(bodies[3].satellites[0]);
-    DeleteLoadedTextures();
-    EXPECT_EQ(RecordTexture(bodies[0]), 0u);
-    EXPECT_EQ(RecordTexture(bodies[3]), 0u);
-    EXPECT_EQ(RecordTexture(bodies[3].satellites[0]), 0u);
-    EXPECT_EQ(textureState.RingTexture, 0u);
-    EXPECT_EQ(textureState.AsteroidTexture, 0u);
-    EXPECT_EQ(textureState.CometTexture, 0u);
-    EXPECT_EQ(textureState.CometTailTexture, 0u);
+    const GLuint moon = RecordTexture(textures_, bodies[3].satellites[0]);
+    DeleteLoadedTextures(textures_);
+    EXPECT_EQ(RecordTexture(textures_, bodies[0]), 0u);
+    EXPECT_EQ(RecordTexture(textures_, bodies[3]), 0u);
+    EXPECT_EQ(RecordTexture(textures_, bodies[3].satellites[0]), 0u);
+    EXPECT_EQ(textures_.RingTexture, 0u);
+    EXPECT_EQ(textures_.AsteroidTexture, 0u);
+    EXPECT_EQ(textures_.CometTexture, 0u);
+    EXPECT_EQ(textures_.CometTailTexture, 0u);
     for (GLuint name : {sun, ring, moon}) EXPECT_FALSE(glIsTexture(name)) << name;
-    FreeTextureTable();
+    FreeTextureTable(textures_);
 }
 
 // For a filter between mip levels every smaller level down to 1x1 is there,
