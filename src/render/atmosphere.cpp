@@ -154,8 +154,8 @@ void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPe
     AtmosphereState& a = atmospheres;
     if (a.clouds == 0 && !a.cloudsTried) {
         a.cloudsTried = true;
-        // Alpha from brightness: clear sky is clear.
-        a.clouds = TextureLoad(TexturePath("clouds.bmp"), true, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_REPEAT);
+        // One grey intensity, so alpha is brightness: clear sky is clear.
+        a.clouds = GreyTextureLoad(TexturePath("clouds.bmp"), GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_REPEAT);
         if (a.clouds == 0) DebugLog("No cloud map: the Earth is drawn without clouds.\n");
     }
     if (a.clouds == 0) return;

@@ -53,7 +53,7 @@ float ChosenAnisotropy(float driverLimit) { return std::max(1.0f, std::min(kWant
 void ApplyMapFilters(bool enhanced) {
     MapFilterState& m = mapFilters;
     const int look = enhanced ? 1 : 0;
-    if (m.appliedLook == look && m.appliedStep == textureState.step) return;
+    if (m.appliedLook == look && m.appliedGeneration == textureState.generation) return;
     if (m.maxAnisotropy == 0) {
         // A software rasteriser pays for every extra sample. Measured on
         // llvmpipe: 4x anisotropic filtering took the default tour from about
@@ -77,7 +77,7 @@ void ApplyMapFilters(bool enhanced) {
     }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     m.appliedLook = look;
-    m.appliedStep = t.step;
+    m.appliedGeneration = t.generation;
 }
 
 void ForgetMapFilters() { mapFilters = MapFilterState{}; }

@@ -8,7 +8,7 @@
 
 struct MapFilterState {
     int appliedLook = -1;     // the look the loaded maps were last set to, -1 for none
-    int appliedStep = -1;     // the texture loading step they were set at
+    int appliedGeneration = -1;  // the maps' generation (TextureState) they were set at
     float maxAnisotropy = 0;  // the driver's limit, 1 without the extension; 0 until asked
     bool software = false;    // a software renderer: the nearest mip level, no anisotropy
 };

@@ -3,6 +3,7 @@
 #include "gl.h"
 #include "orbit/body_table.h"
 #include "render/atmosphere.h"
+#include "render/blend_layer.h"
 #include "render/frame_counts.h"
 #include "render/orbit_drawing.h"
 #include "render/shadows.h"
@@ -101,10 +102,11 @@ void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereList
         const Satellite& moon = body.satellites[m];
         if (!moon.pointsX) continue;
         DrawMoon(s, body, moon, s.enhancedlook ? MoonSunlightNow(moon, body, sun) : 1, quadric, spheres);
-        if (s.enhancedlook && s.solids) {
+        if (s.enhancedlook) {
             glPushMatrix();
             glTranslatef(moon.posX, moon.posY, moon.posZ);
-            DrawMoonLimbGlow(moon, pixelsPerUnit);
+            NoteMapSeenAcross(moon, PixelsAcross(moon.displayRadius, pixelsPerUnit));
+            if (s.solids) DrawMoonLimbGlow(moon, pixelsPerUnit);
             glPopMatrix();
         }
         ++frameCounts.moons;

@@ -6,10 +6,28 @@
 #include "data/texture_table.h"
 #include "gl.h"
 
+// How a loaded map was made.
+enum class MapDetail : uint8_t {
+    kNone,     // not made: not loaded yet, or no usable file
+    kClassic,  // the base level only, sampled at the nearest texel
+    kLevels,   // every mip level, filtered between them
+    kReduced,  // every mip level but the top one (a moon's map not yet seen large)
+};
+
+struct LoadedMap {
+    MapDetail detail = MapDetail::kNone;
+    int width = 0;            // the widest level made, in texels
+    bool seenLarge = false;   // drawn large enough to want the top level
+};
+
 struct TextureState {
     TextureTable table;
     std::vector<GLuint> recordTextures;  // per table entry: a body's or moon's map, 0 until loaded
+    std::vector<LoadedMap> maps;         // per table entry, how its map was made
     int step = 0;  // the next entry LoadTexture handles
+    // Raised whenever maps are made, made again or given back: the map
+    // filters are set again after it changes.
+    int generation = 0;
     // Shared texture objects, 0 until loaded.
     GLuint RingTexture = 0;       // Saturn's ring, with alpha
     GLuint AsteroidTexture = 0;   // asteroids, and moons without a map of their own
@@ -22,10 +40,14 @@ extern TextureState textureState;
 
 // A new texture object from the image, or 0 when it has no pixels. An image one
 // pixel high becomes a 1D texture. With a minification filter that reads mip
-// levels, every smaller level is uploaded too.
-GLuint UploadTexture(const TextureImage& image, GLenum minFilter, GLenum magFilter, GLenum wrap);
+// levels, every smaller level is uploaded too. The first `topLevelsLeftOut`
+// levels are left out: the base is the image halved that many times. The
+// image's pixels are used up in making the levels.
+GLuint UploadTexture(TextureImage image, GLenum minFilter, GLenum magFilter, GLenum wrap, int topLevelsLeftOut);
 // The same, read from the bitmap at path (see ReadTextureImage).
 GLuint TextureLoad(const char* path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap);
+// A grey bitmap as a one-byte intensity map (see ReadGreyTextureImage).
+GLuint GreyTextureLoad(const char* path, GLenum minFilter, GLenum magFilter, GLenum wrap);
 
 // The full path of a texture file in the texturedir setting; the buffer is
 // overwritten by the next call.
@@ -43,7 +65,12 @@ void FreeTextureTable();
 void DeleteLoadedTextures();
 // The map loaded for a body or moon, 0 when none.
 GLuint RecordTexture(const Planet& record);
-// One loading step; call once per frame with the GL context current.
+// The record's body or moon is drawn `pixels` across: a moon's map made
+// without its top level is made again with it once that would show.
+void NoteMapSeenAcross(const Planet& record, double pixels);
+// One loading step; call once per frame with the GL context current. Once
+// every entry was loaded, each step makes one map again that is not as the
+// look now wants it (loaded under the other look, or a moon seen large).
 void LoadTexture();
 // Every entry has had its loading step.
 bool TexturesLoaded();
