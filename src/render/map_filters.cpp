@@ -7,8 +7,6 @@
 #include "orbit/body_table.h"
 #include "render/gl_extensions.h"
 
-MapFilterState mapFilters;
-
 namespace {
 
 // From GL_EXT_texture_filter_anisotropic, which OpenGL 1.1 headers lack.
@@ -50,8 +48,7 @@ bool IsSoftwareRenderer(const char* renderer) {
 
 float ChosenAnisotropy(float driverLimit) { return std::max(1.0f, std::min(kWantedAnisotropy, driverLimit)); }
 
-void ApplyMapFilters(bool enhanced) {
-    MapFilterState& m = mapFilters;
+void ApplyMapFilters(MapFilterState& m, bool enhanced) {
     const int look = enhanced ? 1 : 0;
     if (m.appliedLook == look && m.appliedGeneration == textureState.generation) return;
     if (m.maxAnisotropy == 0) {
@@ -80,4 +77,4 @@ void ApplyMapFilters(bool enhanced) {
     m.appliedGeneration = t.generation;
 }
 
-void ForgetMapFilters() { mapFilters = MapFilterState{}; }
+void ForgetMapFilters(MapFilterState& m) { m = MapFilterState{}; }

@@ -13,8 +13,6 @@ struct MapFilterState {
     bool software = false;    // a software renderer: the nearest mip level, no anisotropy
 };
 
-extern MapFilterState mapFilters;
-
 // True for the renderers that draw on the processor (Mesa's llvmpipe and
 // softpipe, Windows' own GDI renderer, ...), or when there is no name.
 bool IsSoftwareRenderer(const char* renderer);
@@ -23,6 +21,6 @@ float ChosenAnisotropy(float driverLimit);
 
 // Sets every loaded map's filters for the look; does nothing unless the look
 // or the set of loaded maps changed since the last call.
-void ApplyMapFilters(bool enhanced);
+void ApplyMapFilters(MapFilterState& m, bool enhanced);
 // The maps are gone with their context: the next call sets them all again.
-void ForgetMapFilters();
+void ForgetMapFilters(MapFilterState& m);

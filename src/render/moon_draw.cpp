@@ -94,7 +94,8 @@ void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon, doub
 
 }  // namespace
 
-void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereLists& spheres, double pixelsPerUnit) {
+void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereLists& spheres, double pixelsPerUnit,
+               const AtmosphereState& atmospheres) {
     const Planet& body = solarSystem.bodies[bodyIndex];
     double sun[3] = {1, 0, 0};
     if (s.enhancedlook) SunForBody(bodyIndex, sun);
@@ -106,7 +107,7 @@ void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereList
             glPushMatrix();
             glTranslatef(moon.posX, moon.posY, moon.posZ);
             NoteMapSeenAcross(moon, PixelsAcross(moon.displayRadius, pixelsPerUnit));
-            if (s.solids) DrawMoonLimbGlow(moon, pixelsPerUnit);
+            if (s.solids) DrawMoonLimbGlow(atmospheres, moon, pixelsPerUnit);
             glPopMatrix();
         }
         ++frameCounts.moons;

@@ -135,7 +135,7 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
         scene.sphereLists.Draw(scene.quadric, body.displayRadius, sides);
         if (selfLit) RestoreSceneLight();
         if (index == kEarth && s.enhancedlook && s.textures) {
-            DrawEarthClouds(body.displayRadius, sides, clocks.orbitClock * 365.25, pixelsPerUnit, scene.quadric,
+            DrawEarthClouds(scene.look.atmospheres, body.displayRadius, sides, clocks.orbitClock * 365.25, pixelsPerUnit, scene.quadric,
                             scene.sphereLists);
         }
         glDisable(GL_TEXTURE_2D);
@@ -146,13 +146,13 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
     if (s.wireframe) DrawWireBody(s, body);
     glPopMatrix();
 
-    if (s.enhancedlook && s.solids) DrawLimbGlow(index, pixelsPerUnit);
+    if (s.enhancedlook && s.solids) DrawLimbGlow(scene.look.atmospheres, index, pixelsPerUnit);
 
     if (s.drawmoons) {
         if (s.textures && texture != 0) glEnable(GL_TEXTURE_2D);
-        DrawMoons(s, index, scene.quadric, scene.sphereLists, pixelsPerUnit);
+        DrawMoons(s, index, scene.quadric, scene.sphereLists, pixelsPerUnit, scene.look.atmospheres);
     }
-    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, index, pixelsPerUnit);
+    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, index, pixelsPerUnit, scene.look.ringShadow);
 
     if (index == kSun) {
         // From here on every body is lit from the Sun's centre.
@@ -187,7 +187,7 @@ void RotateToPole(int index) {
 void InitScene(SceneViews& views) {
     scene.orbitLinesInLayer = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     textureState.step = 0;
-    ForgetMapFilters();
+    ForgetMapFilters(scene.look.mapFilters);
     PrimaryCamera(views).retargetInit = true;
     PrimaryCamera(views).distancesDirty = true;
 
@@ -256,7 +256,7 @@ void StepFrame(SceneViews& views, const KeyboardState& keys) {
 
 void ApplyStepToGl(const Settings& s) {
     LoadTexture();
-    ApplyMapFilters(s.enhancedlook != 0);
+    ApplyMapFilters(scene.look.mapFilters, s.enhancedlook != 0);
     if (scene.settingsLights || scene.newTourLights) ApplyLightSettings(s);
 }
 
@@ -291,7 +291,7 @@ void RenderView(const SceneView& view) {
     ApplyCameraTransform(c, s);
     if (s.orbitbrightness > 0) DrawTrailsAndClockHands(s);
     glEnable(GL_DEPTH_TEST);
-    if (s.enhancedlook) NoteCameraForAtmospheres();
+    if (s.enhancedlook) NoteCameraForAtmospheres(scene.look.atmospheres);
     const double pixelsPerUnit = PixelsPerUnit(view.rect);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i, pixelsPerUnit);
     scene.queue.WaitIfMuchQueued();
@@ -300,7 +300,7 @@ void RenderView(const SceneView& view) {
     scene.queue.WaitIfMuchQueued();
     DrawComets(s, c, view.pointBodyDiameter, scene.catalogues.comets, scene.queue);
     scene.queue.WaitIfMuchQueued();
-    if (s.enhancedlook && s.solids) DrawSunGlow(view);
+    if (s.enhancedlook && s.solids) DrawSunGlow(view, scene.look.sunGlow);
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
@@ -377,8 +377,9 @@ void Shutdown3D() {
     FreeStarDrawing(scene.catalogues.stars);
     scene.sphereLists.Free();
     scene.orbitLineLayer.Free();
-    FreeSunGlow();
-    FreeAtmospheres();
+    FreeSunGlow(scene.look.sunGlow);
+    FreeRingShadow(scene.look.ringShadow);
+    FreeAtmospheres(scene.look.atmospheres);
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;

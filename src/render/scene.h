@@ -6,6 +6,7 @@
 #include "orbit/planet.h"
 #include "render/catalogue_drawing.h"
 #include "render/drawing_queue.h"
+#include "render/look_state.h"
 #include "render/orbit_line_layer.h"
 #include "render/scene_views.h"
 #include "render/sphere_lists.h"
@@ -41,6 +42,8 @@ struct SceneState {
     bool orbitLinesInLayer = false;
     // The one layer both catalogues' orbit lines are drawn through, one batch at a time.
     OrbitLineLayer orbitLineLayer;
+    // The Enhanced look's maps, filters and camera between frames.
+    LookState look;
 };
 
 extern SceneState scene;

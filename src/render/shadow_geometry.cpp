@@ -68,6 +68,14 @@ double RingCrossingRadius(const double point[3], const double sun[3]) {
     return std::sqrt(x * x + z * z);
 }
 
+bool RingCrossingPlanes(const double sun[3], double halfWidth, double sPlane[4], double tPlane[4]) {
+    if (!(std::fabs(sun[1]) > 1e-9) || !(halfWidth > 0)) return false;
+    const double k = 0.5 / halfWidth;
+    sPlane[0] = k, sPlane[1] = -k * sun[0] / sun[1], sPlane[2] = 0, sPlane[3] = 0.5;
+    tPlane[0] = 0, tPlane[1] = -k * sun[2] / sun[1], tPlane[2] = k, tPlane[3] = 0.5;
+    return true;
+}
+
 double SaturnRingOpacity(double radiusOverSaturn) {
     const double km = radiusOverSaturn * kSaturnRadiusKm;
     if (km < kSaturnRingInnerKm || km > kSaturnRingOuterKm) return 0;

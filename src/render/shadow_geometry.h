@@ -29,6 +29,14 @@ double MoonSunlight(const double moon[3], double moonRadius, double planetRadius
 // faces away from the Sun, or the ray runs away from the plane).
 double RingCrossingRadius(const double point[3], const double sun[3]);
 
+// Where the ray from a point towards the Sun crosses the ring plane is
+// linear in the point: x - y sx / sy and z - y sz / sy. The two planes give
+// that crossing as texture coordinates s, t (each plane dotted with
+// x, y, z, 1) of a square map of the ring plane from -`halfWidth` to
+// +`halfWidth` on both axes, centred on the planet. False for a Sun in the
+// ring plane, whose rays never cross it.
+bool RingCrossingPlanes(const double sun[3], double halfWidth, double sPlane[4], double tPlane[4]);
+
 // The ring's opacity at a radius given over Saturn's radius: the B ring
 // densest, the Cassini division almost clear, the A ring between.
 double SaturnRingOpacity(double radiusOverSaturn);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "gl.h"
 #include "orbit/body_table.h"
@@ -11,6 +12,7 @@
 #include "render/blend_layer.h"
 #include "render/scene.h"
 #include "render/shadow_geometry.h"
+#include "render/textures.h"
 
 namespace {
 
@@ -69,20 +71,61 @@ void DrawMoonShadow(const Planet& moon, double radius, const double sun[3]) {
     }
 }
 
-// The whole sphere, each vertex as dark as the ring is dense where its ray
-// to the Sun crosses the ring plane.
-void DrawRingShadowOnSaturn(double radius, const double sun[3]) {
-    if (!(std::fabs(sun[1]) > 1e-4)) return;  // the Sun in the ring plane: the ring's shadow is a line
+// The ring's opacity across its plane, one intensity a texel, from the
+// planet's centre out to the ring's outer edge on each side.
+constexpr int kRingMapTexels = 512;
+
+GLuint MakeRingShadowMap() {
+    TextureImage image;
+    image.width = image.height = kRingMapTexels;
+    image.components = 1;
+    image.pixels.reset(new (std::nothrow) uint8_t[kRingMapTexels * kRingMapTexels]);
+    if (!image.pixels) return 0;
+    const double half = kSaturnRingOuterKm / kSaturnRadiusKm;
+    for (int y = 0; y < kRingMapTexels; ++y) {
+        for (int x = 0; x < kRingMapTexels; ++x) {
+            const double u = ((x + 0.5) / kRingMapTexels * 2 - 1) * half, v = ((y + 0.5) / kRingMapTexels * 2 - 1) * half;
+            image.pixels[y * kRingMapTexels + x] = static_cast<uint8_t>(std::lround(255 * SaturnRingOpacity(std::hypot(u, v))));
+        }
+    }
+    return UploadTexture(std::move(image), GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP, 0);
+}
+
+// The hemisphere turned away from the Sun's side of the ring, darkened where
+// the ray from each of its points to the Sun crosses the ring, as much as the
+// ring is dense there. The ring's map is projected onto the sphere along the
+// Sun's rays, so the band's edges and the Cassini division are as sharp as
+// the map, whatever the sphere's vertex grid; the vertices carry only the
+// fading towards the terminator.
+void DrawRingShadowOnSaturn(double radius, const double sun[3], GLuint& ringMap) {
+    double sPlane[4], tPlane[4];
+    // The Sun in the ring plane: the ring's shadow is a line.
+    if (!(std::fabs(sun[1]) > 1e-4) || !RingCrossingPlanes(sun, kSaturnRingOuterKm / kSaturnRadiusKm * radius, sPlane, tPlane)) {
+        return;
+    }
+    if (ringMap == 0) ringMap = MakeRingShadowMap();
+    if (ringMap == 0) return;
+    // The vertices are lifted off the surface; the planes take the lift out.
+    for (int i = 0; i < 3; ++i) sPlane[i] /= kLift, tPlane[i] /= kLift;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, ringMap);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGendv(GL_S, GL_OBJECT_PLANE, sPlane);
+    glTexGendv(GL_T, GL_OBJECT_PLANE, tPlane);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    // Rows from the equator to the pole away from the Sun: the other half's
+    // rays run away from the ring plane, and no quad spans the equator.
+    const int first = sun[1] > 0 ? kSphereRows / 2 : 0;
     auto vertex = [&](int row, int column) {
         const double theta = kPi * row / kSphereRows, phi = 2 * kPi * column / kSphereColumns;
         const double dir[3] = {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-        const double p[3] = {dir[0] * radius, dir[1] * radius, dir[2] * radius};
-        const double crossing = RingCrossingRadius(p, sun);
-        const double depth = crossing < 0 ? 0 : SaturnRingOpacity(crossing / radius);
-        Darken(depth * SunlitShare(dir, sun));
-        glVertex3d(p[0] * kLift, p[1] * kLift, p[2] * kLift);
+        Darken(SunlitShare(dir, sun));
+        glVertex3d(dir[0] * radius * kLift, dir[1] * radius * kLift, dir[2] * radius * kLift);
     };
-    for (int row = 0; row < kSphereRows; ++row) {
+    for (int row = first; row < first + kSphereRows / 2; ++row) {
         glBegin(GL_QUAD_STRIP);
         for (int column = 0; column <= kSphereColumns; ++column) {
             vertex(row, column);
@@ -90,6 +133,9 @@ void DrawRingShadowOnSaturn(double radius, const double sun[3]) {
         }
         glEnd();
     }
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glDisable(GL_TEXTURE_2D);
 }
 
 }  // namespace
@@ -102,7 +148,7 @@ void SunForBody(int index, double sun[3]) {
     SunInPoleFrame(position, frame, sun);
 }
 
-void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit) {
+void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit, GLuint& ringMap) {
     if (index == kSun) return;
     const Planet& body = solarSystem.bodies[index];
     const bool moonShadows = s.drawmoons && body.satelliteCount > 0;
@@ -116,7 +162,7 @@ void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit) {
             if (body.satellites[m].pointsX) DrawMoonShadow(body.satellites[m], body.displayRadius, sun);
         }
     }
-    if (index == kSaturn) DrawRingShadowOnSaturn(body.displayRadius, sun);
+    if (index == kSaturn) DrawRingShadowOnSaturn(body.displayRadius, sun, ringMap);
     EndBlendLayer();
 }
 
@@ -151,6 +197,11 @@ void DrawSaturnShadowOnRing(double pixelsPerUnit) {
     }
     EndBlendLayer();
     glPopMatrix();
+}
+
+void FreeRingShadow(GLuint& ringMap) {
+    if (ringMap != 0) glDeleteTextures(1, &ringMap);
+    ringMap = 0;
 }
 
 double MoonSunlightNow(const Planet& moon, const Planet& planet, const double sun[3]) {

@@ -71,7 +71,7 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
     const float glowStrength = SkyGlowStrength(catalogue.glow, shown);
-    if (!enhanced || !DrawMilkyWay(glowStrength)) drawing.glow.Draw(catalogue.glow, glowStrength);
+    if (!enhanced || !DrawMilkyWay(drawing.milkyWay, glowStrength)) drawing.glow.Draw(catalogue.glow, glowStrength);
     glPopMatrix();
 
     drawing.spheres.Place(catalogue.stars.data(), spheres, sizes);
@@ -132,7 +132,7 @@ void DrawStars(const SceneView& view, StarDrawing& drawing, DrawingQueue& queue)
 void FreeStarDrawing(StarDrawing& drawing) {
     // The display lists belong to the rendering context, which is still current here.
     drawing.glow.Free();
-    FreeMilkyWayDrawing();
+    FreeMilkyWayDrawing(drawing.milkyWay);
     drawing.points.Free();
     drawing.spheres = StarSphereBatch{};
     if (drawing.grid.list != 0) glDeleteLists(drawing.grid.list, 1);

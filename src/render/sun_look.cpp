@@ -25,8 +25,6 @@ const GLfloat kSunDiffuse[4] = {0.54f, 0.67f, 0.78f, 1};
 const GLfloat kNoSpecular[4] = {0, 0, 0, 1};
 const GLfloat kGlowColour[4] = {1.0f, 0.78f, 0.5f, 1};
 
-GLuint glowTexture = 0;
-
 // Brightness of the glow at rho solar radii from the centre: a bright inner
 // corona falling off quickly, a long faint halo, and nothing at the square's edge.
 float GlowAt(double rho) {
@@ -37,7 +35,7 @@ float GlowAt(double rho) {
     return static_cast<float>(std::min(1.0, (inner + halo) * edge * edge));
 }
 
-void MakeGlowTexture() {
+GLuint MakeGlowTexture() {
     std::vector<GLubyte> alpha(kGlowTexels * kGlowTexels);
     for (int y = 0; y < kGlowTexels; ++y) {
         for (int x = 0; x < kGlowTexels; ++x) {
@@ -46,6 +44,7 @@ void MakeGlowTexture() {
             alpha[y * kGlowTexels + x] = static_cast<GLubyte>(std::lround(255 * GlowAt(rho)));
         }
     }
+    GLuint glowTexture = 0;
     glGenTextures(1, &glowTexture);
     glBindTexture(GL_TEXTURE_2D, glowTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -54,6 +53,7 @@ void MakeGlowTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, kGlowTexels, kGlowTexels, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    return glowTexture;
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void RestoreSceneLight() {
     glLightfv(GL_LIGHT0, GL_SPECULAR, scene.lightSpecular);
 }
 
-void DrawSunGlow(const SceneView& view) {
+void DrawSunGlow(const SceneView& view, GLuint& glowTexture) {
     const Planet& sun = solarSystem.bodies[kSun];
     GLdouble model[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, model);
@@ -92,7 +92,7 @@ void DrawSunGlow(const SceneView& view) {
     if (!(distance > scene.nearPlane)) return;
     const double half = SunGlowHalfSize(sun.displayRadius, distance, PixelsPerUnit(view.rect));
 
-    if (glowTexture == 0) MakeGlowTexture();
+    if (glowTexture == 0) glowTexture = MakeGlowTexture();
     // Light adds to what is behind; a planet in front of the Sun hides it.
     BeginBlendLayer(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_TEXTURE_2D);
@@ -116,7 +116,7 @@ void DrawSunGlow(const SceneView& view) {
     EndBlendLayer();
 }
 
-void FreeSunGlow() {
+void FreeSunGlow(GLuint& glowTexture) {
     if (glowTexture != 0) glDeleteTextures(1, &glowTexture);
     glowTexture = 0;
 }

@@ -2,6 +2,7 @@
 // The Sun of the Enhanced look: lit from within rather than by the scene's
 // light, darker and redder towards its limb, and wrapped in a soft glow that
 // grows with its apparent size and still shows when it is a few pixels across.
+#include "gl.h"
 #include "render/scene_views.h"
 
 // Pixels per scene unit at unit distance from the eye, through the view's
@@ -21,7 +22,8 @@ void LightSunFromWithin();
 void RestoreSceneLight();
 
 // The glow around the Sun for the view, after the opaque bodies (they hide
-// it) and before the translucent rings; the modelview holds the camera transform.
-void DrawSunGlow(const SceneView& view);
+// it) and before the translucent rings; the modelview holds the camera
+// transform. `glowTexture` is made at the first call and kept.
+void DrawSunGlow(const SceneView& view, GLuint& glowTexture);
 // With the rendering context current, before it is released.
-void FreeSunGlow();
+void FreeSunGlow(GLuint& glowTexture);

@@ -66,7 +66,7 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         UpdateMoonPositions();  // the frame's step, then its drawing
         UpdateSpinAngles();
-        DrawMoons(settings, kEarth, quadric, spheres, kSize / 2.0);
+        DrawMoons(settings, kEarth, quadric, spheres, kSize / 2.0, AtmosphereState{});
         const auto pixels = gl.ReadPixels();
         return gl.At(pixels, static_cast<int>((0.45 + 1) / 2 * kSize), kSize / 2);
     }

@@ -172,7 +172,7 @@ TEST_F(TextureGlTest, SwitchingLooksMakesTheMapsAgainForTheNewLook) {
     for (const char* file : {"earth.bmp", "moon.bmp"}) WriteBitmap(file, 16, 8);
     std::strcpy(settings.texturedir, scratch.Path().c_str());
     textureState = TextureState();
-    ForgetMapFilters();
+    MapFilterState filters;
     Planet bodies[kBodyCount];
     bodies[3].textureFile = "earth.bmp";
     bodies[3].satellites.reset(new Satellite[1]);
@@ -192,11 +192,11 @@ TEST_F(TextureGlTest, SwitchingLooksMakesTheMapsAgainForTheNewLook) {
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &m.minFilter);
         return m;
     };
-    auto frames = [](int count, bool enhanced) {
+    auto frames = [&filters](int count, bool enhanced) {
         settings.enhancedlook = enhanced ? 1 : 0;
         for (int i = 0; i < count; ++i) {
             LoadTexture();
-            ApplyMapFilters(enhanced);
+            ApplyMapFilters(filters, enhanced);
         }
     };
 
