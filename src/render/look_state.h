@@ -6,10 +6,11 @@
 #include "gl.h"
 #include "render/atmosphere.h"
 #include "render/map_filters.h"
+#include "render/shadows.h"
 
 struct LookState {
     GLuint sunGlow = 0;     // the Sun's glow, made at its first frame (render/sun_look.h)
-    GLuint ringShadow = 0;  // the ring's opacity across its plane (render/shadows.h)
+    ShadowMaps shadowMaps;
     MapFilterState mapFilters;
     AtmosphereState atmospheres;
 };

@@ -152,7 +152,7 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
         if (s.textures && texture != 0) glEnable(GL_TEXTURE_2D);
         DrawMoons(s, index, scene.quadric, scene.sphereLists, pixelsPerUnit, scene.look.atmospheres);
     }
-    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, index, pixelsPerUnit, scene.look.ringShadow);
+    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, index, pixelsPerUnit, scene.look.shadowMaps);
 
     if (index == kSun) {
         // From here on every body is lit from the Sun's centre.
@@ -378,7 +378,7 @@ void Shutdown3D() {
     scene.sphereLists.Free();
     scene.orbitLineLayer.Free();
     FreeSunGlow(scene.look.sunGlow);
-    FreeRingShadow(scene.look.ringShadow);
+    FreeShadowMaps(scene.look.shadowMaps);
     FreeAtmospheres(scene.look.atmospheres);
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);

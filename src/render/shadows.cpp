@@ -38,12 +38,70 @@ void BeginDarkening() { BeginBlendLayer(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); }
 
 void Darken(double depth) { glColor4f(0, 0, 0, static_cast<float>(kDarkest * depth)); }
 
+// Square maps of one intensity a texel; their levels are made from them.
+GLuint UploadShadowMap(TextureImage image) {
+    return UploadTexture(std::move(image), GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP, 0);
+}
+
+TextureImage ShadowMapImage(int texels) {
+    TextureImage image;
+    image.width = image.height = texels;
+    image.components = 1;
+    image.pixels.reset(new (std::nothrow) uint8_t[static_cast<size_t>(texels) * texels]);
+    return image;
+}
+
+// A moon's shadow across its axis, reaching this many of its radii either side.
+constexpr double kDiscMapReach = 1.2;
+constexpr int kDiscMapTexels = 128;
+
+GLuint MakeDiscShadowMap() {
+    TextureImage image = ShadowMapImage(kDiscMapTexels);
+    if (!image.pixels) return 0;
+    for (int y = 0; y < kDiscMapTexels; ++y) {
+        for (int x = 0; x < kDiscMapTexels; ++x) {
+            const double u = (x + 0.5) / kDiscMapTexels * 2 - 1, v = (y + 0.5) / kDiscMapTexels * 2 - 1;
+            image.pixels[y * kDiscMapTexels + x] =
+                static_cast<uint8_t>(std::lround(255 * ShadowDepthAcross(std::hypot(u, v) * kDiscMapReach)));
+        }
+    }
+    return UploadShadowMap(std::move(image));
+}
+
+// Texture coordinates from the two planes for vertices lifted off the
+// surface by kLift (the planes take the lift out), the map modulating the
+// layer's alpha.
+void BeginProjectedMap(GLuint map, double sPlane[4], double tPlane[4]) {
+    for (int i = 0; i < 3; ++i) sPlane[i] /= kLift, tPlane[i] /= kLift;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, map);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGendv(GL_S, GL_OBJECT_PLANE, sPlane);
+    glTexGendv(GL_T, GL_OBJECT_PLANE, tPlane);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+}
+
+void EndProjectedMap() {
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glDisable(GL_TEXTURE_2D);
+}
+
 // A cap of the planet's sphere around the shadow's centre, wide enough for a
-// shadow stretched towards the terminator.
-void DrawMoonShadow(const Planet& moon, double radius, const double sun[3]) {
+// shadow stretched towards the terminator. The shadow's disc is projected
+// onto it along the Sun's rays, so its edge is as smooth as the map whatever
+// the cap's vertex grid; the vertices carry only the fading towards the
+// terminator.
+void DrawMoonShadow(const Planet& moon, double radius, const double sun[3], GLuint discMap) {
     const double m[3] = {moon.posX, moon.posY, moon.posZ};
     double centre[3];
     if (!MoonShadowCentre(m, radius, sun, centre)) return;
+    double sPlane[4], tPlane[4];
+    ShadowAxisPlanes(m, sun, kDiscMapReach * moon.displayRadius, sPlane, tPlane);
+    BeginProjectedMap(discMap, sPlane, tPlane);
     const double n[3] = {centre[0] / radius, centre[1] / radius, centre[2] / radius};
     // Two unit vectors across the cap's pole.
     double u[3] = {-n[2], 0, n[0]};
@@ -51,15 +109,14 @@ void DrawMoonShadow(const Planet& moon, double radius, const double sun[3]) {
     const double ul = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
     for (double& c : u) c /= ul;
     const double w[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
-    const double reach = std::min(1.4, 3.0 * moon.displayRadius / radius);
+    const double reach = std::min(1.6, 4.0 * moon.displayRadius / radius);
     auto vertex = [&](int ring, int segment) {
         const double phi = reach * ring / kCapRings, psi = 2 * kPi * segment / kCapSegments;
         const double a = std::cos(phi), b = std::sin(phi) * std::cos(psi), c = std::sin(phi) * std::sin(psi);
         const double dir[3] = {a * n[0] + b * u[0] + c * w[0], a * n[1] + b * u[1] + c * w[1],
                                a * n[2] + b * u[2] + c * w[2]};
-        const double p[3] = {dir[0] * radius, dir[1] * radius, dir[2] * radius};
-        Darken(ShadowDepth(p, m, moon.displayRadius, sun) * SunlitShare(dir, sun));
-        glVertex3d(p[0] * kLift, p[1] * kLift, p[2] * kLift);
+        Darken(SunlitShare(dir, sun));
+        glVertex3d(dir[0] * radius * kLift, dir[1] * radius * kLift, dir[2] * radius * kLift);
     };
     for (int ring = 0; ring < kCapRings; ++ring) {
         glBegin(GL_QUAD_STRIP);
@@ -69,6 +126,7 @@ void DrawMoonShadow(const Planet& moon, double radius, const double sun[3]) {
         }
         glEnd();
     }
+    EndProjectedMap();
 }
 
 // The ring's opacity across its plane, one intensity a texel, from the
@@ -76,10 +134,7 @@ void DrawMoonShadow(const Planet& moon, double radius, const double sun[3]) {
 constexpr int kRingMapTexels = 512;
 
 GLuint MakeRingShadowMap() {
-    TextureImage image;
-    image.width = image.height = kRingMapTexels;
-    image.components = 1;
-    image.pixels.reset(new (std::nothrow) uint8_t[kRingMapTexels * kRingMapTexels]);
+    TextureImage image = ShadowMapImage(kRingMapTexels);
     if (!image.pixels) return 0;
     const double half = kSaturnRingOuterKm / kSaturnRadiusKm;
     for (int y = 0; y < kRingMapTexels; ++y) {
@@ -88,7 +143,7 @@ GLuint MakeRingShadowMap() {
             image.pixels[y * kRingMapTexels + x] = static_cast<uint8_t>(std::lround(255 * SaturnRingOpacity(std::hypot(u, v))));
         }
     }
-    return UploadTexture(std::move(image), GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP, 0);
+    return UploadShadowMap(std::move(image));
 }
 
 // The hemisphere turned away from the Sun's side of the ring, darkened where
@@ -105,17 +160,7 @@ void DrawRingShadowOnSaturn(double radius, const double sun[3], GLuint& ringMap)
     }
     if (ringMap == 0) ringMap = MakeRingShadowMap();
     if (ringMap == 0) return;
-    // The vertices are lifted off the surface; the planes take the lift out.
-    for (int i = 0; i < 3; ++i) sPlane[i] /= kLift, tPlane[i] /= kLift;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, ringMap);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGendv(GL_S, GL_OBJECT_PLANE, sPlane);
-    glTexGendv(GL_T, GL_OBJECT_PLANE, tPlane);
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
+    BeginProjectedMap(ringMap, sPlane, tPlane);
     // Rows from the equator to the pole away from the Sun: the other half's
     // rays run away from the ring plane, and no quad spans the equator.
     const int first = sun[1] > 0 ? kSphereRows / 2 : 0;
@@ -133,9 +178,7 @@ void DrawRingShadowOnSaturn(double radius, const double sun[3], GLuint& ringMap)
         }
         glEnd();
     }
-    glDisable(GL_TEXTURE_GEN_S);
-    glDisable(GL_TEXTURE_GEN_T);
-    glDisable(GL_TEXTURE_2D);
+    EndProjectedMap();
 }
 
 }  // namespace
@@ -148,7 +191,7 @@ void SunForBody(int index, double sun[3]) {
     SunInPoleFrame(position, frame, sun);
 }
 
-void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit, GLuint& ringMap) {
+void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit, ShadowMaps& maps) {
     if (index == kSun) return;
     const Planet& body = solarSystem.bodies[index];
     const bool moonShadows = s.drawmoons && body.satelliteCount > 0;
@@ -156,13 +199,14 @@ void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit, GLuin
     if (!LayerWorthDrawing(body.displayRadius, pixelsPerUnit, kFewestPixels)) return;
     double sun[3];
     SunForBody(index, sun);
+    if (moonShadows && maps.disc == 0) maps.disc = MakeDiscShadowMap();
     BeginDarkening();
-    if (moonShadows) {
+    if (moonShadows && maps.disc != 0) {
         for (int m = 0; m < body.satelliteCount; ++m) {
-            if (body.satellites[m].pointsX) DrawMoonShadow(body.satellites[m], body.displayRadius, sun);
+            if (body.satellites[m].pointsX) DrawMoonShadow(body.satellites[m], body.displayRadius, sun, maps.disc);
         }
     }
-    if (index == kSaturn) DrawRingShadowOnSaturn(body.displayRadius, sun, ringMap);
+    if (index == kSaturn) DrawRingShadowOnSaturn(body.displayRadius, sun, maps.ring);
     EndBlendLayer();
 }
 
@@ -199,9 +243,11 @@ void DrawSaturnShadowOnRing(double pixelsPerUnit) {
     glPopMatrix();
 }
 
-void FreeRingShadow(GLuint& ringMap) {
-    if (ringMap != 0) glDeleteTextures(1, &ringMap);
-    ringMap = 0;
+void FreeShadowMaps(ShadowMaps& maps) {
+    for (GLuint* map : {&maps.ring, &maps.disc}) {
+        if (*map != 0) glDeleteTextures(1, map);
+        *map = 0;
+    }
 }
 
 double MoonSunlightNow(const Planet& moon, const Planet& planet, const double sun[3]) {

@@ -8,16 +8,21 @@
 
 struct Planet;
 
+// The maps projected onto a planet along the Sun's rays, made at their first use.
+struct ShadowMaps {
+    GLuint ring = 0;  // the ring's opacity across its plane
+    GLuint disc = 0;  // a moon's shadow across its axis, soft at the edge
+};
+
 // The Sun's unit direction in body `index`'s pole frame at the orbit clock.
 void SunForBody(int index, double sun[3]);
 
 // In body `index`'s pole frame, after the body and its moons: the moons'
 // shadows on it, and on Saturn the ring's shadow. Bodies out of view or only
 // a few pixels across are left as they are (`pixelsPerUnit` as PixelsPerUnit).
-// `ringMap`, the ring's opacity projected onto Saturn, is made at its first use.
-void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit, GLuint& ringMap);
+void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit, ShadowMaps& maps);
 // With the rendering context current, before it is released.
-void FreeRingShadow(GLuint& ringMap);
+void FreeShadowMaps(ShadowMaps& maps);
 // After Saturn's ring: Saturn's shadow across it.
 void DrawSaturnShadowOnRing(double pixelsPerUnit);
 // The share of sunlight a moon at its drawn place receives past its planet.
