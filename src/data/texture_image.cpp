@@ -75,18 +75,12 @@ TextureImage ReadTextureImage(const char* path, bool alpha) {
 }
 
 TextureImage ReadGreyTextureImage(const char* path) {
-    DebugLog("TextureLoad(): grey filename=[%s].\n", path);
-    TextureImage image;
-    BitmapInfo info;
-    std::unique_ptr<uint8_t[]> pixels = LoadBitmapFile(path, info);
-    if (!pixels) return image;
-    // File order is blue, green, red: the red byte of each pixel, packed at
-    // the front (each lands at or before where it was read).
-    const size_t pixelCount = static_cast<size_t>(info.width) * static_cast<size_t>(info.height);
-    for (size_t i = 0; i < pixelCount; ++i) pixels[i] = pixels[3 * i + 2];
-    image.width = info.width;
-    image.height = info.height;
+    TextureImage image = ReadTextureImage(path, false);
+    if (!image.pixels) return image;
+    // Red, green and blue are alike: the first of each pixel, packed at the
+    // front (each lands at or before where it was read).
+    const size_t pixelCount = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
+    for (size_t i = 0; i < pixelCount; ++i) image.pixels[i] = image.pixels[3 * i];
     image.components = 1;
-    image.pixels = std::move(pixels);
     return image;
 }

@@ -75,6 +75,29 @@ TEST_F(TextureGlTest, WithAlphaEachTexelsAlphaIsItsBrightness) {
     glDeleteTextures(1, &name);
 }
 
+// A grey map (the clouds) is one intensity a texel, a quarter of an RGBA
+// map's memory; an intensity is sampled as red, green, blue and alpha alike.
+TEST_F(TextureGlTest, GreyMapIsOneIntensityATexel) {
+    BmpBuilder bmp;
+    bmp.width = 4;
+    bmp.height = 2;
+    for (int i = 0; i < 8; ++i) bmp.pixels.insert(bmp.pixels.end(), 3, static_cast<uint8_t>(30 * i));
+    const GLuint name = GreyTextureLoad(scratch.Write("grey.bmp", bmp.Bytes()).c_str(), GL_NEAREST, GL_NEAREST, GL_REPEAT);
+    ASSERT_NE(name, 0u);
+    GLint internalFormat = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &internalFormat);
+    EXPECT_TRUE(internalFormat == GL_INTENSITY || internalFormat == GL_INTENSITY8) << internalFormat;
+    GLint bits = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTENSITY_SIZE, &bits);
+    EXPECT_EQ(bits, 8);
+    // Read back, an intensity arrives as red.
+    const std::vector<uint8_t> texels = ReadBack(GL_TEXTURE_2D, GL_RGBA, 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(texels[4 * i], 30 * i) << "texel " << i;
+    glDeleteTextures(1, &name);
+    scratch.Write("none.bmp", "BM not really a bitmap");
+    EXPECT_EQ(GreyTextureLoad(scratch.Path("none.bmp").c_str(), GL_NEAREST, GL_NEAREST, GL_REPEAT), 0u);
+}
+
 TEST_F(TextureGlTest, RowsThatAreNoMultipleOfFourBytesArriveIntact) {
     const GLuint name = TextureLoad(WriteBitmap("a.bmp", 5, 3).c_str(), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
     ASSERT_NE(name, 0u);
