@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "gl.h"
 #include "orbit/body_table.h"
@@ -37,6 +38,57 @@ double SunlitShare(const double normal[3], const double sun[3]) {
 void BeginDarkening() { BeginBlendLayer(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); }
 
 void Darken(double depth) { glColor4f(0, 0, 0, static_cast<float>(kDarkest * depth)); }
+
+// A vertex of a darkening layer's grid: where it is drawn, how dark, and the
+// projected map's coordinates there (the same GL works out from the planes).
+struct LayerVertex {
+    double position[3];
+    double depth;
+    double s, t;
+};
+
+// Whether a quad's map coordinates may reach the ring between `inner` and
+// `outer` around (0.5, 0.5): the texture coordinates are affine in the drawn
+// quad's points, so the quad samples the map only inside its corners' box.
+bool BoxMeetsAnnulus(const LayerVertex* corners[4], double inner, double outer) {
+    double minS = corners[0]->s, maxS = minS, minT = corners[0]->t, maxT = minT;
+    for (int i = 1; i < 4; ++i) {
+        minS = std::min(minS, corners[i]->s), maxS = std::max(maxS, corners[i]->s);
+        minT = std::min(minT, corners[i]->t), maxT = std::max(maxT, corners[i]->t);
+    }
+    const double dx = std::max({minS - 0.5, 0.0, 0.5 - maxS}), dy = std::max({minT - 0.5, 0.0, 0.5 - maxT});
+    const double farX = std::max(std::fabs(minS - 0.5), std::fabs(maxS - 0.5));
+    const double farY = std::max(std::fabs(minT - 0.5), std::fabs(maxT - 0.5));
+    return std::hypot(dx, dy) <= outer && std::hypot(farX, farY) >= inner;
+}
+
+// The quads of a grid of rows + 1 by columns + 1 vertices (row after row)
+// with a corner darker than nothing and, for a projected map, whose box meets
+// the map's dark annulus (`inner` to `outer`; a negative `outer` for no map):
+// the rest of the layer would darken nothing, and a software rasteriser pays
+// for every pixel it covers.
+void DrawDarkQuads(const std::vector<LayerVertex>& grid, int rows, int columns, double inner, double outer) {
+    glBegin(GL_QUADS);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const LayerVertex* corners[4] = {&grid[row * (columns + 1) + column], &grid[(row + 1) * (columns + 1) + column],
+                                             &grid[(row + 1) * (columns + 1) + column + 1],
+                                             &grid[row * (columns + 1) + column + 1]};
+            bool dark = false;
+            for (const LayerVertex* v : corners) dark = dark || v->depth > 0;
+            if (!dark || (outer >= 0 && !BoxMeetsAnnulus(corners, inner, outer))) continue;
+            for (const LayerVertex* v : corners) {
+                Darken(v->depth);
+                glVertex3dv(v->position);
+            }
+        }
+    }
+    glEnd();
+}
+
+double PlaneAt(const double plane[4], const double p[3]) {
+    return plane[0] * p[0] + plane[1] * p[1] + plane[2] * p[2] + plane[3];
+}
 
 // Square maps of one intensity a texel; their levels are made from them.
 GLuint UploadShadowMap(TextureImage image) {
@@ -101,7 +153,6 @@ void DrawMoonShadow(const Planet& moon, double radius, const double sun[3], GLui
     if (!MoonShadowCentre(m, radius, sun, centre)) return;
     double sPlane[4], tPlane[4];
     ShadowAxisPlanes(m, sun, kDiscMapReach * moon.displayRadius, sPlane, tPlane);
-    BeginProjectedMap(discMap, sPlane, tPlane);
     const double n[3] = {centre[0] / radius, centre[1] / radius, centre[2] / radius};
     // Two unit vectors across the cap's pole.
     double u[3] = {-n[2], 0, n[0]};
@@ -110,22 +161,22 @@ void DrawMoonShadow(const Planet& moon, double radius, const double sun[3], GLui
     for (double& c : u) c /= ul;
     const double w[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
     const double reach = std::min(1.6, 4.0 * moon.displayRadius / radius);
-    auto vertex = [&](int ring, int segment) {
-        const double phi = reach * ring / kCapRings, psi = 2 * kPi * segment / kCapSegments;
-        const double a = std::cos(phi), b = std::sin(phi) * std::cos(psi), c = std::sin(phi) * std::sin(psi);
-        const double dir[3] = {a * n[0] + b * u[0] + c * w[0], a * n[1] + b * u[1] + c * w[1],
-                               a * n[2] + b * u[2] + c * w[2]};
-        Darken(SunlitShare(dir, sun));
-        glVertex3d(dir[0] * radius * kLift, dir[1] * radius * kLift, dir[2] * radius * kLift);
-    };
-    for (int ring = 0; ring < kCapRings; ++ring) {
-        glBegin(GL_QUAD_STRIP);
+    std::vector<LayerVertex> grid;
+    grid.reserve((kCapRings + 1) * (kCapSegments + 1));
+    for (int ring = 0; ring <= kCapRings; ++ring) {
         for (int segment = 0; segment <= kCapSegments; ++segment) {
-            vertex(ring, segment);
-            vertex(ring + 1, segment);
+            const double phi = reach * ring / kCapRings, psi = 2 * kPi * segment / kCapSegments;
+            const double a = std::cos(phi), b = std::sin(phi) * std::cos(psi), c = std::sin(phi) * std::sin(psi);
+            const double dir[3] = {a * n[0] + b * u[0] + c * w[0], a * n[1] + b * u[1] + c * w[1],
+                                   a * n[2] + b * u[2] + c * w[2]};
+            const double p[3] = {dir[0] * radius, dir[1] * radius, dir[2] * radius};
+            grid.push_back({{p[0] * kLift, p[1] * kLift, p[2] * kLift}, SunlitShare(dir, sun), PlaneAt(sPlane, p), PlaneAt(tPlane, p)});
         }
-        glEnd();
     }
+    // The planes were scaled for the lifted vertices above: the map's
+    // coordinates are worked out from the surface points before that.
+    BeginProjectedMap(discMap, sPlane, tPlane);
+    DrawDarkQuads(grid, kCapRings, kCapSegments, 0, 0.5 * (1 + 0.05) / kDiscMapReach);
     EndProjectedMap();
 }
 
@@ -160,24 +211,21 @@ void DrawRingShadowOnSaturn(double radius, const double sun[3], GLuint& ringMap)
     }
     if (ringMap == 0) ringMap = MakeRingShadowMap();
     if (ringMap == 0) return;
-    BeginProjectedMap(ringMap, sPlane, tPlane);
     // Rows from the equator to the pole away from the Sun: the other half's
     // rays run away from the ring plane, and no quad spans the equator.
     const int first = sun[1] > 0 ? kSphereRows / 2 : 0;
-    auto vertex = [&](int row, int column) {
-        const double theta = kPi * row / kSphereRows, phi = 2 * kPi * column / kSphereColumns;
-        const double dir[3] = {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-        Darken(SunlitShare(dir, sun));
-        glVertex3d(dir[0] * radius * kLift, dir[1] * radius * kLift, dir[2] * radius * kLift);
-    };
-    for (int row = first; row < first + kSphereRows / 2; ++row) {
-        glBegin(GL_QUAD_STRIP);
+    std::vector<LayerVertex> grid;
+    grid.reserve((kSphereRows / 2 + 1) * (kSphereColumns + 1));
+    for (int row = first; row <= first + kSphereRows / 2; ++row) {
         for (int column = 0; column <= kSphereColumns; ++column) {
-            vertex(row, column);
-            vertex(row + 1, column);
+            const double theta = kPi * row / kSphereRows, phi = 2 * kPi * column / kSphereColumns;
+            const double dir[3] = {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+            const double p[3] = {dir[0] * radius, dir[1] * radius, dir[2] * radius};
+            grid.push_back({{p[0] * kLift, p[1] * kLift, p[2] * kLift}, SunlitShare(dir, sun), PlaneAt(sPlane, p), PlaneAt(tPlane, p)});
         }
-        glEnd();
     }
+    BeginProjectedMap(ringMap, sPlane, tPlane);
+    DrawDarkQuads(grid, kSphereRows / 2, kSphereColumns, 0.5 * kSaturnRingInnerKm / kSaturnRingOuterKm, 0.5);
     EndProjectedMap();
 }
 
@@ -225,20 +273,18 @@ void DrawSaturnShadowOnRing(double pixelsPerUnit) {
         glPopMatrix();
         return;
     }
-    BeginDarkening();
-    for (int step = 0; step < kRingSteps; ++step) {
-        glBegin(GL_QUAD_STRIP);
+    std::vector<LayerVertex> grid;
+    grid.reserve((kRingSteps + 1) * (kRingSegments + 1));
+    for (int step = 0; step <= kRingSteps; ++step) {
+        const double r = inner + (outer - inner) * step / kRingSteps;
         for (int segment = 0; segment <= kRingSegments; ++segment) {
             const double angle = 2 * kPi * segment / kRingSegments;
-            for (int edge = 0; edge < 2; ++edge) {
-                const double r = inner + (outer - inner) * (step + edge) / kRingSteps;
-                const double p[3] = {r * std::cos(angle), 0, r * std::sin(angle)};
-                Darken(ShadowDepth(p, origin, radius, sun));
-                glVertex3d(p[0], p[1], p[2]);
-            }
+            const double p[3] = {r * std::cos(angle), 0, r * std::sin(angle)};
+            grid.push_back({{p[0], p[1], p[2]}, ShadowDepth(p, origin, radius, sun), 0, 0});
         }
-        glEnd();
     }
+    BeginDarkening();
+    DrawDarkQuads(grid, kRingSteps, kRingSegments, 0, -1);
     EndBlendLayer();
     glPopMatrix();
 }
