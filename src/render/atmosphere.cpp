@@ -62,7 +62,8 @@ namespace {
 
 // The glow around a sphere of `radius` whose centre is at `centre` in eye
 // space, with the modelview in a frame centred on it.
-void DrawLimbGlowAround(const double camera[16], const AtmosphereLook& look, const double centre[3], double radius, double pixelsPerUnit) {
+void DrawLimbGlowAround(const double camera[16], const AtmosphereLook& look, const double centre[3], double radius,
+                        double pixelsPerUnit) {
     double sunEye[3];
     ToEye(camera, 0, 0, 0, sunEye);
     const double distance = std::sqrt(centre[0] * centre[0] + centre[1] * centre[1] + centre[2] * centre[2]);
@@ -141,14 +142,14 @@ void DrawMoonLimbGlow(const AtmosphereState& a, const Satellite& moon, double pi
     DrawLimbGlowAround(a.camera, look, centre, moon.displayRadius, pixelsPerUnit);
 }
 
-void DrawEarthClouds(AtmosphereState& a, double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
+void DrawEarthClouds(AtmosphereState& a, GLenum minification, double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
                      SphereLists& spheres) {
     // Clouds on an Earth a few pixels across are a grey haze at most.
     if (!LayerWorthDrawing(earthRadius * kCloudHeight, pixelsPerUnit, 3)) return;
     if (a.clouds == 0 && !a.cloudsTried) {
         a.cloudsTried = true;
         // One grey intensity, so alpha is brightness: clear sky is clear.
-        a.clouds = GreyTextureLoad(TexturePath("clouds.bmp"), GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_REPEAT);
+        a.clouds = GreyTextureLoad(TexturePath("clouds.bmp"), minification, GL_LINEAR, GL_REPEAT);
         if (a.clouds == 0) DebugLog("No cloud map: the Earth is drawn without clouds.\n");
     }
     if (a.clouds == 0) return;

@@ -44,8 +44,9 @@ void DrawLimbGlow(const AtmosphereState& a, int index, double pixelsPerUnit);
 void DrawMoonLimbGlow(const AtmosphereState& a, const Satellite& moon, double pixelsPerUnit);
 // In the body's spinning frame, right after the Earth's sphere: its clouds,
 // `days` into the simulation; their sphere from `spheres`, compiled with
-// `quadric`. The cloud map is loaded into `a` at the first call.
-void DrawEarthClouds(AtmosphereState& a, double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
+// `quadric`. The cloud map is loaded into `a` at the first call, minified
+// with `minification`.
+void DrawEarthClouds(AtmosphereState& a, GLenum minification, double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
                      SphereLists& spheres);
 // With the rendering context current, before it is released.
 void FreeAtmospheres(AtmosphereState& a);

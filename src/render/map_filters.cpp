@@ -46,6 +46,10 @@ bool IsSoftwareRenderer(const char* renderer) {
     return false;
 }
 
+GLenum MipmapMinification(const MapFilterState& m) {
+    return m.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+}
+
 float ChosenAnisotropy(float driverLimit) { return std::max(1.0f, std::min(kWantedAnisotropy, driverLimit)); }
 
 void ApplyMapFilters(MapFilterState& m, bool enhanced) {
@@ -59,7 +63,7 @@ void ApplyMapFilters(MapFilterState& m, bool enhanced) {
         m.software = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
         m.maxAnisotropy = m.software ? 1 : DriverAnisotropyLimit();
     }
-    const GLint minification = m.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLint minification = static_cast<GLint>(MipmapMinification(m));
     // The drawing that follows finds the map it left bound.
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);

@@ -19,6 +19,11 @@ bool IsSoftwareRenderer(const char* renderer);
 // The anisotropy the Enhanced look asks for, given the driver's limit.
 float ChosenAnisotropy(float driverLimit);
 
+// The minification between mip levels the Enhanced look's maps take: the
+// nearest level on a software renderer, both otherwise (known once
+// ApplyMapFilters ran).
+GLenum MipmapMinification(const MapFilterState& m);
+
 // Sets every loaded map's filters for the look; does nothing unless the look
 // or the set of loaded maps changed since the last call.
 void ApplyMapFilters(MapFilterState& m, bool enhanced);

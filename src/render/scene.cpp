@@ -135,8 +135,8 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
         scene.sphereLists.Draw(scene.quadric, body.displayRadius, sides);
         if (selfLit) RestoreSceneLight();
         if (index == kEarth && s.enhancedlook && s.textures) {
-            DrawEarthClouds(scene.look.atmospheres, body.displayRadius, sides, clocks.orbitClock * 365.25, pixelsPerUnit, scene.quadric,
-                            scene.sphereLists);
+            DrawEarthClouds(scene.look.atmospheres, MipmapMinification(scene.look.mapFilters), body.displayRadius,
+                            sides, clocks.orbitClock * 365.25, pixelsPerUnit, scene.quadric, scene.sphereLists);
         }
         glDisable(GL_TEXTURE_2D);
     } else {

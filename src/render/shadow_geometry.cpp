@@ -56,7 +56,8 @@ double ShadowDepthAcross(double distanceOverRadius) {
     return std::clamp((1 + kSoft / 2 - distanceOverRadius) / kSoft, 0.0, 1.0);
 }
 
-void ShadowAxisPlanes(const double caster[3], const double sun[3], double halfWidth, double sPlane[4], double tPlane[4]) {
+void ShadowAxisPlanes(const double caster[3], const double sun[3], double halfWidth, double sPlane[4],
+                      double tPlane[4]) {
     // Two unit vectors across the axis: u level with the frame's y = 0 plane
     // unless the Sun is straight above it.
     double u[3] = {sun[2], 0, -sun[0]};

@@ -29,7 +29,8 @@ double ShadowDepthAcross(double distanceOverRadius);
 // x, y, z, 1) of a square map across the shadow's axis, centred on it and
 // reaching `halfWidth` either side. A point's distance from the axis is
 // 2 halfWidth times its coordinates' distance from (0.5, 0.5).
-void ShadowAxisPlanes(const double caster[3], const double sun[3], double halfWidth, double sPlane[4], double tPlane[4]);
+void ShadowAxisPlanes(const double caster[3], const double sun[3], double halfWidth, double sPlane[4],
+                      double tPlane[4]);
 
 // The share of a moon's disc in sunlight while its planet may eclipse it
 // (1 in full sunlight, 0 wholly in the planet's shadow).

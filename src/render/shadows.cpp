@@ -71,9 +71,8 @@ void DrawDarkQuads(const std::vector<LayerVertex>& grid, int rows, int columns, 
     glBegin(GL_QUADS);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const LayerVertex* corners[4] = {&grid[row * (columns + 1) + column], &grid[(row + 1) * (columns + 1) + column],
-                                             &grid[(row + 1) * (columns + 1) + column + 1],
-                                             &grid[row * (columns + 1) + column + 1]};
+            const int top = row * (columns + 1) + column, bottom = top + columns + 1;
+            const LayerVertex* corners[4] = {&grid[top], &grid[bottom], &grid[bottom + 1], &grid[top + 1]};
             bool dark = false;
             for (const LayerVertex* v : corners) dark = dark || v->depth > 0;
             if (!dark || (outer >= 0 && !BoxMeetsAnnulus(corners, inner, outer))) continue;
@@ -170,7 +169,8 @@ void DrawMoonShadow(const Planet& moon, double radius, const double sun[3], GLui
             const double dir[3] = {a * n[0] + b * u[0] + c * w[0], a * n[1] + b * u[1] + c * w[1],
                                    a * n[2] + b * u[2] + c * w[2]};
             const double p[3] = {dir[0] * radius, dir[1] * radius, dir[2] * radius};
-            grid.push_back({{p[0] * kLift, p[1] * kLift, p[2] * kLift}, SunlitShare(dir, sun), PlaneAt(sPlane, p), PlaneAt(tPlane, p)});
+            grid.push_back({{p[0] * kLift, p[1] * kLift, p[2] * kLift}, SunlitShare(dir, sun), PlaneAt(sPlane, p),
+                            PlaneAt(tPlane, p)});
         }
     }
     // The planes were scaled for the lifted vertices above: the map's
@@ -190,8 +190,10 @@ GLuint MakeRingShadowMap() {
     const double half = kSaturnRingOuterKm / kSaturnRadiusKm;
     for (int y = 0; y < kRingMapTexels; ++y) {
         for (int x = 0; x < kRingMapTexels; ++x) {
-            const double u = ((x + 0.5) / kRingMapTexels * 2 - 1) * half, v = ((y + 0.5) / kRingMapTexels * 2 - 1) * half;
-            image.pixels[y * kRingMapTexels + x] = static_cast<uint8_t>(std::lround(255 * SaturnRingOpacity(std::hypot(u, v))));
+            const double u = ((x + 0.5) / kRingMapTexels * 2 - 1) * half;
+            const double v = ((y + 0.5) / kRingMapTexels * 2 - 1) * half;
+            image.pixels[y * kRingMapTexels + x] =
+                static_cast<uint8_t>(std::lround(255 * SaturnRingOpacity(std::hypot(u, v))));
         }
     }
     return UploadShadowMap(std::move(image));
@@ -206,9 +208,8 @@ GLuint MakeRingShadowMap() {
 void DrawRingShadowOnSaturn(double radius, const double sun[3], GLuint& ringMap) {
     double sPlane[4], tPlane[4];
     // The Sun in the ring plane: the ring's shadow is a line.
-    if (!(std::fabs(sun[1]) > 1e-4) || !RingCrossingPlanes(sun, kSaturnRingOuterKm / kSaturnRadiusKm * radius, sPlane, tPlane)) {
-        return;
-    }
+    const double outer = kSaturnRingOuterKm / kSaturnRadiusKm * radius;
+    if (!(std::fabs(sun[1]) > 1e-4) || !RingCrossingPlanes(sun, outer, sPlane, tPlane)) return;
     if (ringMap == 0) ringMap = MakeRingShadowMap();
     if (ringMap == 0) return;
     // Rows from the equator to the pole away from the Sun: the other half's
@@ -221,7 +222,8 @@ void DrawRingShadowOnSaturn(double radius, const double sun[3], GLuint& ringMap)
             const double theta = kPi * row / kSphereRows, phi = 2 * kPi * column / kSphereColumns;
             const double dir[3] = {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
             const double p[3] = {dir[0] * radius, dir[1] * radius, dir[2] * radius};
-            grid.push_back({{p[0] * kLift, p[1] * kLift, p[2] * kLift}, SunlitShare(dir, sun), PlaneAt(sPlane, p), PlaneAt(tPlane, p)});
+            grid.push_back({{p[0] * kLift, p[1] * kLift, p[2] * kLift}, SunlitShare(dir, sun), PlaneAt(sPlane, p),
+                            PlaneAt(tPlane, p)});
         }
     }
     BeginProjectedMap(ringMap, sPlane, tPlane);
