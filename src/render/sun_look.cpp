@@ -16,6 +16,8 @@ constexpr double kGlowExtent = 6;
 // A Sun a few pixels across keeps a glow this many pixels wide.
 constexpr double kMinGlowHalfPixels = 26;
 constexpr int kGlowTexels = 128;
+constexpr int kGlowSides = 24;
+constexpr double kPi = 3.14159265358979;
 
 // Eddington-like limb darkening, I = 1 - u (1 - mu): the centre at full
 // brightness, the limb at what the ambient term gives, redder than the centre.
@@ -59,7 +61,7 @@ GLuint MakeGlowTexture() {
 }  // namespace
 
 double PixelsPerUnit(const ViewRect& rect) {
-    return std::max(1, rect.height) / 2.0 / std::tan(22.5 * 3.14159265358979 / 180);
+    return std::max(1, rect.height) / 2.0 / std::tan(22.5 * kPi / 180);
 }
 
 double SunGlowHalfSize(double radius, double distance, double pixelsPerUnit) {
@@ -101,16 +103,19 @@ void DrawSunGlow(const SceneView& view, GLuint& glowTexture) {
     glColor4fv(kGlowColour);
     glPushMatrix();
     glLoadIdentity();
-    // Facing the eye, through the Sun's centre: its near half hides the glow's middle.
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex3d(ex - half, ey - half, ez);
-    glTexCoord2f(1, 0);
-    glVertex3d(ex + half, ey - half, ez);
-    glTexCoord2f(1, 1);
-    glVertex3d(ex + half, ey + half, ez);
-    glTexCoord2f(0, 1);
-    glVertex3d(ex - half, ey + half, ez);
+    // Facing the eye, through the Sun's centre: its near half hides the glow's
+    // middle. A polygon round the glow's circle rather than its square: the
+    // square's corners are clear, and a software rasteriser pays for them.
+    glBegin(GL_TRIANGLE_FAN);
+    glTexCoord2f(0.5f, 0.5f);
+    glVertex3d(ex, ey, ez);
+    const double reach = 1 / std::cos(kPi / kGlowSides);  // the polygon's edges touch the circle
+    for (int i = 0; i <= kGlowSides; ++i) {
+        const double angle = 2 * kPi * i / kGlowSides;
+        const double c = std::cos(angle) * reach, s = std::sin(angle) * reach;
+        glTexCoord2d(0.5 + 0.5 * c, 0.5 + 0.5 * s);
+        glVertex3d(ex + half * c, ey + half * s, ez);
+    }
     glEnd();
     glPopMatrix();
     EndBlendLayer();
