@@ -34,6 +34,9 @@ protected:
         earth.radius = 6000;
         earth.displayRadius = 0.3f;
         earth.red = 0, earth.green = 0, earth.blue = 1;
+        // The Sun beyond the moon (+x), whatever an earlier test left in the
+        // table: the moon in full sunlight, outside the Earth's shadow.
+        earth.posX = -10, earth.posY = 0, earth.posZ = 0;
         earth.satellites.reset(new Satellite[1]);
         earth.satelliteCount = 1;
         Moon().radius = 3000;

@@ -2,8 +2,9 @@
 // added beside it, pixel for pixel. Each instant is drawn from a fixed tour
 // with the shipped maps and catalogues, and its frame's checksum is compared
 // with the checksum that drawing gave. After a deliberate change of the
-// Classic drawing (or another Mesa), run the test and paste the checksums it
-// prints; look at the frames first (ORVANE_LOOK_FRAMES=dir writes them as PPM).
+// Classic drawing (or another Mesa), run the test natively and under Wine and
+// paste the checksums each prints; look at the frames first
+// (ORVANE_LOOK_FRAMES=dir writes them as PPM).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,9 +28,11 @@
 #include "settings/default_settings.h"
 #include "settings/run_flags.h"
 #include "settings/settings.h"
+#include "support/environment.h"
 #include "support/offscreen_gl.h"
 #include "support/scene_in_window.h"
 #include "support/scratch_dir.h"
+#include "support/source_file.h"
 
 namespace {
 
@@ -42,15 +45,23 @@ struct Instant {
     int target;      // the body the camera stays with, -1 for the whole tour
     int frames;      // drawn from the start; the last one is compared
     uint64_t checksum;
+    // The Windows build's frame differs in two ways, both the system's and
+    // not the drawing's: its comet tails flicker from the Windows C library's
+    // generator (another sequence, RAND_MAX 32767), and its spheres and ring
+    // come from the system's GLU (under Wine, Wine's own, whose sine and
+    // cosine differ from glibc's in the last bit: a few vertices move by a
+    // fraction of a pixel, a handful of pixels by one level). Where neither
+    // shows, as the Sun up close, both checksums are the same.
+    uint64_t windowsChecksum;
 };
 
 const Instant kInstants[] = {
-    {"defaults, the tour's first approach", false, -1, 40, 0x6ab1770585d96fe5ull},
-    {"defaults, the Sun up close", false, 0, 400, 0x62179b846cf5e858ull},
-    {"defaults, Saturn and its ring", false, 6, 250, 0xc83c8c40bb903420ull},
-    {"full scale, the tour's first approach", true, -1, 40, 0x069d73e6079ab360ull},
-    {"full scale, Jupiter and its moons", true, 5, 250, 0x6ed0d2019110ca79ull},
-    {"full scale, the Earth", true, 3, 180, 0x703e11aaf4bc03e1ull},
+    {"defaults, the tour's first approach", false, -1, 40, 0x6ab1770585d96fe5ull, 0x8a0ad312a2d76265ull},
+    {"defaults, the Sun up close", false, 0, 400, 0x62179b846cf5e858ull, 0x62179b846cf5e858ull},
+    {"defaults, Saturn and its ring", false, 6, 250, 0xc83c8c40bb903420ull, 0x451acdcadb2507ceull},
+    {"full scale, the tour's first approach", true, -1, 40, 0x069d73e6079ab360ull, 0x4b32c91f5c38db76ull},
+    {"full scale, Jupiter and its moons", true, 5, 250, 0x6ed0d2019110ca79ull, 0x1e71f0fd62549f70ull},
+    {"full scale, the Earth", true, 3, 180, 0x703e11aaf4bc03e1ull, 0xd26389f8649aae10ull},
 };
 
 uint64_t Checksum(const std::vector<Pixel>& pixels) {
@@ -96,10 +107,10 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
-        setenv("ORVANE_TOUR_SEED", "1", 1);
+        SetEnvironment("ORVANE_TOUR_SEED", "1");
         const Instant& instant = GetParam();
         settings = DefaultSettings();
-        const std::string maps = std::string(ORVANE_SOURCE_DIR) + "/data/bmp";
+        const std::string maps = SourceFile("data/bmp");
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", maps.c_str());
         if (instant.fullScale) {
             settings.starscale = settings.asteroidscale = settings.cometscale = 100;
@@ -127,7 +138,7 @@ protected:
     void TearDown() override {
         if (started_) StopScene();
         cdDrive = 0;
-        unsetenv("ORVANE_TOUR_SEED");
+        UnsetEnvironment("ORVANE_TOUR_SEED");
     }
 
     // The same instant drawn again from the start, in the other look.
@@ -164,7 +175,12 @@ TEST_P(ClassicLook, DrawsAsBefore) {
     }
     char printed[32];
     std::snprintf(printed, sizeof printed, "0x%016llxull", static_cast<unsigned long long>(Checksum(pixels)));
-    EXPECT_EQ(Checksum(pixels), instant.checksum) << instant.name << ": " << printed;
+#ifdef _WIN32
+    const uint64_t recorded = instant.windowsChecksum;
+#else
+    const uint64_t recorded = instant.checksum;
+#endif
+    EXPECT_EQ(Checksum(pixels), recorded) << instant.name << ": " << printed;
 }
 
 // The Enhanced look adds light (glows, clouds) and shadows, but hides nothing

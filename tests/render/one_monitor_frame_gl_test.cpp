@@ -32,6 +32,7 @@
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
+#include "support/source_file.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
         settings = DefaultSettings();
-        const std::string maps = std::string(ORVANE_SOURCE_DIR) + "/data/bmp";
+        const std::string maps = SourceFile("data/bmp");
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", maps.c_str());
         DeriveBodyCounts(settings);
         settings.showlegend = 1;

@@ -29,6 +29,7 @@
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 #include "support/scene_in_window.h"
+#include "support/source_file.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
         settings = DefaultSettings();
-        const std::string maps = std::string(ORVANE_SOURCE_DIR) + "/data/bmp";
+        const std::string maps = SourceFile("data/bmp");
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", maps.c_str());
         settings.starscale = settings.asteroidscale = settings.cometscale = 100;
         settings.drawmoons = 1;

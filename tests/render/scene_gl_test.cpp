@@ -164,9 +164,9 @@ TEST_F(SceneDrawTest, EnhancedSunShinesByItsOwnLightWithAGlow) {
     const Pixel glow = gl.At(pixels, static_cast<int>(cx + 1.3 * (ex - cx)), static_cast<int>(cy + 1.3 * (ey - cy)));
     EXPECT_GT(glow.r, 60);
     EXPECT_GT(glow.r, glow.b);
-    const double far = 6.2 * radius;
-    ASSERT_LT(cy + far, kSize) << "the test needs room above the Sun";
-    EXPECT_TRUE(IsBlack(gl.At(pixels, static_cast<int>(cx), static_cast<int>(cy + far))));
+    const double sky = 6.2 * radius;
+    ASSERT_LT(cy + sky, kSize) << "the test needs room above the Sun";
+    EXPECT_TRUE(IsBlack(gl.At(pixels, static_cast<int>(cx), static_cast<int>(cy + sky))));
 }
 
 TEST_F(SceneDrawTest, WithoutSolidsOrWiresOnlyTrailsAppear) {

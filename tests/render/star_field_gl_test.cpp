@@ -16,6 +16,7 @@
 #include "render/star_point_lists.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
+#include "support/source_file.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ protected:
         settings.celestialgrid = 0;
         DeriveBodyCounts(settings);
         FillBodyTable();
-        LoadStarCatalogue(std::string(ORVANE_SOURCE_DIR) + "/data/bmp");
+        LoadStarCatalogue(SourceFile("data/bmp"));
         ASSERT_NE(starField.catalogue.load(), nullptr);
     }
 
@@ -249,7 +250,7 @@ void DrawEveryPoint(const StarCatalogue& catalogue, int32_t first, int32_t last,
 // points grow.
 TEST(StarPointLists, PointsOutOfViewAreNotSentAndThePictureStaysTheSame) {
     CatalogueHeader header;
-    const std::unique_ptr<StarCatalogue> shipped{LoadStars(std::string(ORVANE_SOURCE_DIR) + "/data/bmp", header)};
+    const std::unique_ptr<StarCatalogue> shipped{LoadStars(SourceFile("data/bmp"), header)};
     ASSERT_NE(shipped, nullptr);
     const StarCatalogue& catalogue = *shipped;
     constexpr int kWidth = 512, kHeight = 384;

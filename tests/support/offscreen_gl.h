@@ -1,6 +1,7 @@
 #pragma once
 // An off-screen OpenGL compatibility context for drawing tests (Linux: EGL
-// surfaceless with a pbuffer; no X server needed).
+// surfaceless with a pbuffer, no X server needed; Windows: a window never
+// shown, with the render window's pixel format, drawn in its back buffer).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ public:
     Pixel At(const std::vector<Pixel>& pixels, int x, int y) const { return pixels[y * width_ + x]; }
 
 private:
-    void* display_ = nullptr;
-    void* surface_ = nullptr;
+    void* display_ = nullptr;  // the EGL display; on Windows the hidden window
+    void* surface_ = nullptr;  // the pbuffer; on Windows the window's device context
     void* context_ = nullptr;
     int width_, height_;
     bool ok_ = false;

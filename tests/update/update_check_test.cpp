@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "settings/settings_store.h"
+#include "support/environment.h"
 #include "support/isolated_store.h"
 #include "support/scratch_dir.h"
 #include "update/update_check.h"
@@ -19,14 +20,6 @@ namespace {
 const std::string kStandin = ORVANE_PROGRAM_UPDATER_STANDIN;
 
 // The stand-in inherits our environment; it tells it what to do.
-void SetEnvironment(const char* name, const std::string& value) {
-#ifdef _WIN32
-    _putenv_s(name, value.c_str());
-#else
-    setenv(name, value.c_str(), 1);
-#endif
-}
-
 void SetMode(const char* mode) { SetEnvironment("ORVANE_STANDIN_MODE", mode); }
 void SetMarker(const std::string& path) { SetEnvironment("ORVANE_STANDIN_MARKER", path); }
 
