@@ -176,7 +176,8 @@ void DrawMoonShadow(const Planet& moon, double radius, const double sun[3], GLui
     // The planes were scaled for the lifted vertices above: the map's
     // coordinates are worked out from the surface points before that.
     BeginProjectedMap(discMap, sPlane, tPlane);
-    DrawDarkQuads(grid, kCapRings, kCapSegments, 0, 0.5 * (1 + 0.05) / kDiscMapReach);
+    // The map is dark out to where ShadowDepthAcross's soft edge ends, 1.05 radii.
+    DrawDarkQuads(grid, kCapRings, kCapSegments, 0, 0.5 * 1.05 / kDiscMapReach);
     EndProjectedMap();
 }
 
