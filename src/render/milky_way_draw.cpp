@@ -60,13 +60,11 @@ bool DrawMilkyWay(MilkyWayState& m, float strength) {
     if (!(strength > 0)) return true;
     if (m.list == 0) m.list = CompileSphere();
     if (m.list == 0) return true;
-    // Light adds to the black sky and to the grid; the viewer is inside the
-    // sphere, so no face is culled.
+    // The viewer is inside the sphere, so no face is culled.
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
     glDisable(GL_CULL_FACE);
     glDisable(GL_ALPHA_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
+    glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, m.map);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

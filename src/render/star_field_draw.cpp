@@ -58,20 +58,31 @@ void CallGridLines(double r, CelestialGridList& gridList) {
     glCallList(gridList.list);
 }
 
+// The Enhanced look's photograph of the Milky Way on the star sphere, as
+// bright as the catalogue's glow of its first `shown` records would be;
+// false without its map.
+bool DrawMilkyWayBand(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, StarDrawing& drawing) {
+    glPushMatrix();
+    RotateToCelestialFrame();
+    glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
+    const bool drawn = DrawMilkyWay(drawing.milkyWay, SkyGlowStrength(catalogue.glow, shown));
+    glPopMatrix();
+    return drawn;
+}
+
 // The catalogue's first `shown` records: the glow of the faint ones behind
-// (the Enhanced look's photograph of the Milky Way, where its map loads),
-// the brightest as spheres, the rest as points, in the celestial frame. Only
-// the spheres and cells of points the view may show are sent to GL.
+// (unless the Milky Way's band stands for it), the brightest as spheres, the
+// rest as points, in the celestial frame. Only the spheres and cells of
+// points the view may show are sent to GL.
 void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view,
-                        StarDrawing& drawing, DrawingQueue& queue, bool enhanced) {
+                        StarDrawing& drawing, DrawingQueue& queue, bool bandDrawn) {
     const ViewRect& rect = view.rect;
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
     RotateToCelestialFrame();
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    const float glowStrength = SkyGlowStrength(catalogue.glow, shown);
-    if (!enhanced || !DrawMilkyWay(drawing.milkyWay, glowStrength)) drawing.glow.Draw(catalogue.glow, glowStrength);
+    if (!bandDrawn) drawing.glow.Draw(catalogue.glow, SkyGlowStrength(catalogue.glow, shown));
     glPopMatrix();
 
     drawing.spheres.Place(catalogue.stars.data(), spheres, sizes);
@@ -118,14 +129,15 @@ void DrawStars(const SceneView& view, StarDrawing& drawing, DrawingQueue& queue)
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, s.orbitbrightness, drawing.grid);
-
     const StarCatalogue* catalogue = starField.catalogue.load(std::memory_order_acquire);
-    if (catalogue != nullptr) {
-        const int32_t records = static_cast<int32_t>(catalogue->stars.size());
-        const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, queue, s.enhancedlook != 0);
-    }
+    const int32_t shown =
+        catalogue != nullptr ? ShownCount(s.starcount, s.starmax, static_cast<int32_t>(catalogue->stars.size())) : 0;
+    // The band first, on the black sky of the cleared view, so it is drawn
+    // without blending (a software rasteriser pays for reading every pixel
+    // back); the grid lies over it.
+    const bool bandDrawn = catalogue != nullptr && s.enhancedlook && DrawMilkyWayBand(*catalogue, shown, sizes, drawing);
+    if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, s.orbitbrightness, drawing.grid);
+    if (catalogue != nullptr) DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, queue, bandDrawn);
     glEnable(GL_DEPTH_TEST);
 }
 
