@@ -11,7 +11,6 @@
 #include "orbit/body_table.h"
 #include "settings/settings_store.h"
 
-AsteroidState asteroids;
 
 namespace {
 
@@ -124,7 +123,7 @@ void PlaceAsteroids(Asteroid* list, int32_t count, const CatalogueInputs& inputs
     }
 }
 
-void InitAsteroids(const CatalogueInputs& inputs, const std::atomic<bool>& stop) {
+void InitAsteroids(AsteroidState& asteroids, const CatalogueInputs& inputs, const std::atomic<bool>& stop) {
     Asteroid* list = asteroids.list.load(std::memory_order_acquire);
     if (list == nullptr) {
         asteroids.pathsComplete.store(false);
@@ -152,7 +151,7 @@ void InitAsteroids(const CatalogueInputs& inputs, const std::atomic<bool>& stop)
     asteroids.pathsComplete.store(!stop.load());
 }
 
-void ShutdownAsteroids() {
+void ShutdownAsteroids(AsteroidState& asteroids) {
     // The scene's teardown has raised the loader's stop flag and waited for it.
     DebugLog("%s", "ShutdownAsteroids() starting...\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

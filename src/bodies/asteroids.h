@@ -27,21 +27,19 @@ struct AsteroidState {
     std::atomic<bool> pathsComplete{false};
 };
 
-extern AsteroidState asteroids;
-
 // Reads the file; the period and daily motion come from the semi-major axis in
 // AU. A stop request while reading discards the list.
 Asteroid* LoadAsteroids(const std::string& textureDir, CatalogueHeader& header, const std::atomic<bool>& stop);
 Asteroid* LoadAsteroidsFrom(const std::string& path, CatalogueHeader& header, const std::atomic<bool>& stop);
 // Loader thread: loads, places and publishes the list when there is none, then
 // samples every shown path not yet sampled, stopping early once `stop` is raised.
-void InitAsteroids(const CatalogueInputs& inputs, const std::atomic<bool>& stop);
+void InitAsteroids(AsteroidState& asteroids, const CatalogueInputs& inputs, const std::atomic<bool>& stop);
 // Sizes every record (not only those shown now, so a larger asteroidscale
 // chosen later shows properly sized bodies) and places its orbit among the
 // planets of the inputs: writes displayRadius and semiMajorAxis. On a
 // published list only while no loader runs and with the paths cleared.
 void PlaceAsteroids(Asteroid* list, int32_t count, const CatalogueInputs& inputs);
-void ShutdownAsteroids();
+void ShutdownAsteroids(AsteroidState& asteroids);
 
 // Period in years (Kepler's third law) and mean daily motion in radians per day.
 double AsteroidPeriod(double semiMajorAxisAu);

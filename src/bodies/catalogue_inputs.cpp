@@ -1,9 +1,7 @@
 #include "bodies/catalogue_inputs.h"
 
-#include "orbit/body_table.h"
-#include "settings/settings.h"
 
-CatalogueInputs CurrentCatalogueInputs() {
+CatalogueInputs CurrentCatalogueInputs(const SolarSystem& solarSystem, const Settings& settings) {
     CatalogueInputs inputs;
     inputs.textureDir = settings.texturedir;
     inputs.distortplanets = settings.distortplanets;

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "orbit/planet.h"
+#include "orbit/body_table.h"
+#include "settings/settings.h"
 
 struct CatalogueInputs {
     std::string textureDir;  // the catalogues lie beside it
@@ -24,4 +25,4 @@ struct CatalogueInputs {
 };
 
 // The current settings and body table; on the render thread only.
-CatalogueInputs CurrentCatalogueInputs();
+CatalogueInputs CurrentCatalogueInputs(const SolarSystem& solarSystem, const Settings& settings);

@@ -1,23 +1,18 @@
 #include "bodies/catalogues.h"
 
-#include "bodies/asteroids.h"
-#include "bodies/comets.h"
-#include "bodies/loader_flags.h"
-#include "bodies/stars.h"
-
-LoaderFlags loaderFlags;
-
-void ShutdownCatalogues() {
-    ShutdownStars();
-    ShutdownAsteroids();
-    ShutdownComets();
+void ShutdownCatalogues(Catalogues& catalogues) {
+    ShutdownStars(catalogues.starField);
+    ShutdownAsteroids(catalogues.asteroids);
+    ShutdownComets(catalogues.comets);
 }
 
-bool CatalogueOrbitsReady() {
-    return comets.pathsComplete.load() && asteroids.pathsComplete.load();
+bool CatalogueOrbitsReady(const Catalogues& catalogues) {
+    return catalogues.comets.pathsComplete.load() && catalogues.asteroids.pathsComplete.load();
 }
 
-void RelayCatalogues(const CatalogueInputs& inputs) {
+void RelayCatalogues(Catalogues& catalogues, const CatalogueInputs& inputs) {
+    CometState& comets = catalogues.comets;
+    AsteroidState& asteroids = catalogues.asteroids;
     if (Comet* list = comets.list.load(std::memory_order_acquire)) SizeComets(list, comets.header.count, inputs);
     Asteroid* list = asteroids.list.load(std::memory_order_acquire);
     if (list == nullptr) return;

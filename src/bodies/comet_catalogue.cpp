@@ -10,7 +10,6 @@
 #include "orbit/orbit_points.h"
 #include "settings/settings_store.h"
 
-CometState comets;
 
 namespace {
 
@@ -73,7 +72,7 @@ void SizeComets(Comet* list, int32_t count, const CatalogueInputs& inputs) {
     for (int32_t i = 0; i < count; ++i) list[i].displayRadius = radius;
 }
 
-void InitComets(const CatalogueInputs& inputs, const std::atomic<bool>& stop) {
+void InitComets(CometState& comets, const CatalogueInputs& inputs, const std::atomic<bool>& stop) {
     Comet* list = comets.list.load(std::memory_order_acquire);
     if (list == nullptr) {
         comets.pathsComplete.store(false);
@@ -95,7 +94,7 @@ void InitComets(const CatalogueInputs& inputs, const std::atomic<bool>& stop) {
     comets.pathsComplete.store(!stop.load());
 }
 
-void ShutdownComets() {
+void ShutdownComets(CometState& comets) {
     // The scene's teardown has raised the loader's stop flag and waited for it.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     FreeCatalogueList(comets.list);

@@ -22,19 +22,17 @@ struct CometState {
     std::atomic<bool> pathsComplete{false};
 };
 
-extern CometState comets;
-
 Comet* LoadComets(const std::string& textureDir, CatalogueHeader& header);
 Comet* LoadCometsFrom(const std::string& path, CatalogueHeader& header);
 // Loader thread: loads the list when there is none, sizes it, publishes it and
 // samples every shown path not yet sampled, stopping early once `stop` is raised.
-void InitComets(const CatalogueInputs& inputs, const std::atomic<bool>& stop);
+void InitComets(CometState& comets, const CatalogueInputs& inputs, const std::atomic<bool>& stop);
 // Gives every record, not only those shown now, the head size of the inputs,
 // so a larger cometscale chosen later shows properly sized heads. On a
 // published list only while no loader runs.
 void SizeComets(Comet* list, int32_t count, const CatalogueInputs& inputs);
 // Frees the paths and the list; only once the loader thread is done.
-void ShutdownComets();
+void ShutdownComets(CometState& comets);
 
 // Interpolated position on the sampled path at time t in years; (0, 0, 0)
 // without a path or period.

@@ -6,5 +6,3 @@ struct LoaderFlags {
     std::atomic<bool> loaderAbort{false};  // raised to stop the loader early
     std::atomic<bool> loaderDone{false};   // set by the loader as its last step
 };
-
-extern LoaderFlags loaderFlags;

@@ -8,7 +8,6 @@
 #include "debug_log.h"
 #include "settings/settings_store.h"
 
-StarFieldState starField;
 
 namespace {
 
@@ -80,7 +79,7 @@ float StarBaseSize(int viewportWidth, int viewportHeight) {
     return 102.4f / static_cast<float>(smaller) + 0.15f;
 }
 
-void LoadStarCatalogue(const std::string& textureDir) {
+void LoadStarCatalogue(StarFieldState& starField, const std::string& textureDir) {
     if (starField.catalogue.load(std::memory_order_acquire) != nullptr) return;
     StarCatalogue* catalogue = LoadStars(textureDir, starField.header);
     if (catalogue == nullptr) return;
@@ -88,6 +87,6 @@ void LoadStarCatalogue(const std::string& textureDir) {
     starField.catalogue.store(catalogue, std::memory_order_release);
 }
 
-void ShutdownStars() {
+void ShutdownStars(StarFieldState& starField) {
     delete starField.catalogue.exchange(nullptr, std::memory_order_acq_rel);
 }

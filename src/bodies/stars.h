@@ -36,13 +36,11 @@ struct StarFieldState {
     std::atomic<StarCatalogue*> catalogue{nullptr};
 };
 
-extern StarFieldState starField;
-
 // Reads star.dat beside the texture directory; nullptr when missing or damaged.
 StarCatalogue* LoadStars(const std::string& textureDir, CatalogueHeader& header);
 StarCatalogue* LoadStarsFrom(const std::string& path, CatalogueHeader& header);
 // Frees the catalogue; only once the loader has ended.
-void ShutdownStars();
+void ShutdownStars(StarFieldState& starField);
 
 // R: at least 148.42767, and never inside the camera's distance.
 float StarSphereRadius(float cameraDistance);
@@ -57,4 +55,4 @@ inline float StarSizeSlope(float baseSize) { return baseSize * 0.3f / 765.0f; }
 constexpr int32_t kSphereStarCount = 1000;
 
 // Loader thread: loads and publishes the catalogue when there is none.
-void LoadStarCatalogue(const std::string& textureDir);
+void LoadStarCatalogue(StarFieldState& starField, const std::string& textureDir);

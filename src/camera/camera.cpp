@@ -45,14 +45,14 @@ bool IsBodyIndex(int32_t index) {
 
 // Step k of the tour's distances: a body's orbit radius (the Sun's is 0), then
 // 1.5, 2 and 4 times Pluto's.
-double DistanceStep(uint32_t step) {
+double DistanceStep(const SolarSystem& solarSystem, uint32_t step) {
     if (step > kLastDistanceStep) step = kLastDistanceStep;
     if (step < kBodyCount) return solarSystem.bodies[step].orbitRadius;
     static const double kBeyondPluto[] = {1.5, 2, 4};
     return kBeyondPluto[step - kBodyCount] * solarSystem.bodies[kBodyCount - 1].orbitRadius;
 }
 
-double FourRadii(int32_t body) {
+double FourRadii(const SolarSystem& solarSystem, int32_t body) {
     return 4.0 * solarSystem.bodies[body].displayRadius;
 }
 
@@ -93,11 +93,11 @@ void RetargetWindow(CameraState& c, const Settings& s) {
     c.distancesDirty = true;
 }
 
-void RecomputeDistances(CameraState& c, const Settings& s) {
+void RecomputeDistances(CameraState& c, const SolarSystem& solarSystem, const Settings& s) {
     if (s.cameraapproachnum == 0) {
         // Four displayed radii, blended from the old target's to the new one's.
-        c.nearDistance = static_cast<float>(FourRadii(c.toBody) * c.retargetRatio +
-                                            FourRadii(c.fromBody) * (1 - c.retargetRatio));
+        c.nearDistance = static_cast<float>(FourRadii(solarSystem, c.toBody) * c.retargetRatio +
+                                            FourRadii(solarSystem, c.fromBody) * (1 - c.retargetRatio));
         if (s.planetspecific && s.cameraretreatnum == 0) c.farDistance = c.nearDistance;
     }
     c.halfRange = (c.farDistance - c.nearDistance) / 2;
@@ -126,22 +126,22 @@ void ElevationWindow(CameraState& c, const Settings& s) {
 
 }  // namespace
 
-void InitCamera(CameraState& c, uint32_t seed, const Settings& s) {
+void InitCamera(CameraState& c, const SolarSystem& solarSystem, uint32_t seed, const Settings& s) {
     SeedTourRandom(c.random, seed);
-    StartCameraTour(c, s);
+    StartCameraTour(c, solarSystem, s);
 }
 
-void StartCameraTour(CameraState& c, const Settings& s) {
+void StartCameraTour(CameraState& c, const SolarSystem& solarSystem, const Settings& s) {
     c.cameraYaw = 0;
     c.cameraPitch = static_cast<float>(RndShare(c) * 45);
-    c.nearDistance = static_cast<float>(DistanceStep(s.cameraapproachnum));
-    c.farDistance = static_cast<float>(DistanceStep(s.cameraretreatnum));
+    c.nearDistance = static_cast<float>(DistanceStep(solarSystem, s.cameraapproachnum));
+    c.farDistance = static_cast<float>(DistanceStep(solarSystem, s.cameraretreatnum));
     c.tourPhase = static_cast<float>(RndShare(c) * 360);
 }
 
 int32_t ChooseNextTarget(CameraState& c, const Settings& s, int32_t current) { return ChooseTarget(c, s, current); }
 
-void UpdateCamera(CameraState& c, const Settings& s, const KeyboardState& keys) {
+void UpdateCamera(CameraState& c, const SolarSystem& solarSystem, const Settings& s, const KeyboardState& keys) {
     NotePhaseDirection(c, s, keys);
 
     const bool inRetargetWindow = c.tourPhase > kRetargetLow && c.tourPhase < kRetargetHigh;
@@ -150,7 +150,7 @@ void UpdateCamera(CameraState& c, const Settings& s, const KeyboardState& keys) 
     else
         c.toBodyChosen = false;
 
-    if (c.distancesDirty) RecomputeDistances(c, s);
+    if (c.distancesDirty) RecomputeDistances(c, solarSystem, s);
 
     if (c.tourPhase > kElevationLow && c.tourPhase < kElevationHigh)
         ElevationWindow(c, s);
@@ -165,7 +165,7 @@ void UpdateCamera(CameraState& c, const Settings& s, const KeyboardState& keys) 
 
     if (s.geosynchronous) {
         // Distance and approach keep the values they had when the mode was entered.
-        ApplyGeosynchronousView(c);
+        ApplyGeosynchronousView(c, solarSystem);
         return;
     }
 
@@ -179,14 +179,14 @@ void UpdateCamera(CameraState& c, const Settings& s, const KeyboardState& keys) 
     c.cameraDistance = static_cast<float>(sine * c.halfRange + c.midDistance);
 }
 
-bool CameraFollowsTarget(const CameraState& c, const Settings& s) {
+bool CameraFollowsTarget(const CameraState& c, const SolarSystem& solarSystem, const Settings& s) {
     const int target = c.targetBody;
     if (!s.planetzoom || !IsBodyIndex(target)) return false;
     return solarSystem.bodies[target].period > 0;
 }
 
-void UpdateCameraOffset(CameraState& c, const Settings& s) {
-    if (!CameraFollowsTarget(c, s)) return;
+void UpdateCameraOffset(CameraState& c, const SolarSystem& solarSystem, const Settings& s) {
+    if (!CameraFollowsTarget(c, solarSystem, s)) return;
     const Planet& body = solarSystem.bodies[c.targetBody];
     const double share = s.planetspecific ? 1.0 : c.approachFactor;
     c.dblCameraXDiff = body.posX * share;

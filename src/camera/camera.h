@@ -4,6 +4,7 @@
 
 #include "camera/key_rates.h"
 #include "camera/tour_random.h"
+#include "orbit/body_table.h"
 #include "settings/settings.h"
 
 struct CameraState {
@@ -33,18 +34,18 @@ struct CameraState {
 
 // Seeds the camera's tour with `seed` and starts it; the rest of the record
 // (the target, the scene's shift) is left as it was.
-void InitCamera(CameraState& c, uint32_t seed, const Settings& s);
+void InitCamera(CameraState& c, const SolarSystem& solarSystem, uint32_t seed, const Settings& s);
 // Starting yaw, pitch, distances and phase of a tour, drawn from c.random.
-void StartCameraTour(CameraState& c, const Settings& s);
+void StartCameraTour(CameraState& c, const SolarSystem& solarSystem, const Settings& s);
 
 // One frame of the tour: retargeting, distances, elevation glide, key rates,
 // then yaw and phase unless paused (or the geosynchronous view).
-void UpdateCamera(CameraState& c, const Settings& s, const KeyboardState& keys);
+void UpdateCamera(CameraState& c, const SolarSystem& solarSystem, const Settings& s, const KeyboardState& keys);
 int32_t ChooseNextTarget(CameraState& c, const Settings& s, int32_t current);
 
 // True when the scene is shifted towards the camera's target: planetzoom is
 // on and the target is a body that moves.
-bool CameraFollowsTarget(const CameraState& c, const Settings& s);
+bool CameraFollowsTarget(const CameraState& c, const SolarSystem& solarSystem, const Settings& s);
 // Sets the scene's shift (dblCamera*Diff) from the target's current position;
 // left as it was when the camera does not follow its target.
-void UpdateCameraOffset(CameraState& c, const Settings& s);
+void UpdateCameraOffset(CameraState& c, const SolarSystem& solarSystem, const Settings& s);

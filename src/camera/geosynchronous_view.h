@@ -5,4 +5,4 @@
 #include "camera/camera.h"
 
 // Overwrites the camera's pitch and yaw from its target body.
-void ApplyGeosynchronousView(CameraState& c);
+void ApplyGeosynchronousView(CameraState& c, const SolarSystem& solarSystem);

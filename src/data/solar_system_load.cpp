@@ -7,8 +7,8 @@
 #include "orbit/orbit_layout.h"
 #include "settings/settings.h"
 
-void LoadSolarSystem() {
-    FillBodyTable();
+void LoadSolarSystem(SolarSystem& solarSystem, const Settings& settings) {
+    FillBodyTable(solarSystem, settings);
     // One hold on the XML runtime across all ten reads, released after the last.
     const bool xmlHeld = AcquireXmlRuntime();
     for (Planet& body : solarSystem.bodies) {
@@ -17,5 +17,5 @@ void LoadSolarSystem() {
         DebugLog("The number of Satellites is %i.\n", body.satelliteCount);
     }
     if (xmlHeld) ReleaseXmlRuntime();
-    LayOutOrbits();
+    LayOutOrbits(solarSystem, settings);
 }

@@ -69,7 +69,7 @@ void HandleMenuCommand(HWND window, WORD id) {
             ShowAllSettings(window);
             break;
         case IDM_HELP:
-            LaunchHelp();
+            LaunchHelp(settings);
             break;
         default:
             break;

@@ -74,7 +74,7 @@ Exit HandleKey(XKeyEvent& key) {
     const KeySym keysym = XLookupKeysym(&key, 0);
     if ((key.state & ControlMask) && (keysym == XK_q || keysym == XK_Q)) return Exit::Quit;
     if (keysym == XK_F1) {
-        LaunchHelp();
+        LaunchHelp(settings);
         return Exit::Running;
     }
     // With NumLock the keypad's digits translate to their own keysyms; the
@@ -127,8 +127,8 @@ bool WriteScreenshot(const char* option, const std::string& path) {
 // comet tails' flicker from the same start of the C library's generator.
 bool WriteGeometryScreenshot(const std::string& path) {
     std::srand(1);
-    DrawViews(renderWindow.views, 0);
-    DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
+    DrawViews(renderWindow.world, renderWindow.scene, renderWindow.views, settings, 0);
+    DrawOverlay(renderWindow.overlay, renderWindow.world.solarSystem, settings, PrimaryView(renderWindow.views));
     glFinish();
     glReadBuffer(GL_BACK);
     const bool written = WriteScreenshot("-geometry-screenshot", path);
@@ -286,7 +286,10 @@ int main(int argc, char** argv) {
         }
         if (exit != Exit::Running) break;
         if (!PresentNextFrame(host)) continue;
-        if (host.IsLastFrame() || BenchmarkFramePresented(benchmark)) exit = Exit::CloseBox;
+        if (host.IsLastFrame() ||
+            BenchmarkFramePresented(benchmark, renderWindow.world, renderWindow.scene.frameCounts)) {
+            exit = Exit::CloseBox;
+        }
     }
 
     const bool saved = exit != Exit::Quit || SaveSettings(options);

@@ -4,15 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "bodies/catalogues.h"
-#include "render/frame_counts.h"
-#include "render/textures.h"
 
 namespace {
 long long MillisecondsSinceStart() { return std::llround(SecondsSinceProcessStart() * 1000); }
 
-void PrintDrawnCounts() {
-    const FrameCounts& c = frameCounts;
+void PrintDrawnCounts(const FrameCounts& c) {
     std::printf(
         "benchmark drawn star-spheres %d star-points %d asteroid-bodies %d asteroid-points %d "
         "comet-bodies %d comet-points %d comet-tails %d moons %d orbit-lines %d\n",
@@ -38,7 +34,7 @@ double SlowFrameMilliseconds(std::vector<double> times, double share) {
     return times[rank - 1];
 }
 
-bool BenchmarkFramePresented(FrameBenchmark& b) {
+bool BenchmarkFramePresented(FrameBenchmark& b, const World& world, const FrameCounts& drawn) {
     if (b.frames <= 0) return false;
     const auto now = std::chrono::steady_clock::now();
     if (!b.firstShown) {
@@ -48,7 +44,7 @@ bool BenchmarkFramePresented(FrameBenchmark& b) {
     }
     if (b.timed < 0) {
         // Timed from the steady state on: nothing more is loaded.
-        if (!CatalogueOrbitsReady() || !TexturesLoaded()) return false;
+        if (!CatalogueOrbitsReady(world.catalogues) || !TexturesLoaded(world.textures)) return false;
         std::printf("benchmark orbits-ready-ms %lld\n", MillisecondsSinceStart());
         std::fflush(stdout);
         b.timed = 0;
@@ -73,7 +69,7 @@ bool BenchmarkFramePresented(FrameBenchmark& b) {
     std::printf("benchmark minor-faults-per-frame %.1f\n",
                 static_cast<double>(end.minorFaults - start.minorFaults) / b.timed);
     std::printf("benchmark slowest-5%%-frame-ms %.2f\n", SlowFrameMilliseconds(b.frameMilliseconds, 0.05));
-    PrintDrawnCounts();
+    PrintDrawnCounts(drawn);
     std::fflush(stdout);
     return true;
 }

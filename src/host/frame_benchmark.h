@@ -12,19 +12,22 @@
 #include <vector>
 
 #include "host/process_counters.h"
+#include "render/frame_counts.h"
+#include "render/world.h"
 
 struct FrameBenchmark {
-    long frames = 0;  // frames to time once the orbits are ready; 0 = off
+    long frames = 0;  // frames to time once the orbits and the maps are ready; 0 = off
     bool firstShown = false;
-    long timed = -1;  // frames timed so far; -1 until the orbits are ready
+    long timed = -1;  // frames timed so far; -1 until the orbits and the maps are ready
     std::chrono::steady_clock::time_point timingStart;
     ProcessCounters countersStart;  // of the whole process, when timing started
     std::chrono::steady_clock::time_point lastPresent;
     std::vector<double> frameMilliseconds;  // one per timed frame, present to present
 };
 
-// Call after every presented frame; true once the timed frames are done.
-bool BenchmarkFramePresented(FrameBenchmark& benchmark);
+// Call after every presented frame, with the world it showed and what it drew;
+// true once the timed frames are done.
+bool BenchmarkFramePresented(FrameBenchmark& benchmark, const World& world, const FrameCounts& drawn);
 
 // The frame time that the slowest `share` (0 to 1) of the frames reach or
 // pass: the fastest of the slowest ceil(share x n) frames (the slowest frame

@@ -19,34 +19,36 @@
 RenderWindowState renderWindow;
 
 void StartScene() {
-    scene.hwAccelerated = renderWindow.hwAccelerated != 0;
-    InitScene(renderWindow.views);
-    InitOverlay(renderWindow.overlay);
-    StartLoaderThread();
+    renderWindow.scene.hwAccelerated = renderWindow.hwAccelerated != 0;
+    InitScene(renderWindow.world, renderWindow.scene, renderWindow.views, settings);
+    InitOverlay(renderWindow.overlay, settings);
+    StartLoaderThread(renderWindow.world);
 }
 
 void ReinitScene() {
     // Stopped before the table is rebuilt: the loaded comets and asteroids are
     // then moved to the new layout while no loader touches them.
     StopLoaderThread();
-    RebuildScene(renderWindow.views, keyboard);
-    RelayCatalogues(CurrentCatalogueInputs());
-    StartLoaderThread();
+    World& world = renderWindow.world;
+    RebuildScene(world, renderWindow.scene, renderWindow.views, settings, keyboard);
+    RelayCatalogues(world.catalogues, CurrentCatalogueInputs(world.solarSystem, settings));
+    StartLoaderThread(world);
 }
 
 void StopScene() {
-    Shutdown3D();
+    Shutdown3D(renderWindow.world, renderWindow.scene);
     ShutdownOverlay(renderWindow.overlay);
     WaitForLoaderThread();
 }
 
 bool PresentNextFrame(FrameHost& host) {
     if (!host.WaitForNextFrame()) return false;
-    StepScene(renderWindow.views, keyboard);
+    World& world = renderWindow.world;
+    StepScene(world, renderWindow.scene, renderWindow.views, settings, keyboard);
     host.FrameStepped();
-    DrawViews(renderWindow.views, kPointBodyDiameter);
-    EndFrameInstant();
-    DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
+    DrawViews(world, renderWindow.scene, renderWindow.views, settings, kPointBodyDiameter);
+    EndFrameInstant(world, settings);
+    DrawOverlay(renderWindow.overlay, world.solarSystem, settings, PrimaryView(renderWindow.views));
     glFlush();
     host.Present();
     if (ShouldThrottle()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -55,10 +57,10 @@ bool PresentNextFrame(FrameHost& host) {
 
 void ResizeScene(int width, int height) {
     if (height == 0) height = 1;
-    SetViewport(renderWindow.views, width, height);
+    SetViewport(renderWindow.world, renderWindow.scene, renderWindow.views, settings, width, height);
     // The legend and the status line sit in the primary monitor's view.
     const ViewRect& primary = PrimaryView(renderWindow.views).rect;
-    ResizeOverlay(renderWindow.overlay, primary.width, primary.height, renderWindow.maxHeight);
+    ResizeOverlay(renderWindow.overlay, settings, primary.width, primary.height, renderWindow.maxHeight);
 }
 
 void OnWindowCreated(int width, int height) {
@@ -76,7 +78,7 @@ void OnWindowResized(int width, int height) {
 
 void OnWindowIconified(bool iconic) { renderWindow.iconic = iconic; }
 
-bool OnKey(int virtualKey) { return HandleKeyDown(virtualKey); }
+bool OnKey(int virtualKey) { return HandleKeyDown(renderWindow.world, virtualKey); }
 
 void OnMonitorsChanged(const std::vector<MonitorRect>& monitors, int windowLeft, int windowTop) {
     SetMonitors(renderWindow.views, monitors, windowLeft, windowTop);

@@ -37,25 +37,26 @@ bool StepSetting(T& value, int delta, T low, T high) {
 // A step of a setting that shapes the planets' layout, then applyLayout; the
 // comets and asteroids follow the planets when the value changed.
 template <typename T>
-void StepLayoutSetting(T& value, int delta, T low, T high, void (*applyLayout)()) {
+void StepLayoutSetting(World& world, T& value, int delta, T low, T high,
+                       void (*applyLayout)(SolarSystem&, const Settings&)) {
     const bool changed = StepSetting(value, delta, low, high);
-    applyLayout();
-    if (changed) RelayCatalogueOrbits();
+    applyLayout(world.solarSystem, settings);
+    if (changed) RelayCatalogueOrbits(world);
 }
 
 }  // namespace
 
-bool HandleKeyDown(int virtualKey) {
+bool HandleKeyDown(World& world, int virtualKey) {
     switch (virtualKey) {
         case kVkPause:
             settings.paused = settings.paused ? 0 : 1;
             keyboard = KeyboardState{};
             return true;
         case kVkPrior:
-            StepLayoutSetting<uint32_t>(settings.distortorbits, +1, 0, 100, LayOutOrbits);
+            StepLayoutSetting<uint32_t>(world, settings.distortorbits, +1, 0, 100, LayOutOrbits);
             return true;
         case kVkNext:
-            StepLayoutSetting<uint32_t>(settings.distortorbits, -1, 0, 100, LayOutOrbits);
+            StepLayoutSetting<uint32_t>(world, settings.distortorbits, -1, 0, 100, LayOutOrbits);
             return true;
         case kVkEnd:
             StepRate(keyboard.cameraAdvanceRate, -1);
@@ -76,16 +77,16 @@ bool HandleKeyDown(int virtualKey) {
             StepRate(keyboard.cameraPitchRate, -1);
             return true;
         case kVkMultiply:
-            StepLayoutSetting<uint32_t>(settings.distortplanets, +1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<uint32_t>(world, settings.distortplanets, +1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkAdd:
-            StepLayoutSetting<int32_t>(settings.planetsize, +1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<int32_t>(world, settings.planetsize, +1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkSubtract:
-            StepLayoutSetting<int32_t>(settings.planetsize, -1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<int32_t>(world, settings.planetsize, -1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkDivide:
-            StepLayoutSetting<uint32_t>(settings.distortplanets, -1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<uint32_t>(world, settings.distortplanets, -1, 1, 100, UpdateDisplayRadii);
             return true;
         default:
             return false;

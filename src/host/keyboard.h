@@ -2,6 +2,7 @@
 // Keyboard commands shared by every host. Hosts translate their key events to
 // these Windows virtual-key codes.
 #include "camera/key_rates.h"
+#include "render/world.h"
 
 enum VirtualKey {
     kVkPause = 19,
@@ -23,4 +24,4 @@ enum VirtualKey {
 extern KeyboardState keyboard;
 
 // True when the key is one of the thirteen commands.
-bool HandleKeyDown(int virtualKey);
+bool HandleKeyDown(World& world, int virtualKey);

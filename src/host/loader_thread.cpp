@@ -8,36 +8,42 @@
 #include "bodies/stars.h"
 #include "debug_log.h"
 #include "settings/run_flags.h"
+#include "settings/settings.h"
 #include "update/update_check.h"
 
 CatalogueLoader catalogueLoader;
 
 namespace {
 
-void StartPass(bool updateCheck) {
+void StartPass(World& world, bool updateCheck) {
     WaitForLoaderThread();
-    catalogueLoader.loaderAbort.store(false);
-    catalogueLoader.loaderDone.store(false);
+    LoaderFlags& flags = world.catalogues.loaderFlags;
+    catalogueLoader.world = &world;
+    flags.loaderAbort.store(false);
+    flags.loaderDone.store(false);
     catalogueLoader.updateCheckStarted.store(false);
     catalogueLoader.updateCheckWanted = updateCheck;
-    LoaderPass pass{CurrentCatalogueInputs(), updateCheck};
+    LoaderPass pass{CurrentCatalogueInputs(world.solarSystem, settings), updateCheck};
+    Catalogues& catalogues = world.catalogues;
     try {
-        catalogueLoader.thread = std::thread([pass = std::move(pass)] { LoaderThreadProc(pass); });
+        catalogueLoader.thread =
+            std::thread([pass = std::move(pass), &catalogues] { LoaderThreadProc(pass, catalogues); });
     } catch (const std::system_error& error) {
         DebugLog("Loader thread could not start: %s\n", error.what());
-        catalogueLoader.loaderDone.store(true);
+        flags.loaderDone.store(true);
     }
 }
 
 }  // namespace
 
 CatalogueLoader::~CatalogueLoader() {
-    loaderAbort.store(true);
-    if (thread.joinable()) thread.join();
+    if (!thread.joinable()) return;
+    world->catalogues.loaderFlags.loaderAbort.store(true);
+    thread.join();
 }
 
-void StartLoaderThread() {
-    StartPass(cdDrive == 0);
+void StartLoaderThread(World& world) {
+    StartPass(world, cdDrive == 0);
 }
 
 void WaitForLoaderThread() {
@@ -45,29 +51,31 @@ void WaitForLoaderThread() {
 }
 
 void StopLoaderThread() {
-    catalogueLoader.loaderAbort.store(true);
+    if (!catalogueLoader.thread.joinable()) return;
+    catalogueLoader.world->catalogues.loaderFlags.loaderAbort.store(true);
     WaitForLoaderThread();
 }
 
-void LoaderThreadProc(const LoaderPass& pass) {
-    LoadStarCatalogue(pass.inputs.textureDir);
+void LoaderThreadProc(const LoaderPass& pass, Catalogues& catalogues) {
+    const std::atomic<bool>& stop = catalogues.loaderFlags.loaderAbort;
+    LoadStarCatalogue(catalogues.starField, pass.inputs.textureDir);
     DebugLog("Finished Initing Stars.\n");
-    InitComets(pass.inputs, catalogueLoader.loaderAbort);
+    InitComets(catalogues.comets, pass.inputs, stop);
     DebugLog("Finished Initing Comets.\n");
-    InitAsteroids(pass.inputs, catalogueLoader.loaderAbort);
+    InitAsteroids(catalogues.asteroids, pass.inputs, stop);
     DebugLog("Finished Initing Asteroids.\n");
     if (pass.updateCheck) {
         catalogueLoader.updateCheckStarted.store(true);
-        CheckForUpdate(catalogueLoader.loaderAbort);
+        CheckForUpdate(stop);
     }
-    catalogueLoader.loaderDone.store(true);
+    catalogues.loaderFlags.loaderDone.store(true);
 }
 
-void RelayCatalogueOrbits() {
+void RelayCatalogueOrbits(World& world) {
     if (!catalogueLoader.thread.joinable()) return;
     StopLoaderThread();
     // Joined: what the stopped loader wrote is visible here.
     const bool updateCheckDue = catalogueLoader.updateCheckWanted && !catalogueLoader.updateCheckStarted.load();
-    RelayCatalogues(CurrentCatalogueInputs());
-    StartPass(updateCheckDue);
+    RelayCatalogues(world.catalogues, CurrentCatalogueInputs(world.solarSystem, settings));
+    StartPass(world, updateCheckDue);
 }

@@ -8,13 +8,14 @@
 #include <thread>
 
 #include "bodies/catalogue_inputs.h"
-#include "bodies/loader_flags.h"
+#include "render/world.h"
 
 struct CatalogueLoader {
-    // The stop and done flags live with the catalogues, where the renderer's
-    // teardown reads them too.
-    std::atomic<bool>& loaderAbort = loaderFlags.loaderAbort;  // raised to stop the loader early
-    std::atomic<bool>& loaderDone = loaderFlags.loaderDone;    // set by the loader as its last step
+    // The world whose catalogues the passes fill, set by StartLoaderThread. Its
+    // stop and done flags (loaderAbort, loaderDone) live with the catalogues,
+    // where the renderer's teardown reads them too. The world outlives every
+    // pass: its owner stops the loader before it goes away.
+    World* world = nullptr;
     // Set by the loader when it begins the update check, so that a restart for
     // a new layout does not check again.
     std::atomic<bool> updateCheckStarted{false};
@@ -40,18 +41,19 @@ struct LoaderPass {
 
 // Waits for an earlier loader (whoever restarts it has raised loaderAbort, so
 // it ends soon), lowers loaderAbort, clears loaderDone and starts a full pass
-// on a copy of the current settings and body table. A thread that cannot
-// start leaves the catalogues empty and sets loaderDone itself.
-void StartLoaderThread();
+// into the world's catalogues on a copy of the current settings and its body
+// table. A thread that cannot start leaves the catalogues empty and sets
+// loaderDone itself.
+void StartLoaderThread(World& world);
 // Waits until the loader thread has ended and releases it.
 void WaitForLoaderThread();
 // Raises loaderAbort and waits for the loader to end.
 void StopLoaderThread();
 // The thread body: stars, comets, asteroids, the update check, loaderDone.
-void LoaderThreadProc(const LoaderPass& pass);
+void LoaderThreadProc(const LoaderPass& pass, Catalogues& catalogues);
 
 // After a key changed the planets' sizes or spacing: stops the loader, moves
 // the comets and asteroids to the new layout and starts a loader that samples
 // the moved paths. Nothing happens before the scene has started a loader or
 // after its teardown.
-void RelayCatalogueOrbits();
+void RelayCatalogueOrbits(World& world);

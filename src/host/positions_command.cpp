@@ -14,8 +14,9 @@ int WritePositions(const std::optional<std::string>& at, std::FILE* out, std::FI
                      QuotedArgument(*at).c_str());
         return 2;
     }
-    LoadSolarSystem();  // no textures: nothing is drawn
-    std::fputs(PositionsReport(julianDate, settings.realtime != 0).c_str(), out);
+    SolarSystem solarSystem;
+    LoadSolarSystem(solarSystem, settings);  // no textures: nothing is drawn
+    std::fputs(PositionsReport(solarSystem, julianDate, settings.realtime != 0).c_str(), out);
     std::fflush(out);
     return 0;
 }

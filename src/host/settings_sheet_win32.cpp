@@ -8,7 +8,6 @@
 #include <cstring>
 #include <thread>
 
-#include "bodies/loader_flags.h"
 #include "host/about_picture_win32.h"
 #include "host/frame_loop.h"
 #include "settings/help_launcher.h"
@@ -166,7 +165,7 @@ void HandleCommand(HWND page, int id) {
             Enable(page, control::kTextureMaps, IsTicked(page, control::kSolid));
             break;
         case control::kHelp:
-            LaunchHelp();
+            LaunchHelp(settings);
             break;
         default:  // among them "Check for Update", which has no action of its own
             break;
@@ -194,11 +193,9 @@ INT_PTR HandleNotify(HWND page, const NMHDR& header, LPARAM lParam) {
         case PSN_APPLY:
             ReadSettingsPage(page, settings);
             if (reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam) {
-                // OK: stop the catalogue loader before the scene it feeds is rebuilt.
-                loaderFlags.loaderAbort.store(true);
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                // OK: the scene is rebuilt (ReinitScene stops the catalogue
+                // loader first and starts it again on the new layout).
                 settingsSheet.reinitScene();
-                loaderFlags.loaderAbort.store(false);
             }
             return FALSE;
         case PSN_KILLACTIVE:

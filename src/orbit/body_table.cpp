@@ -5,8 +5,6 @@
 #include "orbit/units.h"
 #include "settings/settings.h"
 
-SolarSystem solarSystem;
-
 namespace {
 
 struct DisplayRow {
@@ -110,15 +108,14 @@ double DisplayRadius(double radiusKm, uint32_t distortplanets, int32_t planetsiz
     return MillionKmToSceneUnits(millionKm);
 }
 
-void UpdateDisplayRadii() {
+void UpdateDisplayRadii(SolarSystem& solarSystem, const Settings& s) {
     for (Planet& body : solarSystem.bodies) {
         body.displayRadius =
-            static_cast<float>(DisplayRadius(body.radius, settings.distortplanets, settings.planetsize));
+            static_cast<float>(DisplayRadius(body.radius, s.distortplanets, s.planetsize));
     }
 }
 
-void FillBodyTable() {
-    const Settings& s = settings;
+void FillBodyTable(SolarSystem& solarSystem, const Settings& s) {
     for (int i = 0; i < kBodyCount; ++i) {
         const DisplayRow& row = kDisplaySet[i];
         SetBodyDisplay(s, solarSystem.bodies[i], row.name, row.textureFile,

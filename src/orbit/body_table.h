@@ -10,8 +10,6 @@ struct SolarSystem {
     Planet bodies[kBodyCount];
 };
 
-extern SolarSystem solarSystem;
-
 constexpr int kSun = 0;
 constexpr int kMercury = 1;
 constexpr int kEarth = 3;
@@ -41,9 +39,9 @@ double ExaggeratedEccentricity(double eccentricity, uint32_t exaggeration);
 // radius (distortplanets 0) and a logarithmic one (100).
 double DisplayRadius(double radiusKm, uint32_t distortplanets, int32_t planetsize);
 
-// Recomputes displayRadius of the ten bodies from the current settings.
-void UpdateDisplayRadii();
+// Recomputes displayRadius of the ten bodies from the settings.
+void UpdateDisplayRadii(SolarSystem& solarSystem, const Settings& s);
 
 // Writes the display and element sets into the ten bodies (settings applied);
 // moons, layout and textures are left to InitSolarSystem (render/solar_system_init.h).
-void FillBodyTable();
+void FillBodyTable(SolarSystem& solarSystem, const Settings& s);

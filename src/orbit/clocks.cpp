@@ -1,20 +1,15 @@
 #include "orbit/clocks.h"
 
 #include <chrono>
-#include <utility>
 
 #include "orbit/units.h"
-
-SimulationClocks clocks;
-
-namespace {
 
 int64_t SystemUtcSeconds() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-UtcClock utcClock = SystemUtcSeconds;
+namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
 
@@ -24,13 +19,9 @@ double SpeedDivisor(uint32_t speed) { return speed == 0 ? 1.0 : speed; }
 
 }  // namespace
 
-void SetUtcClock(UtcClock clock) {
-    utcClock = clock ? std::move(clock) : UtcClock(SystemUtcSeconds);
-}
-
-void AdvanceClocks(const Settings& s) {
+void AdvanceClocks(SimulationClocks& clocks, const Settings& s) {
     if (s.realtime) {
-        const int64_t now = utcClock();
+        const int64_t now = clocks.utcClock ? clocks.utcClock() : SystemUtcSeconds();
         int64_t secondOfDay = now % kSecondsPerDay;
         if (secondOfDay < 0) secondOfDay += kSecondsPerDay;
         const float hours = static_cast<float>(secondOfDay / 3600);

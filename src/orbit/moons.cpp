@@ -23,8 +23,8 @@ double Clearance(int bodyIndex, const Planet& body, const Satellite& moon) {
 
 }  // namespace
 
-void LayOutMoons() {
-    const double large = settings.moonsizerelative / 100.0;  // 0 "Normal" to 1 "Large"
+void LayOutMoons(SolarSystem& solarSystem, const Settings& s) {
+    const double large = s.moonsizerelative / 100.0;  // 0 "Normal" to 1 "Large"
     const double normal = 1 - large;
     for (int b = 0; b < kBodyCount; ++b) {
         const Planet& body = solarSystem.bodies[b];
@@ -34,7 +34,7 @@ void LayOutMoons() {
         for (int m = 0; m < body.satelliteCount; ++m) {
             Satellite& moon = body.satellites[m];
             moon.displayRadius = static_cast<float>(
-                large * DisplayRadius(moon.radius, settings.distortplanets, settings.planetsize) +
+                large * DisplayRadius(moon.radius, s.distortplanets, s.planetsize) +
                 normal * body.displayRadius * moon.radius / body.radius);
             const double clearance = Clearance(b, body, moon);
             // Always from the true distance, never a previous layout's result.

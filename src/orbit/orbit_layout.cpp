@@ -14,8 +14,8 @@ constexpr double kPlutoDistance = 37.10692;
 
 }  // namespace
 
-void LayOutOrbits() {
-    UpdateDisplayRadii();
+void LayOutOrbits(SolarSystem& solarSystem, const Settings& s) {
+    UpdateDisplayRadii(solarSystem, s);
     Planet* bodies = solarSystem.bodies;
 
     // Space left once every planet keeps the radii of all bodies inside it clear.
@@ -23,7 +23,7 @@ void LayOutOrbits() {
     for (int k = 0; k < kPluto; ++k) clearance += bodies[k].displayRadius + bodies[k + 1].displayRadius;
     const double spare = kPlutoDistance - clearance;
 
-    const double equalized = settings.distortorbits / 100.0;
+    const double equalized = s.distortorbits / 100.0;
     const double mercuryScale = 1.5 / bodies[kMercury].distance;
     const double logSpan =
         std::log(bodies[kPluto].distance * 1.5 / bodies[kMercury].distance * 1.5);
@@ -39,5 +39,5 @@ void LayOutOrbits() {
         body.semiMajorAxis = radius;
         ComputeOrbitPoints(body, kOrbitPointCount, &body, nullptr);
     }
-    LayOutMoons();
+    LayOutMoons(solarSystem, s);
 }

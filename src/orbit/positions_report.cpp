@@ -94,7 +94,7 @@ void AppendLine(std::string& out, const char* format, ...) {
 }
 
 // The Moon's drawn place relative to Earth, turned out of Earth's tilted frame.
-bool DrawnMoonDirection(double orbitClock, bool realTime, EclipticPlace& place) {
+bool DrawnMoonDirection(SolarSystem& solarSystem, double orbitClock, bool realTime, EclipticPlace& place) {
     Planet& earth = solarSystem.bodies[kEarth];
     for (int m = 0; m < earth.satelliteCount; ++m) {
         Planet& moon = earth.satellites[m];
@@ -157,9 +157,9 @@ double UtcJulianDateNow() {
     return kUnixEpochJulianDate + seconds / 86400.0;
 }
 
-std::string PositionsReport(double utcJulianDate, bool realTime) {
+std::string PositionsReport(SolarSystem& solarSystem, double utcJulianDate, bool realTime) {
     const double orbitClock = OrbitClockAt(utcJulianDate);
-    UpdatePlanetPositions(realTime, orbitClock);
+    UpdatePlanetPositions(solarSystem, realTime, orbitClock);
     const TerrestrialTime tt = TerrestrialTimeFromUtc(utcJulianDate);
     std::string out;
     AppendLine(out, "# JD %.5f UTC, %s; heliocentric ecliptic J2000 of the drawn place\n", utcJulianDate,
@@ -175,7 +175,7 @@ std::string PositionsReport(double utcJulianDate, bool realTime) {
                    drawn.latitude, drawnAu, truth.distance);
     }
     EclipticPlace moon;
-    if (DrawnMoonDirection(orbitClock, realTime, moon)) {
+    if (DrawnMoonDirection(solarSystem, orbitClock, realTime, moon)) {
         AppendLine(out, "%-8s %10.4f %10.4f   (geocentric)\n", "Moon", moon.longitude, moon.latitude);
     }
     return out;

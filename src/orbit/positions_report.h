@@ -3,6 +3,8 @@
 // instant, for comparison with an almanac.
 #include <string>
 
+#include "orbit/body_table.h"
+
 // An ISO 8601 date-time: "YYYY-MM-DD", optionally followed by "THH:MM",
 // "THH:MM:SS" or "THH:MM:SS.s" (any number of decimals, after a point or a
 // comma; a space may stand for the T), then optionally "Z" or an offset
@@ -20,4 +22,4 @@ double UtcJulianDateNow();
 // distance from the Sun in AU and the true distance in AU) and one line for
 // the Moon (geocentric ecliptic longitude and latitude of its drawn place).
 // The body table must have been initialised.
-std::string PositionsReport(double utcJulianDate, bool realTime);
+std::string PositionsReport(SolarSystem& solarSystem, double utcJulianDate, bool realTime);

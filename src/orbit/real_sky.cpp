@@ -49,7 +49,7 @@ bool PlaceOnRing(Planet& body, double longitude, double latitude) {
     return false;
 }
 
-void UpdatePlanetPositions(bool realTime, double orbitClock) {
+void UpdatePlanetPositions(SolarSystem& solarSystem, bool realTime, double orbitClock) {
     const TerrestrialTime tt = realTime ? TerrestrialTimeFromUtc(UtcJulianDate(orbitClock)) : TerrestrialTime{};
     for (int i = 0; i < kBodyCount; ++i) {
         Planet& body = solarSystem.bodies[i];

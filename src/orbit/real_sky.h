@@ -2,7 +2,7 @@
 // Real-time mode: each planet drawn on its own (exaggerated, re-spaced) orbit
 // in its true direction from the Sun, and Earth's Moon in its true direction
 // from Earth. Simulated time keeps the sampled model.
-#include "orbit/planet.h"
+#include "orbit/body_table.h"
 
 // UTC Julian date of an orbit clock reading, and back.
 double UtcJulianDate(double orbitClock);
@@ -16,7 +16,7 @@ bool PlaceOnRing(Planet& body, double longitude, double latitude);
 
 // Positions of the nine planets for this frame: the true directions when
 // realTime is set, otherwise the sampled model at the clock.
-void UpdatePlanetPositions(bool realTime, double orbitClock);
+void UpdatePlanetPositions(SolarSystem& solarSystem, bool realTime, double orbitClock);
 
 // Earth's Moon (a satellite named "Moon" of body 3) in its true direction,
 // at its schematic orbit radius, in the tilted frame of Earth; its ring is

@@ -11,7 +11,6 @@
 #include "bodies/comets.h"
 #include "bodies/shown_count.h"
 #include "gl.h"
-#include "orbit/clocks.h"
 #include "render/body_points.h"
 #include "render/catalogue_draw.h"
 #include "render/frame_counts.h"
@@ -40,10 +39,10 @@ double LargestRadius(const Asteroid& a) {
     return a.displayRadius * std::max({a.shapeX, a.shapeY, a.shapeZ}) / 100.0;
 }
 
-void GatherOrbitLines(const ScreenScale& scale, uint32_t orbitBrightness, AsteroidDrawing& d, DrawingQueue& queue) {
+void GatherOrbitLines(const ScreenScale& scale, uint32_t orbitBrightness, AsteroidDrawing& d, SceneState& scene) {
     // Depth writes and texturing stay off: with orbit lines shown the bodies
     // are drawn plain and without depth writes.
-    d.orbits.Begin(&queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
+    d.orbits.Begin(&scene.queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(orbitBrightness, 400u) / 400.0 * 255));
     for (const PlacedAsteroid& p : d.placed) {
         const Asteroid& a = *p.record;
@@ -52,7 +51,7 @@ void GatherOrbitLines(const ScreenScale& scale, uint32_t orbitBrightness, Astero
         d.orbits.AddClockHand(p.position, rgba);
     }
     d.orbits.End();
-    frameCounts.orbitLines += d.orbits.Orbits();
+    scene.frameCounts.orbitLines += d.orbits.Orbits();
 }
 
 // Each asteroid at p as its ellipsoid, spinning like a body with a rotation
@@ -74,17 +73,17 @@ SmallBodyPlacement AsteroidPlacement(const Asteroid& a, int index, const double 
 // is counted as geometry or point, but only those whose bounding sphere
 // reaches into the view are sent to GL: the others could not light a pixel.
 void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double pointBodyDiameter,
-                        AsteroidDrawing& d, DrawingQueue& queue) {
+                        AsteroidDrawing& d, SceneState& scene) {
     double viewer[3];
     ViewerPosition(scale, viewer);
     d.points.Clear();
-    d.bodies.Begin(queue);
+    d.bodies.Begin(scene.queue);
     for (const PlacedAsteroid& p : d.placed) {
         const Asteroid& a = *p.record;
         const double radius = LargestRadius(a);
         const double pixelRadius = PixelRadius(scale, p.position, radius);
         const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
-        ++(asPoint ? frameCounts.asteroidPoints : frameCounts.asteroidBodies);
+        ++(asPoint ? scene.frameCounts.asteroidPoints : scene.frameCounts.asteroidBodies);
         if (!BallMayBeSeen(scale.volume, p.position, radius)) continue;
         if (asPoint) {
             d.points.Add(p.position, viewer, a.red, a.green, a.blue, pixelRadius);
@@ -93,36 +92,38 @@ void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double p
         }
     }
     d.bodies.End();
-    frameCounts.asteroidBodiesSent += d.bodies.Bodies();
-    frameCounts.asteroidPointsSent += d.points.Size();
+    scene.frameCounts.asteroidBodiesSent += d.bodies.Bodies();
+    scene.frameCounts.asteroidPointsSent += d.points.Size();
     const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-    d.points.Draw(queue);
+    d.points.Draw(scene.queue);
     if (textured) glEnable(GL_TEXTURE_2D);
 }
 
 }  // namespace
 
-void DrawAsteroids(const Settings& s, double pointBodyDiameter, AsteroidDrawing& drawing, DrawingQueue& queue) {
+void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, SceneState& scene) {
+    AsteroidDrawing& drawing = scene.catalogues.asteroids;
     if (s.solids) {
         glEnable(GL_LIGHTING);
         const GLfloat noSpecular[4] = {0, 0, 0, 0};
         glLightfv(GL_LIGHT0, GL_SPECULAR, noSpecular);
-        if (s.textures && textureState.AsteroidTexture != 0) {
+        if (s.textures && world.textures.AsteroidTexture != 0) {
             glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, textureState.AsteroidTexture);
+            glBindTexture(GL_TEXTURE_2D, world.textures.AsteroidTexture);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         } else {
             glDisable(GL_TEXTURE_2D);
         }
     }
+    const AsteroidState& asteroids = world.catalogues.asteroids;
     Asteroid* list = asteroids.list.load(std::memory_order_acquire);
     if (list != nullptr && s.solids) {
         const int32_t shown = ShownCount(s.asteroidcount, s.asteroidmax, asteroids.header.count);
         const ScreenScale scale = CurrentScreenScale();
-        PlaceShownAsteroids(list, shown, clocks.orbitClock, drawing.placed);
-        if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness, drawing, queue);
-        DrawAsteroidBodies(scale, clocks.rotationClock, pointBodyDiameter, drawing, queue);
+        PlaceShownAsteroids(list, shown, world.clocks.orbitClock, drawing.placed);
+        if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness, drawing, scene);
+        DrawAsteroidBodies(scale, world.clocks.rotationClock, pointBodyDiameter, drawing, scene);
     }
     glDisable(GL_TEXTURE_2D);
 }

@@ -118,10 +118,9 @@ void DrawLimbGlowAround(const double camera[16], const AtmosphereLook& look, con
 
 }  // namespace
 
-void DrawLimbGlow(const AtmosphereState& a, int index, double pixelsPerUnit) {
+void DrawLimbGlow(const AtmosphereState& a, const Planet& body, int index, double pixelsPerUnit) {
     const AtmosphereLook look = AtmosphereOf(index);
     if (!(look.thickness > 0)) return;
-    const Planet& body = solarSystem.bodies[index];
     double centre[3];
     ToEye(a.camera, body.posX, body.posY, body.posZ, centre);
     DrawLimbGlowAround(a.camera, look, centre, body.displayRadius, pixelsPerUnit);
@@ -142,14 +141,14 @@ void DrawMoonLimbGlow(const AtmosphereState& a, const Satellite& moon, double pi
     DrawLimbGlowAround(a.camera, look, centre, moon.displayRadius, pixelsPerUnit);
 }
 
-void DrawEarthClouds(AtmosphereState& a, GLenum minification, double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
-                     SphereLists& spheres) {
+void DrawEarthClouds(AtmosphereState& a, GLenum minification, double earthRadius, int sides, double days,
+                     double pixelsPerUnit, GLUquadric* quadric, SphereLists& spheres, const char* textureDir) {
     // Clouds on an Earth a few pixels across are a grey haze at most.
     if (!LayerWorthDrawing(earthRadius * kCloudHeight, pixelsPerUnit, 3)) return;
     if (a.clouds == 0 && !a.cloudsTried) {
         a.cloudsTried = true;
         // One grey intensity, so alpha is brightness: clear sky is clear.
-        a.clouds = GreyTextureLoad(TexturePath("clouds.bmp"), minification, GL_LINEAR, GL_REPEAT);
+        a.clouds = GreyTextureLoad(TexturePath(textureDir, "clouds.bmp"), minification, GL_LINEAR, GL_REPEAT);
         if (a.clouds == 0) DebugLog("No cloud map: the Earth is drawn without clouds.\n");
     }
     if (a.clouds == 0) return;

@@ -38,15 +38,15 @@ void NoteCameraForAtmospheres(AtmosphereState& a);
 // The glow around body `index` (its centre at posX, posY, posZ), drawn after
 // the body's sphere with the modelview in the body's frame; `pixelsPerUnit`
 // as for the Sun's glow.
-void DrawLimbGlow(const AtmosphereState& a, int index, double pixelsPerUnit);
+void DrawLimbGlow(const AtmosphereState& a, const Planet& body, int index, double pixelsPerUnit);
 // The glow around a moon, drawn after its sphere with the modelview's origin
 // at its centre.
 void DrawMoonLimbGlow(const AtmosphereState& a, const Satellite& moon, double pixelsPerUnit);
 // In the body's spinning frame, right after the Earth's sphere: its clouds,
 // `days` into the simulation; their sphere from `spheres`, compiled with
-// `quadric`. The cloud map is loaded into `a` at the first call, minified
-// with `minification`.
-void DrawEarthClouds(AtmosphereState& a, GLenum minification, double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
-                     SphereLists& spheres);
+// `quadric`. The cloud map is read from textureDir into `a` at the first
+// call, minified with `minification`.
+void DrawEarthClouds(AtmosphereState& a, GLenum minification, double earthRadius, int sides, double days,
+                     double pixelsPerUnit, GLUquadric* quadric, SphereLists& spheres, const char* textureDir);
 // With the rendering context current, before it is released.
 void FreeAtmospheres(AtmosphereState& a);

@@ -10,6 +10,8 @@
 #include "camera/camera.h"
 #include "render/catalogue_drawing.h"
 #include "render/scene_views.h"
+#include "render/scene.h"
+#include "render/world.h"
 
 struct Settings;
 
@@ -21,18 +23,18 @@ struct StarSizes {
 };
 StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeight);
 
-void DrawStars(const SceneView& view, StarDrawing& drawing, DrawingQueue& queue);
+void DrawStars(const Settings& s, const SceneView& view, const World& world, SceneState& scene);
 // The grid on the star sphere of the given radius, its alpha from the orbit
 // brightness setting.
-void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness, CelestialGridList& grid);
+void DrawCelestialGrid(float sphereRadius, float earthTilt, unsigned orbitBrightness, CelestialGridList& grid);
 
 // The asteroids at the settings of the frame being drawn; those smaller on
 // screen than pointBodyDiameter pixels as points.
-void DrawAsteroids(const Settings& s, double pointBodyDiameter, AsteroidDrawing& drawing, DrawingQueue& queue);
+void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, SceneState& scene);
 
 // The comets as camera c sees them, their heads as points as for the asteroids.
-void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter, CometDrawing& drawing,
-                DrawingQueue& queue);
+void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter,
+                SceneState& scene);
 // Projects the sample geometry of a tail (side points, then the points -1..9
 // tenths along it) through the current matrices and viewport, turned to face
 // camera c, writing into `values` what GL_2D feedback mode would:

@@ -14,7 +14,6 @@
 #include "camera/camera.h"
 #include "gl.h"
 #include "orbit/body_table.h"
-#include "orbit/clocks.h"
 #include "render/body_points.h"
 #include "render/catalogue_draw.h"
 #include "render/comet_tail_feedback.h"
@@ -36,9 +35,9 @@ void FaceViewer(const CameraState& c) {
     glRotatef(-c.cameraPitch, 1, 0, 0);
 }
 
-void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, std::vector<PlacedComet>& placed) {
+void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, double marsOrbit,
+                      std::vector<PlacedComet>& placed) {
     placed.clear();
-    const double marsOrbit = solarSystem.bodies[kMars].orbitRadius;
     Comet* comet = list;
     for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
         if (!comet->pointsReady.load(std::memory_order_acquire)) continue;
@@ -53,8 +52,8 @@ void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, std::vector
 
 // Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
 // clock hand when those are on.
-void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& d, DrawingQueue& queue) {
-    d.orbits.Begin(&queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
+void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& d, SceneState& scene) {
+    d.orbits.Begin(&scene.queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(s.orbitbrightness, 200u) / 200.0 * 255));
     const uint8_t rgba[4] = {128, 128, 128, alpha};
     for (const PlacedComet& p : d.placed) {
@@ -62,24 +61,24 @@ void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& 
         if (s.clockhands) d.orbits.AddClockHand(p.position, rgba);
     }
     d.orbits.End();
-    frameCounts.orbitLines += d.orbits.Orbits();
+    scene.frameCounts.orbitLines += d.orbits.Orbits();
     glDepthMask(GL_TRUE);
 }
 
-void DrawCometTail(const Comet& comet, const CameraState& c, const double position[3], const double tail[3],
-                   double length, double grey) {
+void DrawCometTail(GLuint tailTexture, FrameCounts& counts, const Comet& comet, const CameraState& c,
+                   const double position[3], const double tail[3], double length, double grey) {
     float feedback[kTailFeedbackSize];
     const int written = ProjectCometTail(c, position, tail, length, feedback, kTailFeedbackSize);
     glColor3d(grey, grey, grey);
     // A negative count means the buffer overflowed: nothing usable in it.
     const CometTailScreen screen = ScanCometTail(feedback, written > 0 ? written : 0, length);
     if (!(screen.length > 0)) return;
-    ++frameCounts.cometTails;
+    ++counts.cometTails;
 
     glPushMatrix();
     glTranslated(position[0], position[1], position[2]);
     FaceViewer(c);
-    glBindTexture(GL_TEXTURE_2D, textureState.CometTailTexture);
+    glBindTexture(GL_TEXTURE_2D, tailTexture);
     const double width = comet.displayRadius * 2.0 * 64.0 / 52.0;
     // A fresh factor each frame makes the tail flicker.
     const double shown = screen.length * CometTailFlicker(std::rand(), RAND_MAX);
@@ -185,25 +184,25 @@ int ProjectCometTail(const CameraState& c, const double head[3], const double ta
 namespace {
 
 // The tail of a comet inside Mars's orbit, pointing away from the Sun.
-void DrawTailOf(const PlacedComet& p, const CameraState& c) {
-    if (textureState.CometTailTexture == 0 || !(p.look.length > 0)) return;
+void DrawTailOf(const TextureState& textures, FrameCounts& counts, const PlacedComet& p, const CameraState& c) {
+    if (textures.CometTailTexture == 0 || !(p.look.length > 0)) return;
     const double sun[3] = {0, 0, 0};
     double azimuth, elevation, distance;
     ToSpherical(sun, p.position, azimuth, elevation, distance);
     double tail[3];
     FromSpherical(azimuth, elevation, p.look.length, sun, tail);
     glDisable(GL_LIGHTING);
-    DrawCometTail(*p.record, c, p.position, tail, p.look.length, p.look.grey);
+    DrawCometTail(textures.CometTailTexture, counts, *p.record, c, p.position, tail, p.look.length, p.look.grey);
 }
 
 // Sorts the head into the geometry or point batch by its size on screen; it
 // counts as shown either way, and goes to GL only when it reaches into the view.
-void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scale, const double viewer[3],
-             double pointBodyDiameter, CometDrawing& d) {
+void AddHead(FrameCounts& counts, const PlacedComet& p, const CameraState& c, const ScreenScale& scale,
+             const double viewer[3], double pointBodyDiameter, CometDrawing& d) {
     const double radius = p.record->displayRadius;
     const double pixelRadius = PixelRadius(scale, p.position, radius);
     const bool asPoint = 2 * pixelRadius < pointBodyDiameter;
-    ++(asPoint ? frameCounts.cometPoints : frameCounts.cometBodies);
+    ++(asPoint ? counts.cometPoints : counts.cometBodies);
     if (!BallMayBeSeen(scale.volume, p.position, radius)) return;
     const uint8_t grey = static_cast<uint8_t>(std::lround(std::min(std::max(p.look.grey, 0.0), 1.0) * 255));
     if (asPoint) {
@@ -219,11 +218,11 @@ void AddHead(const PlacedComet& p, const CameraState& c, const ScreenScale& scal
 }
 
 // The heads of a pixel or more: unlit, opaque, in the comet texture.
-void DrawHeads(SmallBodyBatch& headBatch) {
+void DrawHeads(GLuint headTexture, FrameCounts& counts, SmallBodyBatch& headBatch) {
     glDisable(GL_LIGHTING);
-    if (textureState.CometTexture != 0) {
+    if (headTexture != 0) {
         glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, textureState.CometTexture);
+        glBindTexture(GL_TEXTURE_2D, headTexture);
     } else {
         glDisable(GL_TEXTURE_2D);
     }
@@ -232,13 +231,14 @@ void DrawHeads(SmallBodyBatch& headBatch) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     headBatch.End();
-    frameCounts.cometBodiesSent += headBatch.Bodies();
+    counts.cometBodiesSent += headBatch.Bodies();
 }
 
 }  // namespace
 
-void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiameter, CometDrawing& drawing,
-                DrawingQueue& queue) {
+void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter,
+                SceneState& scene) {
+    CometDrawing& drawing = scene.catalogues.comets;
     if (s.solids) {
         glEnable(GL_LIGHTING);
         if (s.textures) {
@@ -250,6 +250,7 @@ void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiamete
         }
     }
     glPushMatrix();
+    const CometState& comets = world.catalogues.comets;
     Comet* list = comets.list.load(std::memory_order_acquire);
     if (list != nullptr && s.solids) {
         const int32_t shown = ShownCount(s.cometcount, s.cometmax, comets.header.count);
@@ -257,21 +258,24 @@ void DrawComets(const Settings& s, const CameraState& c, double pointBodyDiamete
         double viewer[3];
         ViewerPosition(scale, viewer);
         const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-        PlaceShownComets(list, shown, clocks.orbitClock, drawing.placed);
+        const double marsOrbit = world.solarSystem.bodies[kMars].orbitRadius;
+        PlaceShownComets(list, shown, world.clocks.orbitClock, marsOrbit, drawing.placed);
         if (s.drawcometorbits && s.orbitbrightness != 0) {
-            DrawCometOrbits(s, scale, drawing, queue);
+            DrawCometOrbits(s, scale, drawing, scene);
             if (textured) glEnable(GL_TEXTURE_2D);
         }
         // The tails first, then the opaque heads over them, as each comet
         // drew its tail and then its head.
-        for (const PlacedComet& p : drawing.placed) DrawTailOf(p, c);
+        for (const PlacedComet& p : drawing.placed) DrawTailOf(world.textures, scene.frameCounts, p, c);
         drawing.points.Clear();
-        drawing.heads.Begin(queue);
-        for (const PlacedComet& p : drawing.placed) AddHead(p, c, scale, viewer, pointBodyDiameter, drawing);
-        DrawHeads(drawing.heads);
+        drawing.heads.Begin(scene.queue);
+        for (const PlacedComet& p : drawing.placed) {
+            AddHead(scene.frameCounts, p, c, scale, viewer, pointBodyDiameter, drawing);
+        }
+        DrawHeads(world.textures.CometTexture, scene.frameCounts, drawing.heads);
         // The heads smaller than a pixel, unlit like the drawn ones.
-        frameCounts.cometPointsSent += drawing.points.Size();
-        drawing.points.Draw(queue);
+        scene.frameCounts.cometPointsSent += drawing.points.Size();
+        drawing.points.Draw(scene.queue);
         glEnable(GL_LIGHTING);
     }
     glPopMatrix();

@@ -23,6 +23,3 @@ struct FrameCounts {
     int32_t cometBodiesSent = 0;
     int32_t cometPointsSent = 0;
 };
-
-// Reset by the frame renderer before each frame.
-extern FrameCounts frameCounts;

@@ -52,9 +52,9 @@ GLenum MipmapMinification(const MapFilterState& m) {
 
 float ChosenAnisotropy(float driverLimit) { return std::max(1.0f, std::min(kWantedAnisotropy, driverLimit)); }
 
-void ApplyMapFilters(MapFilterState& m, bool enhanced) {
+void ApplyMapFilters(MapFilterState& m, const World& world, bool enhanced) {
     const int look = enhanced ? 1 : 0;
-    if (m.appliedLook == look && m.appliedGeneration == textureState.generation) return;
+    if (m.appliedLook == look && m.appliedGeneration == world.textures.generation) return;
     if (m.maxAnisotropy == 0) {
         // A software rasteriser pays for every extra sample. Measured on
         // llvmpipe: 4x anisotropic filtering took the default tour from about
@@ -68,11 +68,13 @@ void ApplyMapFilters(MapFilterState& m, bool enhanced) {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     const float anisotropy = ChosenAnisotropy(m.maxAnisotropy);
-    for (const Planet& body : solarSystem.bodies) {
-        SetFilters(RecordTexture(body), enhanced, minification, anisotropy);
-        for (int i = 0; i < body.satelliteCount; ++i) SetFilters(RecordTexture(body.satellites[i]), enhanced, minification, anisotropy);
+    const TextureState& t = world.textures;
+    for (const Planet& body : world.solarSystem.bodies) {
+        SetFilters(RecordTexture(t, body), enhanced, minification, anisotropy);
+        for (int i = 0; i < body.satelliteCount; ++i) {
+            SetFilters(RecordTexture(t, body.satellites[i]), enhanced, minification, anisotropy);
+        }
     }
-    const TextureState& t = textureState;
     for (GLuint shared : {t.RingTexture, t.AsteroidTexture, t.CometTexture, t.CometTailTexture}) {
         SetFilters(shared, enhanced, minification, anisotropy);
     }

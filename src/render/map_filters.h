@@ -5,6 +5,7 @@
 // Enhanced look; a software renderer takes the nearest mip level and no
 // anisotropy). Text labels keep their own filtering.
 #include "gl.h"
+#include "render/world.h"
 
 struct MapFilterState {
     int appliedLook = -1;     // the look the loaded maps were last set to, -1 for none
@@ -26,6 +27,6 @@ GLenum MipmapMinification(const MapFilterState& m);
 
 // Sets every loaded map's filters for the look; does nothing unless the look
 // or the set of loaded maps changed since the last call.
-void ApplyMapFilters(MapFilterState& m, bool enhanced);
+void ApplyMapFilters(MapFilterState& m, const World& world, bool enhanced);
 // The maps are gone with their context: the next call sets them all again.
 void ForgetMapFilters(MapFilterState& m);

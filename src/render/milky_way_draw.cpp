@@ -49,11 +49,11 @@ unsigned CompileSphere() {
 
 }  // namespace
 
-bool DrawMilkyWay(MilkyWayState& m, float strength) {
+bool DrawMilkyWay(MilkyWayState& m, float strength, const char* textureDir) {
     if (m.map == 0 && !m.mapTried) {
         m.mapTried = true;
         // Seen magnified on the star sphere: linear, no smaller levels.
-        m.map = TextureLoad(TexturePath("milkyway.bmp"), false, GL_LINEAR, GL_LINEAR, GL_REPEAT);
+        m.map = TextureLoad(TexturePath(textureDir, "milkyway.bmp"), false, GL_LINEAR, GL_LINEAR, GL_REPEAT);
         if (m.map == 0) DebugLog("No Milky Way map: the sky keeps the catalogue's glow.\n");
     }
     if (m.map == 0) return false;

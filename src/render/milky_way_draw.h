@@ -16,9 +16,10 @@ struct MilkyWayState {
 
 // Draws the band over the black sky, in place of what is there (no
 // blending: nothing may be drawn under it first), scaled by `strength`
-// (0 draws nothing), in the current frame: the stars' frame scaled to the star sphere. Loads the map
-// at the first call; without it, returns false and draws nothing.
-bool DrawMilkyWay(MilkyWayState& m, float strength);
+// (0 draws nothing), in the current frame: the stars' frame scaled to the
+// star sphere. Loads the map from textureDir at the first call; without it,
+// returns false and draws nothing.
+bool DrawMilkyWay(MilkyWayState& m, float strength, const char* textureDir);
 // Gives back the map and the sphere's display list; with the rendering
 // context current.
 void FreeMilkyWayDrawing(MilkyWayState& m);

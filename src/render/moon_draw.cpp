@@ -4,7 +4,7 @@
 #include "orbit/body_table.h"
 #include "render/atmosphere.h"
 #include "render/blend_layer.h"
-#include "render/frame_counts.h"
+#include "render/scene.h"
 #include "render/orbit_drawing.h"
 #include "render/shadows.h"
 #include "render/sphere_lists.h"
@@ -34,9 +34,9 @@ void DrawClockHand(const Satellite& moon, Colour c) {
 }
 
 // The moon's own map, else the asteroid map tinted in its colour, else its plain colour.
-void SelectSurface(const Satellite& moon, Colour c) {
-    const GLuint own = RecordTexture(moon);
-    const GLuint fallback = textureState.AsteroidTexture;
+void SelectSurface(const TextureState& textures, const Satellite& moon, Colour c) {
+    const GLuint own = RecordTexture(textures, moon);
+    const GLuint fallback = textures.AsteroidTexture;
     if (own != 0 || fallback != 0) {
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, own != 0 ? own : fallback);
@@ -51,8 +51,8 @@ void SelectSurface(const Satellite& moon, Colour c) {
 }
 
 // `sunlight` below 1: the moon is in its planet's shadow, and its colour dims.
-void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon, double sunlight, GLUquadric* quadric,
-              SphereLists& spheres) {
+void DrawMoon(const Settings& s, const TextureState& textures, const Planet& body, const Satellite& moon,
+              double sunlight, GLUquadric* quadric, SphereLists& spheres) {
     glPushMatrix();
     glDisable(GL_LIGHTING);
     glDisable(GL_ALPHA_TEST);
@@ -74,7 +74,7 @@ void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon, doub
     glEnable(GL_BLEND);
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_LIGHTING);
-    SelectSurface(moon, c);
+    SelectSurface(textures, moon, c);
     if (sunlight < 1) {
         GLfloat colour[4];
         glGetFloatv(GL_CURRENT_COLOR, colour);
@@ -94,22 +94,22 @@ void DrawMoon(const Settings& s, const Planet& body, const Satellite& moon, doub
 
 }  // namespace
 
-void DrawMoons(const Settings& s, int bodyIndex, GLUquadric* quadric, SphereLists& spheres, double pixelsPerUnit,
-               const AtmosphereState& atmospheres) {
-    const Planet& body = solarSystem.bodies[bodyIndex];
+void DrawMoons(const Settings& s, const World& world, int bodyIndex, SceneState& scene, double pixelsPerUnit) {
+    const Planet& body = world.solarSystem.bodies[bodyIndex];
     double sun[3] = {1, 0, 0};
-    if (s.enhancedlook) SunForBody(bodyIndex, sun);
+    if (s.enhancedlook) SunForBody(world, bodyIndex, sun);
     for (int m = 0; m < body.satelliteCount; ++m) {
         const Satellite& moon = body.satellites[m];
         if (!moon.pointsX) continue;
-        DrawMoon(s, body, moon, s.enhancedlook ? MoonSunlightNow(moon, body, sun) : 1, quadric, spheres);
+        DrawMoon(s, world.textures, body, moon, s.enhancedlook ? MoonSunlightNow(moon, body, sun) : 1, scene.quadric,
+                 scene.sphereLists);
         if (s.enhancedlook) {
             glPushMatrix();
             glTranslatef(moon.posX, moon.posY, moon.posZ);
-            NoteMapSeenAcross(moon, PixelsAcross(moon.displayRadius, pixelsPerUnit));
-            if (s.solids) DrawMoonLimbGlow(atmospheres, moon, pixelsPerUnit);
+            NoteMapSeenAcross(world.textures, moon, PixelsAcross(moon.displayRadius, pixelsPerUnit));
+            if (s.solids) DrawMoonLimbGlow(scene.look.atmospheres, moon, pixelsPerUnit);
             glPopMatrix();
         }
-        ++frameCounts.moons;
+        ++scene.frameCounts.moons;
     }
 }

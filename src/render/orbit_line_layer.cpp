@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "render/orbit_line_batch.h"
 
@@ -12,6 +13,7 @@ constexpr size_t kBandBytes = 256 * 1024;
 // keeps room for this many from the start, so however the lines of a view
 // crowd into some bands, the queue never grows.
 constexpr size_t kBandLines = 8192;
+constexpr int kTileShift = 4;  // depth tiles of 16 x 16 pixels
 
 // Without SSE4.1, std::floor and std::ceil are library calls.
 int FloorToInt(float v) {
@@ -53,6 +55,14 @@ void OrbitLineLayer::Begin(uint8_t alpha) {
     // Sized once per view size; cells are emptied as End lays them over the frame.
     const size_t cells = blocksAcross_ * ((static_cast<size_t>(height) + 3) / 4) * 16;
     if (cells_.size() != cells) cells_.assign(cells, 0);
+    if (rowOffsets_.size() != static_cast<size_t>(height) || columnOffsets_.size() != static_cast<size_t>(width)) {
+        rowOffsets_.resize(static_cast<size_t>(height));
+        columnOffsets_.resize(static_cast<size_t>(width));
+        for (int y = 0; y < height; ++y) {
+            rowOffsets_[y] = static_cast<uint32_t>(((static_cast<size_t>(y >> 2) * blocksAcross_) << 4) + ((y & 3) << 2));
+        }
+        for (int x = 0; x < width; ++x) columnOffsets_[x] = static_cast<uint32_t>(((x >> 2) << 4) + (x & 3));
+    }
     bandRows_ = std::max(4, static_cast<int>(kBandBytes / (std::max(width, 1) * 4)) & ~3);
     for (std::vector<std::vector<ScreenLine>>& queue : queues_) {
         queue.resize(static_cast<size_t>((height + bandRows_ - 1) / bandRows_));
@@ -64,16 +74,31 @@ void OrbitLineLayer::Begin(uint8_t alpha) {
     if (pixels == 0) return;
     glReadPixels(viewport_[0], viewport_[1], viewport_[2], viewport_[3], GL_DEPTH_COMPONENT, GL_FLOAT, depth_.data());
     constexpr int kTile = 1 << kTileShift;
-    tilesAcross_ = (viewport_[2] + kTile - 1) >> kTileShift;
-    const int tilesUp = (viewport_[3] + kTile - 1) >> kTileShift;
-    occupied_.assign(static_cast<size_t>(tilesAcross_) * tilesUp, 0);
-    for (int y = 0; y < viewport_[3]; ++y) {
-        const float* row = &depth_[static_cast<size_t>(y) * viewport_[2]];
-        uint8_t* tiles = &occupied_[static_cast<size_t>(y >> kTileShift) * tilesAcross_];
-        for (int x = 0; x < viewport_[2]; ++x) {
+    const int tilesAcross = (width + kTile - 1) >> kTileShift;
+    const int tilesUp = (height + kTile - 1) >> kTileShift;
+    occupied_.assign(static_cast<size_t>(tilesAcross) * tilesUp, 0);
+    for (int y = 0; y < height; ++y) {
+        const float* row = &depth_[static_cast<size_t>(y) * width];
+        uint8_t* tiles = &occupied_[static_cast<size_t>(y >> kTileShift) * tilesAcross];
+        for (int x = 0; x < width; ++x) {
             if (row[x] < 1) tiles[x >> kTileShift] = 1;
         }
     }
+    // Most of a view is open sky: a line whose pixels cross no occupied tile
+    // is drawn without a look at the depth.
+    const int sumsAcross = tilesAcross + 1;
+    occupiedSums_.assign(static_cast<size_t>(sumsAcross) * (tilesUp + 1), 0);
+    for (int ty = 0; ty < tilesUp; ++ty) {
+        for (int tx = 0; tx < tilesAcross; ++tx) {
+            occupiedSums_[static_cast<size_t>(ty + 1) * sumsAcross + tx + 1] =
+                occupied_[static_cast<size_t>(ty) * tilesAcross + tx] +
+                occupiedSums_[static_cast<size_t>(ty) * sumsAcross + tx + 1] +
+                occupiedSums_[static_cast<size_t>(ty + 1) * sumsAcross + tx] -
+                occupiedSums_[static_cast<size_t>(ty) * sumsAcross + tx];
+        }
+    }
+    target_ = Target{cells_.data(), depth_.data(), rowOffsets_.data(), columnOffsets_.data(), occupied_.data(),
+                     occupiedSums_.data(), width, height, tilesAcross, alpha_};
 }
 
 void OrbitLineLayer::AddLines(const OrbitLineVertex* vertices, size_t count) {
@@ -160,7 +185,7 @@ void OrbitLineLayer::Queue(const float a[3], const float b[3], const uint8_t rgb
 void OrbitLineLayer::HandOver() {
     FinishHandedOver();
     if (queued_ == 0) return;
-    nextBand_ = 0;
+    nextBand_.next = 0;
     // Asked once: the C library reads it from a file.
     static const bool secondCore = std::thread::hardware_concurrency() > 1;
     if (secondCore && queues_[filling_].size() > 1) {
@@ -191,18 +216,77 @@ void OrbitLineLayer::FinishHandedOver() {
 
 void OrbitLineLayer::DrawUntakenBands(int queue, int touched[4]) {
     const std::vector<std::vector<ScreenLine>>& bands = queues_[queue];
-    for (size_t band = nextBand_++; band < bands.size(); band = nextBand_++) {
+    const Target target = target_;
+    int drawn[4] = {touched[0], touched[1], touched[2], touched[3]};
+    for (size_t band = nextBand_.next++; band < bands.size(); band = nextBand_.next++) {
         const int rowLow = static_cast<int>(band) * bandRows_;
-        const int rowHigh = std::min(rowLow + bandRows_, viewport_[3]);
-        for (const ScreenLine& line : bands[band]) Line(line, rowLow, rowHigh, touched);
+        const int rowHigh = std::min(rowLow + bandRows_, target.height);
+        for (const ScreenLine& line : bands[band]) Line(target, line, rowLow, rowHigh, drawn);
+    }
+    for (int i = 0; i < 4; ++i) touched[i] = drawn[i];
+}
+
+namespace {
+// c a + p (1 - a) in bytes, rounded: (c a + 127 + p (255 - a)) / 255, red
+// with blue and green with alpha side by side in 16-bit lanes; `add` holds
+// c a + 127 of each lane, `keep` is 255 - a.
+inline uint32_t Blend(uint32_t cell, uint32_t addRedBlue, uint32_t addGreenAlpha, uint32_t keep) {
+    const uint32_t redBlue = addRedBlue + (cell & 0x00ff00ff) * keep;
+    const uint32_t greenAlpha = addGreenAlpha + (cell >> 8 & 0x00ff00ff) * keep;
+    // v / 255 = (v + 1 + v / 256) / 256 in each lane, for v below 65280.
+    return ((redBlue + 0x00010001 + (redBlue >> 8 & 0x00ff00ff)) >> 8 & 0x00ff00ff) |
+           ((greenAlpha + 0x00010001 + (greenAlpha >> 8 & 0x00ff00ff)) & 0xff00ff00);
+}
+
+// Of the steps 0 to count - 1 of a coordinate v + i step (16.16 fixed
+// point), the first and last whose pixel lies in low to high (exclusive);
+// false when none does.
+bool StepsWithin(int64_t v, int64_t step, int64_t count, int low, int high, int64_t& firstStep, int64_t& lastStep) {
+    const int64_t lowest = static_cast<int64_t>(low) << 16, highest = (static_cast<int64_t>(high) << 16) - 1;
+    firstStep = 0;
+    lastStep = count - 1;
+    const int64_t end = v + lastStep * step;
+    if (step >= 0) {
+        if (v > highest || end < lowest) return false;
+        if (v < lowest) firstStep = (lowest - v + step - 1) / step;
+        if (end > highest) lastStep = (highest - v) / step;
+    } else {
+        if (end > highest || v < lowest) return false;
+        if (v > highest) firstStep = (v - highest - step - 1) / -step;
+        if (end < lowest) lastStep = (v - lowest) / -step;
+    }
+    return firstStep <= lastStep;
+}
+
+// Blends the line's pixels, `count` steps along the major axis from
+// `first`, the minor coordinate stepping in 16.16 fixed point; with
+// kDepthTested, each pixel only where it is nearer than what is drawn.
+template <bool kXMajor, bool kDepthTested>
+void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint32_t* cells, int first, int count, int64_t minor,
+                int64_t minorStep, uint32_t addRedBlue, uint32_t addGreenAlpha, uint32_t keep, const uint8_t* occupied,
+                int tilesAcross, const float* depthBuffer, int width, float depth, float depthStep) {
+    for (int k = first, end = first + count; k < end; ++k, minor += minorStep) {
+        const int m = static_cast<int>(minor >> 16);  // floor
+        const int x = kXMajor ? k : m, y = kXMajor ? m : k;
+        if (kDepthTested) {
+            const float d = depth;
+            depth += depthStep;
+            // GL's default depth test: nearer than what is drawn there.
+            // Tiles where nothing was drawn need no look at the depth.
+            if (occupied[(y >> kTileShift) * tilesAcross + (x >> kTileShift)] && !(d < depthBuffer[static_cast<size_t>(y) * width + x]))
+                continue;
+        }
+        uint32_t& cell = cells[rows[y] + columns[x]];
+        cell = Blend(cell, addRedBlue, addGreenAlpha, keep);
     }
 }
+}  // namespace
 
 // The pixels GL's line rule gives a one-pixel line: along its major axis,
 // every pixel whose centre the line passes from its start (included) to its
 // end (left to the next line of a strip), in the row or column the line
 // crosses at that centre. The minor coordinate steps in 16.16 fixed point.
-void OrbitLineLayer::Line(const ScreenLine& line, int rowLow, int rowHigh, int touched[4]) {
+void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, int rowHigh, int touched[4]) {
     const float* a = line.a;
     const float* b = line.b;
     const uint8_t* rgb = line.rgb;
@@ -221,49 +305,54 @@ void OrbitLineLayer::Line(const ScreenLine& line, int rowLow, int rowHigh, int t
     }
     // Along y, the band's rows; along x, the view's columns.
     first = std::max(first, xMajor ? 0 : rowLow);
-    last = std::min(last, xMajor ? viewport_[2] - 1 : rowHigh - 1);
+    last = std::min(last, xMajor ? t.width - 1 : rowHigh - 1);
     if (first > last) return;
     const float span = to - from;
     const float minorSlope = (xMajor ? dy : dx) / span, depthSlope = (b[2] - a[2]) / span;
     const float along = first + 0.5f - from;
     int64_t minor = static_cast<int64_t>(((xMajor ? a[1] : a[0]) + along * minorSlope) * 65536.0f);
     const int64_t minorStep = static_cast<int64_t>(minorSlope * 65536.0f);
-    float depth = a[2] + along * depthSlope;
-    const int minorLow = xMajor ? rowLow : 0;
-    const unsigned minorCount = static_cast<unsigned>(xMajor ? rowHigh - rowLow : viewport_[2]);
-    // c a + p (1 - a) in bytes, rounded: (c a + 127 + p (255 - a)) / 255,
-    // red with blue and green with alpha side by side in 16-bit lanes.
-    const uint32_t keep = 255 - alpha_;
-    const uint32_t addRedBlue = (rgb[0] * alpha_ + 127) | (rgb[2] * alpha_ + 127) << 16;
-    const uint32_t addGreenAlpha = (rgb[1] * alpha_ + 127) | (255 * alpha_ + 127) << 16;
-    int lowMinor = INT32_MAX, highMinor = -1;
-    bool any = false;
-    for (int k = first; k <= last; ++k, minor += minorStep, depth += depthSlope) {
-        const int m = static_cast<int>(minor >> 16);  // floor
-        if (static_cast<unsigned>(m - minorLow) >= minorCount) continue;
-        const int x = xMajor ? k : m, y = xMajor ? m : k;
-        // GL's default depth test: nearer than what is drawn there. Tiles
-        // where nothing was drawn need no look at the depth.
-        if (occupied_[(y >> kTileShift) * tilesAcross_ + (x >> kTileShift)] &&
-            !(depth < depth_[static_cast<size_t>(y) * viewport_[2] + x]))
-            continue;
-        uint32_t& cell = cells_[CellIndex(x, y)];
-        const uint32_t redBlue = addRedBlue + (cell & 0x00ff00ff) * keep;
-        const uint32_t greenAlpha = addGreenAlpha + (cell >> 8 & 0x00ff00ff) * keep;
-        // v / 255 = (v + 1 + v / 256) / 256 in each lane, for v below 65280.
-        cell = ((redBlue + 0x00010001 + (redBlue >> 8 & 0x00ff00ff)) >> 8 & 0x00ff00ff) |
-               ((greenAlpha + 0x00010001 + (greenAlpha >> 8 & 0x00ff00ff)) & 0xff00ff00);
-        lowMinor = std::min(lowMinor, m);
-        highMinor = std::max(highMinor, m);
-        any = true;
-    }
-    if (!any) return;
-    const int low[2] = {first, lowMinor}, high[2] = {last, highMinor};
+    // Only the steps whose minor coordinate is in the band's rows (x major)
+    // or the view's columns (y major).
+    int64_t firstStep, lastStep;
+    if (!StepsWithin(minor, minorStep, last - first + 1, xMajor ? rowLow : 0, xMajor ? rowHigh : t.width, firstStep,
+                     lastStep))
+        return;
+    const float depth = a[2] + (along + static_cast<float>(firstStep)) * depthSlope;
+    first += static_cast<int>(firstStep);
+    last = first + static_cast<int>(lastStep - firstStep);
+    minor += firstStep * minorStep;
+    const int minorFirst = static_cast<int>(minor >> 16);
+    const int minorLast = static_cast<int>((minor + (lastStep - firstStep) * minorStep) >> 16);
+    const int low[2] = {first, std::min(minorFirst, minorLast)}, high[2] = {last, std::max(minorFirst, minorLast)};
     const int xi = xMajor ? 0 : 1, yi = 1 - xi;
-    touched[0] = std::min(touched[0], low[xi]);
-    touched[1] = std::min(touched[1], low[yi]);
-    touched[2] = std::max(touched[2], high[xi] + 1);
-    touched[3] = std::max(touched[3], high[yi] + 1);
+    const int x0 = low[xi], y0 = low[yi], x1 = high[xi], y1 = high[yi];  // inclusive
+    const int sumsAcross = t.tilesAcross + 1;
+    const int32_t* sums = t.occupiedSums;
+    const int tx0 = x0 >> kTileShift, ty0 = y0 >> kTileShift, tx1 = (x1 >> kTileShift) + 1, ty1 = (y1 >> kTileShift) + 1;
+    const bool depthTested = sums[ty1 * sumsAcross + tx1] - sums[ty0 * sumsAcross + tx1] -
+                                 sums[ty1 * sumsAcross + tx0] + sums[ty0 * sumsAcross + tx0] !=
+                             0;
+    const uint32_t alpha = t.alpha, keep = 255 - alpha;
+    const uint32_t addRedBlue = (rgb[0] * alpha + 127) | (rgb[2] * alpha + 127) << 16;
+    const uint32_t addGreenAlpha = (rgb[1] * alpha + 127) | (255 * alpha + 127) << 16;
+    const int count = last - first + 1;
+    auto blend = [&](auto xMajorTag, auto depthTestedTag) {
+        BlendSteps<decltype(xMajorTag)::value, decltype(depthTestedTag)::value>(
+            t.rowOffsets, t.columnOffsets, t.cells, first, count, minor, minorStep, addRedBlue, addGreenAlpha, keep,
+            t.occupied, t.tilesAcross, t.depth, t.width, depth, depthSlope);
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    if (xMajor) {
+        depthTested ? blend(Yes{}, Yes{}) : blend(Yes{}, No{});
+    } else {
+        depthTested ? blend(No{}, Yes{}) : blend(No{}, No{});
+    }
+    touched[0] = std::min(touched[0], x0);
+    touched[1] = std::min(touched[1], y0);
+    touched[2] = std::max(touched[2], x1 + 1);
+    touched[3] = std::max(touched[3], y1 + 1);
 }
 
 void OrbitLineLayer::End() {
@@ -352,5 +441,10 @@ void OrbitLineLayer::Free() {
     queued_ = 0;
     handedOver_ = false;
     depth_ = {};
+    rowOffsets_ = {};
+    columnOffsets_ = {};
+    occupied_ = {};
+    occupiedSums_ = {};
+    target_ = Target{};
     texels_ = {};
 }

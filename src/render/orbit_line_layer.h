@@ -42,6 +42,19 @@ private:
         float b[3];
         uint8_t rgb[3];
     };
+    // What drawing a band reads. Each drawing thread works from its own
+    // copy, so blending never reads a cache line that the projecting thread
+    // writes as it queues lines.
+    struct Target {
+        uint32_t* cells = nullptr;
+        const float* depth = nullptr;
+        const uint32_t* rowOffsets = nullptr;     // cell index = rowOffsets[y] + columnOffsets[x]
+        const uint32_t* columnOffsets = nullptr;
+        const uint8_t* occupied = nullptr;
+        const int32_t* occupiedSums = nullptr;  // occupied tiles below and left of each tile corner
+        int width = 0, height = 0, tilesAcross = 0;
+        uint32_t alpha = 0;
+    };
     void Queue(const float a[3], const float b[3], const uint8_t rgb[3]);
     // Lines are queued band by band: a band's pixels stay in the processor's
     // cache while its lines are drawn, where the whole layer would not (lines
@@ -58,14 +71,12 @@ private:
     // Draws bands of queue `queue` until none is left untaken; widens `touched` by the pixels drawn.
     void DrawUntakenBands(int queue, int touched[4]);
     void CompositeTile(int x, int y, int w, int h);
-    // The line's pixels in rows rowLow to rowHigh (exclusive).
-    void Line(const ScreenLine& line, int rowLow, int rowHigh, int touched[4]);
+    // The line's pixels in rows rowLow to rowHigh (exclusive); widens
+    // `touched` to take them in.
+    static void Line(const Target& target, const ScreenLine& line, int rowLow, int rowHigh, int touched[4]);
     // Pixels are kept in blocks of 4 x 4, one cache line each, so a line
     // of any slope finds its next pixel mostly in the line it is in.
-    size_t CellIndex(int x, int y) const {
-        return ((static_cast<size_t>(y >> 2) * blocksAcross_ + (x >> 2)) << 4) + ((y & 3) << 2) + (x & 3);
-    }
-    static constexpr int kTileShift = 4;  // depth tiles of 16 x 16 pixels
+    size_t CellIndex(int x, int y) const { return rowOffsets_[y] + columnOffsets_[x]; }
 
     int viewport_[4] = {};
     double clipMatrix_[16] = {};  // projection x modelview, column-major
@@ -73,15 +84,21 @@ private:
     size_t blocksAcross_ = 0;
     std::vector<uint32_t> cells_;  // premultiplied RGBA bytes, in blocks; emptied by End
     std::vector<float> depth_;     // GL's depth buffer of the viewport, rows bottom up
+    std::vector<uint32_t> rowOffsets_, columnOffsets_;  // of CellIndex
     std::vector<uint8_t> occupied_;  // per depth tile: something drew depth there
-    int tilesAcross_ = 0;
+    std::vector<int32_t> occupiedSums_;  // of Target
+    Target target_;
     std::vector<uint32_t> texels_;   // a tile of the touched rectangle in rows, for the texture
     int bandRows_ = 4;  // a multiple of 4
     std::vector<std::vector<ScreenLine>> queues_[2];  // bands of lines; kept between frames, so reused
     int filling_ = 0;             // the queue lines go to
     size_t queued_ = 0;           // lines in it
     bool handedOver_ = false;     // the other queue is being drawn
-    std::atomic<size_t> nextBand_{0};  // of the queue being drawn, the first band not yet taken
+    // Of the queue being drawn, the first band not yet taken; on a cache line
+    // of its own, as both threads take bands from it.
+    struct alignas(64) BandCounter {
+        std::atomic<size_t> next{0};
+    } nextBand_;
     HelperThread helper_;
     int helperTouched_[4] = {};
     int touched_[4] = {};          // x0, y0, x1, y1 (exclusive); empty when x0 >= x1

@@ -49,22 +49,22 @@ void BakeFontsFor(OverlayState& overlay, uint32_t legendsize, float scale) {
 
 }  // namespace
 
-void InitOverlay(OverlayState& overlay) {
-    overlay.fontsLegendSize = settings.legendsize;
+void InitOverlay(OverlayState& overlay, const Settings& s) {
+    overlay.fontsLegendSize = s.legendsize;
     overlay.fontsScale = 1.0f;  // as baked here; the first frame at another scale bakes again
-    BuildOverlayFonts(overlay, static_cast<int32_t>(settings.legendsize));
+    BuildOverlayFonts(overlay, static_cast<int32_t>(s.legendsize));
     overlay.rateStart = overlay.now();
     overlay.driftStart = overlay.rateStart;
 }
 
-void ResizeOverlay(OverlayState& overlay, int32_t width, int32_t height, int32_t maxHeight) {
+void ResizeOverlay(OverlayState& overlay, const Settings& s, int32_t width, int32_t height, int32_t maxHeight) {
     overlay.overlayWidth = width;
     overlay.overlayHeight = height;
     overlay.overlayMaxHeight = maxHeight;
-    BakeFontsFor(overlay, settings.legendsize, overlay.fontsScale);
+    BakeFontsFor(overlay, s.legendsize, overlay.fontsScale);
 }
 
-void DrawOverlay(OverlayState& overlay, const Settings& s, const SceneView& view) {
+void DrawOverlay(OverlayState& overlay, const SolarSystem& solarSystem, const Settings& s, const SceneView& view) {
     if (!overlay.legendFont || !overlay.titleFont) return;
     // Fonts are baked only on a change, never per frame.
     if (s.legendsize != overlay.fontsLegendSize || view.displayScale != overlay.fontsScale) {
@@ -99,7 +99,7 @@ void DrawOverlay(OverlayState& overlay, const Settings& s, const SceneView& view
     if (s.showlegend != 0) {
         // Down and right, away from the top-left corner.
         glTranslatef(static_cast<float>(drift.x), static_cast<float>(drift.y), 0);
-        DrawLegend(overlay, *view.camera);
+        DrawLegend(overlay, solarSystem, *view.camera);
     }
 
     glDisable(GL_BLEND);
@@ -123,7 +123,7 @@ void DrawLegendFor(const OverlayState& overlay, const Planet& body, int32_t inde
     }
 }
 
-void DrawLegend(const OverlayState& overlay, const CameraState& c) {
+void DrawLegend(const OverlayState& overlay, const SolarSystem& solarSystem, const CameraState& c) {
     const int32_t index = c.targetBody;
     if (index < 0 || index >= kBodyCount) return;
     DrawLegendFor(overlay, solarSystem.bodies[index], index, c.cameraDistance, c.approachFactor);

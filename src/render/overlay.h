@@ -50,17 +50,17 @@ struct OverlayState {
 
 // The entry points bind the settings record and the primary view once and pass
 // them down. With the OpenGL context current.
-void InitOverlay(OverlayState& overlay);
+void InitOverlay(OverlayState& overlay, const Settings& s);
 // The primary view's size, and the height of the window when maximised (a
 // preview under 200 pixels scales the legend by it).
-void ResizeOverlay(OverlayState& overlay, int32_t width, int32_t height, int32_t maxHeight);
+void ResizeOverlay(OverlayState& overlay, const Settings& s, int32_t width, int32_t height, int32_t maxHeight);
 // The status line and the legend in the corners of `view`, as its camera sees
 // the scene; re-bakes the fonts first when legendsize or the view's display
 // scale changed since they were baked.
-void DrawOverlay(OverlayState& overlay, const Settings& s, const SceneView& view);
+void DrawOverlay(OverlayState& overlay, const SolarSystem& solarSystem, const Settings& s, const SceneView& view);
 void ShutdownOverlay(OverlayState& overlay);
 // The legend of the body camera c visits, seen from c.
-void DrawLegend(const OverlayState& overlay, const CameraState& c);
+void DrawLegend(const OverlayState& overlay, const SolarSystem& solarSystem, const CameraState& c);
 // The legend of body number index seen from cameraDistance; drawn only when
 // approachFactor is close enough to 1.
 void DrawLegendFor(const OverlayState& overlay, const Planet& body, int32_t index, float cameraDistance, float approachFactor);

@@ -27,11 +27,11 @@ const MinorRing kMinorRings[] = {
 };
 
 // Into the body's equatorial plane: the ring's xy plane.
-void EnterEquatorialFrame(int index) {
-    const Planet& body = solarSystem.bodies[index];
+void EnterEquatorialFrame(const World& world, int index) {
+    const Planet& body = world.solarSystem.bodies[index];
     glTranslatef(body.posX, body.posY, body.posZ);
-    RotateToPole(index);
-    glRotatef(BodySpinAngle(index), 0, 1, 0);
+    RotateToPole(index, world.clocks.orbitClock);
+    glRotatef(BodySpinAngle(world.solarSystem, index, world.clocks.rotationClock), 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
 }
 
@@ -44,14 +44,14 @@ void EnableRingBlending(const Settings& s) {
 
 }  // namespace
 
-void DrawMinorRings(const Settings& s) {
+void DrawMinorRings(const Settings& s, const World& world) {
     int framed = -1;
     for (const MinorRing& ring : kMinorRings) {
-        const Planet& body = solarSystem.bodies[ring.body];
+        const Planet& body = world.solarSystem.bodies[ring.body];
         if (ring.body != framed) {
             if (framed >= 0) glPopMatrix();
             glPushMatrix();
-            EnterEquatorialFrame(ring.body);
+            EnterEquatorialFrame(world, ring.body);
             EnableRingBlending(s);
             framed = ring.body;
         }
@@ -73,13 +73,13 @@ void DrawMinorRings(const Settings& s) {
     if (framed >= 0) glPopMatrix();
 }
 
-void DrawSaturnRing(const Settings& s) {
-    const Planet& saturn = solarSystem.bodies[kSaturn];
+void DrawSaturnRing(const Settings& s, const World& world, GLUquadric* quadric) {
+    const Planet& saturn = world.solarSystem.bodies[kSaturn];
     const double scale = saturn.displayRadius / kSaturnRadiusKm;
     glPushMatrix();
-    EnterEquatorialFrame(kSaturn);
+    EnterEquatorialFrame(world, kSaturn);
     if (s.solids) {
-        const GLuint ring = textureState.RingTexture;
+        const GLuint ring = world.textures.RingTexture;
         if (s.textures && ring != 0) {
             glColor3f(1, 1, 1);
             glEnable(GL_TEXTURE_2D);
@@ -91,7 +91,7 @@ void DrawSaturnRing(const Settings& s) {
             glColor3f(saturn.red, saturn.green, saturn.blue);
         }
         glDisable(GL_CULL_FACE);
-        gluDisk(scene.quadric, kSaturnRingInnerKm * scale, kSaturnRingOuterKm * scale,
+        gluDisk(quadric, kSaturnRingInnerKm * scale, kSaturnRingOuterKm * scale,
                 2 * static_cast<int>(s.polysides), 2);
         glEnable(GL_CULL_FACE);
         glDisable(GL_TEXTURE_2D);

@@ -29,8 +29,6 @@
 #include "render/wire_shapes.h"
 #include "settings/run_flags.h"
 
-SceneState scene;
-FrameCounts frameCounts;
 
 namespace {
 
@@ -69,16 +67,16 @@ void SetFrameState(const Settings& s) {
 
 // Viewer distance and angles, then the shift towards the target body that
 // the step worked out.
-void ApplyCameraTransform(const CameraState& c, const Settings& s) {
+void ApplyCameraTransform(const SolarSystem& solarSystem, const CameraState& c, const Settings& s) {
     glTranslatef(0, 0, -c.cameraDistance);
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
-    if (CameraFollowsTarget(c, s)) glTranslated(-c.dblCameraXDiff, -c.dblCameraYDiff, -c.dblCameraZDiff);
+    if (CameraFollowsTarget(c, solarSystem, s)) glTranslated(-c.dblCameraXDiff, -c.dblCameraYDiff, -c.dblCameraZDiff);
 }
 
 // The view's rectangle of the window, seen through the 45° perspective with
 // the far plane SetViewport worked out.
-void ApplyViewProjection(const ViewRect& rect) {
+void ApplyViewProjection(const SceneState& scene, const ViewRect& rect) {
     const int height = rect.height == 0 ? 1 : rect.height;
     glViewport(rect.x, rect.y, rect.width, height);
     glMatrixMode(GL_PROJECTION);
@@ -88,7 +86,7 @@ void ApplyViewProjection(const ViewRect& rect) {
     glLoadIdentity();
 }
 
-void DrawTrailsAndClockHands(const Settings& s) {
+void DrawTrailsAndClockHands(const SolarSystem& solarSystem, const Settings& s) {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);  // lines, not tinted by the last map bound
@@ -108,16 +106,16 @@ void DrawTrailsAndClockHands(const Settings& s) {
     if (s.enhancedlook) EndSmoothLines();
 }
 
-void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
-    const Planet& body = solarSystem.bodies[index];
+void DrawBody(const Settings& s, const World& world, SceneState& scene, int index, double pixelsPerUnit) {
+    const Planet& body = world.solarSystem.bodies[index];
     glPushMatrix();
     glTranslatef(body.posX, body.posY, body.posZ);
-    RotateToPole(index);
+    RotateToPole(index, world.clocks.orbitClock);
 
     glPushMatrix();
     glRotatef(body.spinAngle, 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
-    const GLuint texture = RecordTexture(body);
+    const GLuint texture = RecordTexture(world.textures, body);
     if (s.solids) {
         glEnable(GL_LIGHTING);
         if (s.textures && texture != 0) {
@@ -133,10 +131,11 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
         const bool selfLit = index == kSun && s.enhancedlook;
         if (selfLit) LightSunFromWithin();
         scene.sphereLists.Draw(scene.quadric, body.displayRadius, sides);
-        if (selfLit) RestoreSceneLight();
+        if (selfLit) RestoreSceneLight(scene);
         if (index == kEarth && s.enhancedlook && s.textures) {
             DrawEarthClouds(scene.look.atmospheres, MipmapMinification(scene.look.mapFilters), body.displayRadius,
-                            sides, clocks.orbitClock * 365.25, pixelsPerUnit, scene.quadric, scene.sphereLists);
+                            sides, world.clocks.orbitClock * 365.25, pixelsPerUnit, scene.quadric, scene.sphereLists,
+                            s.texturedir);
         }
         glDisable(GL_TEXTURE_2D);
     } else {
@@ -146,13 +145,13 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
     if (s.wireframe) DrawWireBody(s, body);
     glPopMatrix();
 
-    if (s.enhancedlook && s.solids) DrawLimbGlow(scene.look.atmospheres, index, pixelsPerUnit);
+    if (s.enhancedlook && s.solids) DrawLimbGlow(scene.look.atmospheres, body, index, pixelsPerUnit);
 
     if (s.drawmoons) {
         if (s.textures && texture != 0) glEnable(GL_TEXTURE_2D);
-        DrawMoons(s, index, scene.quadric, scene.sphereLists, pixelsPerUnit, scene.look.atmospheres);
+        DrawMoons(s, world, index, scene, pixelsPerUnit);
     }
-    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, index, pixelsPerUnit, scene.look.shadowMaps);
+    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, world, index, pixelsPerUnit, scene.look.shadowMaps);
 
     if (index == kSun) {
         // From here on every body is lit from the Sun's centre.
@@ -164,29 +163,30 @@ void DrawBody(const Settings& s, int index, double pixelsPerUnit) {
 
 // Steps the tour of every view's camera, noting whether a tour starts anew
 // (it takes the light settings).
-void StepCameras(const Settings& s, const KeyboardState& keys, const std::vector<CameraState*>& cameras) {
+void StepCameras(const SolarSystem& solarSystem, SceneState& scene, const Settings& s, const KeyboardState& keys,
+                 const std::vector<CameraState*>& cameras) {
     bool newTour = false;
     for (const CameraState* c : cameras) newTour = newTour || c->retargetInit;
     scene.newTourLights = newTour;
-    for (CameraState* c : cameras) UpdateCamera(*c, s, keys);
+    for (CameraState* c : cameras) UpdateCamera(*c, solarSystem, s, keys);
 }
 
 // The scene's shift towards each camera's target, once the bodies have moved.
-void StepCameraOffsets(const Settings& s, const std::vector<CameraState*>& cameras) {
-    for (CameraState* c : cameras) UpdateCameraOffset(*c, s);
+void StepCameraOffsets(const SolarSystem& solarSystem, const Settings& s, const std::vector<CameraState*>& cameras) {
+    for (CameraState* c : cameras) UpdateCameraOffset(*c, solarSystem, s);
 }
 
 }  // namespace
 
-void RotateToPole(int index) {
+void RotateToPole(int index, double orbitClock) {
     double frame[16];
-    PoleFrame(index, CenturiesFromJ2000(clocks.orbitClock), frame);
+    PoleFrame(index, CenturiesFromJ2000(orbitClock), frame);
     glMultMatrixd(frame);
 }
 
-void InitScene(SceneViews& views) {
+void InitScene(World& world, SceneState& scene, SceneViews& views, const Settings& s) {
     scene.orbitLinesInLayer = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    textureState.step = 0;
+    world.textures.step = 0;
     ForgetMapFilters(scene.look.mapFilters);
     PrimaryCamera(views).retargetInit = true;
     PrimaryCamera(views).distancesDirty = true;
@@ -220,131 +220,130 @@ void InitScene(SceneViews& views) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 
     DebugLog("Planet TEXs Zeroed.\n");
-    InitSolarSystem();
+    InitSolarSystem(world, s);
     DebugLog("Solar System Inited.\n");
     // A start steps the clocks once before its first frame.
-    AdvanceClocks(settings);
-    InitViewCameras(views, settings);
+    AdvanceClocks(world.clocks, s);
+    InitViewCameras(views, world.solarSystem, s);
     DebugLog("Camera Inited.\n");
 }
 
-void RebuildScene(SceneViews& views, const KeyboardState& keys) {
-    InitSolarSystem();
+void RebuildScene(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys) {
+    InitSolarSystem(world, s);
     PrimaryCamera(views).retargetInit = true;
-    AdvanceClocks(settings);  // as at the start
-    InitViewCameras(views, settings);
+    AdvanceClocks(world.clocks, s);  // as at the start
+    InitViewCameras(views, world.solarSystem, s);
     // A new tour applies the light settings before its first update.
-    ApplyLightSettings(settings);
-    for (CameraState* c : ViewCameras(views)) UpdateCamera(*c, settings, keys);
+    ApplyLightSettings(scene, s);
+    for (CameraState* c : ViewCameras(views)) UpdateCamera(*c, world.solarSystem, s, keys);
 }
 
-void StepFrame(SceneViews& views, const KeyboardState& keys) {
-    // Bound once for the whole step.
-    const Settings& s = settings;
+void StepFrame(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys) {
     const std::vector<CameraState*> cameras = ViewCameras(views);
-    frameCounts = FrameCounts{};
+    scene.frameCounts = FrameCounts{};
     // The flag is taken here, by the frame that applies it: whoever raised it
     // (Apply, Cancel, OK) gets the lights of the record at the next frame.
     scene.settingsLights = settingsChanged.exchange(false, std::memory_order_acq_rel);
-    UpdateBodyPositions();
-    UpdateMoonPositions();
-    StepCameras(s, keys, cameras);
+    SolarSystem& solarSystem = world.solarSystem;
+    UpdateBodyPositions(solarSystem, world.clocks, s);
+    UpdateMoonPositions(solarSystem, world.clocks, s);
+    StepCameras(solarSystem, scene, s, keys, cameras);
     // After the cameras: the geosynchronous view follows last frame's spin.
-    UpdateSpinAngles();
-    StepCameraOffsets(s, cameras);
+    UpdateSpinAngles(solarSystem, world.clocks);
+    StepCameraOffsets(solarSystem, s, cameras);
 }
 
-void ApplyStepToGl(const Settings& s) {
-    LoadTexture();
-    ApplyMapFilters(scene.look.mapFilters, s.enhancedlook != 0);
-    if (scene.settingsLights || scene.newTourLights) ApplyLightSettings(s);
+void ApplyStepToGl(World& world, SceneState& scene, const Settings& s) {
+    LoadTexture(world.textures, s);
+    ApplyMapFilters(scene.look.mapFilters, world, s.enhancedlook != 0);
+    if (scene.settingsLights || scene.newTourLights) ApplyLightSettings(scene, s);
 }
 
-void ClearFrame() {
-    SetFrameState(settings);
+void ClearFrame(SceneState& scene, const Settings& s) {
+    SetFrameState(s);
     // Depth is cleared in both modes: a line-only frame tests depth too, and a
     // stale buffer from an earlier solid frame would hide its lines.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene.queue.Forget();
 }
 
-void RenderView(const SceneView& view) {
-    // Bound once; everything below reads these and the view.
-    const Settings& s = settings;
+void RenderView(const World& world, SceneState& scene, const SceneView& view, const Settings& s) {
+    // Bound once; everything below reads it, the settings and the view.
     const CameraState& c = *view.camera;
     SetFrameState(s);
     glLineWidth(ScaledLineWidth(view.displayScale));
     // A new tour's first frame is lit as the light settings leave light 0:
     // from (-150, 150, 150) until the Sun takes over.
-    if (scene.newTourLights) ApplyLights();
-    ApplyViewProjection(view.rect);
+    if (scene.newTourLights) ApplyLights(scene);
+    ApplyViewProjection(scene, view.rect);
 
     // The sky turns with the camera but does not move with it.
     glPushMatrix();
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
-    DrawStars(view, scene.catalogues.stars, scene.queue);
+    DrawStars(s, view, world, scene);
     scene.queue.WaitIfMuchQueued();
     glPopMatrix();
 
     glPushMatrix();
-    ApplyCameraTransform(c, s);
-    if (s.orbitbrightness > 0) DrawTrailsAndClockHands(s);
+    ApplyCameraTransform(world.solarSystem, c, s);
+    if (s.orbitbrightness > 0) DrawTrailsAndClockHands(world.solarSystem, s);
     glEnable(GL_DEPTH_TEST);
     if (s.enhancedlook) NoteCameraForAtmospheres(scene.look.atmospheres);
     const double pixelsPerUnit = PixelsPerUnit(view.rect);
-    for (int i = 0; i < kBodyCount; ++i) DrawBody(s, i, pixelsPerUnit);
+    for (int i = 0; i < kBodyCount; ++i) DrawBody(s, world, scene, i, pixelsPerUnit);
     scene.queue.WaitIfMuchQueued();
 
-    DrawAsteroids(s, view.pointBodyDiameter, scene.catalogues.asteroids, scene.queue);
+    DrawAsteroids(s, world, view.pointBodyDiameter, scene);
     scene.queue.WaitIfMuchQueued();
-    DrawComets(s, c, view.pointBodyDiameter, scene.catalogues.comets, scene.queue);
+    DrawComets(s, world, c, view.pointBodyDiameter, scene);
     scene.queue.WaitIfMuchQueued();
-    if (s.enhancedlook && s.solids) DrawSunGlow(view, scene.look.sunGlow);
+    if (s.enhancedlook && s.solids) DrawSunGlow(scene, view, world.solarSystem.bodies[kSun]);
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
-    if (s.drawminorrings && s.solids) DrawMinorRings(s);
-    DrawSaturnRing(s);
-    if (s.enhancedlook && s.solids) DrawSaturnShadowOnRing(pixelsPerUnit);
+    if (s.drawminorrings && s.solids) DrawMinorRings(s, world);
+    DrawSaturnRing(s, world, scene.quadric);
+    if (s.enhancedlook && s.solids) DrawSaturnShadowOnRing(world, pixelsPerUnit);
     glPopMatrix();
 }
 
-void LayOutViewsIfNone(SceneViews& views) {
+void LayOutViewsIfNone(const World& world, SceneViews& views, const Settings& s) {
     if (!views.views.empty()) return;
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    LayOutSceneViews(views, viewport[2], viewport[3], settings);
+    LayOutSceneViews(views, world.solarSystem, viewport[2], viewport[3], s);
 }
 
-void StepScene(SceneViews& views, const KeyboardState& keys) {
-    LayOutViewsIfNone(views);
-    StepFrame(views, keys);
-    ApplyStepToGl(settings);
+void StepScene(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys) {
+    LayOutViewsIfNone(world, views, s);
+    StepFrame(world, scene, views, s, keys);
+    ApplyStepToGl(world, scene, s);
 }
 
-void DrawViews(const SceneViews& views, double pointBodyDiameter) {
-    ClearFrame();
+void DrawViews(const World& world, SceneState& scene, const SceneViews& views, const Settings& s,
+               double pointBodyDiameter) {
+    ClearFrame(scene, s);
     for (SceneView view : views.views) {
         view.pointBodyDiameter = pointBodyDiameter;
-        RenderView(view);
+        RenderView(world, scene, view, s);
     }
 }
 
-void EndFrameInstant() {
-    if (!settings.paused) AdvanceClocks(settings);
+void EndFrameInstant(World& world, const Settings& s) {
+    if (!s.paused) AdvanceClocks(world.clocks, s);
 }
 
-void DrawScene(SceneViews& views, const KeyboardState& keys) {
-    StepScene(views, keys);
-    DrawViews(views, kPointBodyDiameter);
-    EndFrameInstant();
+void DrawScene(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys) {
+    StepScene(world, scene, views, s, keys);
+    DrawViews(world, scene, views, s, kPointBodyDiameter);
+    EndFrameInstant(world, s);
 }
 
-void SetViewport(SceneViews& views, int width, int height) {
+void SetViewport(const World& world, SceneState& scene, SceneViews& views, const Settings& s, int width, int height) {
     if (height == 0) height = 1;
     scene.aspect = static_cast<double>(width) / height;
-    const Planet& pluto = solarSystem.bodies[kPluto];
+    const Planet& pluto = world.solarSystem.bodies[kPluto];
     scene.farPlane = (pluto.aphelion + pluto.displayRadius) * 32.0;
     // Before the orbits exist the far plane would collapse onto the near one.
     if (scene.farPlane <= scene.nearPlane) scene.farPlane = 1;
@@ -354,18 +353,19 @@ void SetViewport(SceneViews& views, int width, int height) {
     gluPerspective(45.0, scene.aspect, scene.nearPlane, scene.farPlane);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    LayOutSceneViews(views, width, height, settings);
+    LayOutSceneViews(views, world.solarSystem, width, height, s);
 }
 
-void Shutdown3D() {
+void Shutdown3D(World& world, SceneState& scene) {
     DebugLog("Starting to Shutdown3D().\n");
     // Nothing the loader thread can touch is freed before it says it is done.
+    LoaderFlags& loaderFlags = world.catalogues.loaderFlags;
     loaderFlags.loaderAbort.store(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     while (!loaderFlags.loaderDone.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    DeleteLoadedTextures();
-    FreeTextureTable();
-    for (Planet& body : solarSystem.bodies) {
+    DeleteLoadedTextures(world.textures);
+    FreeTextureTable(world.textures);
+    for (Planet& body : world.solarSystem.bodies) {
         body.pointsX.reset();
         body.pointsY.reset();
         body.pointsZ.reset();
@@ -373,7 +373,7 @@ void Shutdown3D() {
         body.satellites.reset();
         body.satelliteCount = 0;
     }
-    ShutdownCatalogues();
+    ShutdownCatalogues(world.catalogues);
     FreeStarDrawing(scene.catalogues.stars);
     scene.sphereLists.Free();
     scene.orbitLineLayer.Free();

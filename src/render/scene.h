@@ -6,10 +6,12 @@
 #include "orbit/planet.h"
 #include "render/catalogue_drawing.h"
 #include "render/drawing_queue.h"
+#include "render/frame_counts.h"
 #include "render/look_state.h"
 #include "render/orbit_line_layer.h"
 #include "render/scene_views.h"
 #include "render/sphere_lists.h"
+#include "render/world.h"
 #include "settings/settings.h"
 
 struct SceneState {
@@ -42,50 +44,52 @@ struct SceneState {
     bool orbitLinesInLayer = false;
     // The one layer both catalogues' orbit lines are drawn through, one batch at a time.
     OrbitLineLayer orbitLineLayer;
+    // What the last frame drew, counted by the drawing code; reset by the step.
+    FrameCounts frameCounts;
     // The Enhanced look's maps, filters and camera between frames.
     LookState look;
 };
 
-extern SceneState scene;
-
-void InitScene(SceneViews& views);  // once per rendering context, with the context current
+// Once per rendering context, with the context current.
+void InitScene(World& world, SceneState& scene, SceneViews& views, const Settings& s);
 // The scene part of ReinitScene (host/frame_loop.h), while no loader runs: the
 // body table rebuilt, every view's tour restarted and updated once.
-void RebuildScene(SceneViews& views, const KeyboardState& keys);
+void RebuildScene(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys);
 // One frame: StepScene, DrawViews, EndFrameInstant.
-void DrawScene(SceneViews& views, const KeyboardState& keys);
+void DrawScene(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys);
 // The views laid out when there are none, the world stepped (StepFrame) and
 // the step applied to GL (ApplyStepToGl): the frame's instant, not yet drawn.
-void StepScene(SceneViews& views, const KeyboardState& keys);
+void StepScene(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys);
 // ClearFrame, then every view drawn (RenderView) with bodies smaller than
 // pointBodyDiameter pixels on screen as points. The same instant may be drawn
 // more than once.
-void DrawViews(const SceneViews& views, double pointBodyDiameter);
+void DrawViews(const World& world, SceneState& scene, const SceneViews& views, const Settings& s,
+               double pointBodyDiameter);
 // The clocks advance unless paused: the next frame shows the next instant.
-void EndFrameInstant();
+void EndFrameInstant(World& world, const Settings& s);
 // Moves the world once per frame: the bodies and moons along their orbits,
 // every view's camera, the spin angles and the cameras' shifts towards their
 // targets. No GL: what the step changed that lives in GL is ApplyStepToGl's.
-void StepFrame(SceneViews& views, const KeyboardState& keys);
+void StepFrame(World& world, SceneState& scene, SceneViews& views, const Settings& s, const KeyboardState& keys);
 // After the step, once per frame: one more texture loaded, and the light
 // settings applied when they changed or a tour starts anew.
-void ApplyStepToGl(const Settings& s);
+void ApplyStepToGl(World& world, SceneState& scene, const Settings& s);
 // The frame's drawing state, and the whole window cleared.
-void ClearFrame();
+void ClearFrame(SceneState& scene, const Settings& s);
 // Draws the scene as the view's camera sees it into the view's rectangle;
 // reads the world and the camera, changes only OpenGL state.
-void RenderView(const SceneView& view);
+void RenderView(const World& world, SceneState& scene, const SceneView& view, const Settings& s);
 // The projection for the window, and one view per monitor laid out over it.
-void SetViewport(SceneViews& views, int width, int height);
+void SetViewport(const World& world, SceneState& scene, SceneViews& views, const Settings& s, int width, int height);
 // Before any resize has laid the views out: one view over the current viewport.
-void LayOutViewsIfNone(SceneViews& views);
-void Shutdown3D();    // before the rendering context is released
+void LayOutViewsIfNone(const World& world, SceneViews& views, const Settings& s);
+void Shutdown3D(World& world, SceneState& scene);    // before the rendering context is released
 
 // Copies the four light settings into the light and material colours and applies them.
-void ApplyLightSettings(const Settings& s);
+void ApplyLightSettings(SceneState& scene, const Settings& s);
 // Applies the light and material colours and the light's position as they are.
-void ApplyLights();
+void ApplyLights(const SceneState& scene);
 
 // Turns the matrix's y axis onto the pole of body `index` (0 to 9) at the
 // orbit clock's date: the body's equator becomes the xz plane.
-void RotateToPole(int index);
+void RotateToPole(int index, double orbitClock);

@@ -13,12 +13,12 @@ namespace {
 constexpr uint32_t kSeedStride = 7919;
 
 // Further tour number `index` (1 on; 0 is the primary's) from a fresh camera.
-void StartFurtherTour(CameraState& c, size_t index, const Settings& s) {
+void StartFurtherTour(CameraState& c, size_t index, const SolarSystem& solarSystem, const Settings& s) {
     c = CameraState{};
     c.retargetInit = true;
     c.distancesDirty = true;
     const uint32_t seed = StartingTourSeed() + kSeedStride * static_cast<uint32_t>(index);
-    InitCamera(c, seed % 32768, s);
+    InitCamera(c, solarSystem, seed % 32768, s);
 }
 
 }  // namespace
@@ -31,7 +31,8 @@ void SetMonitors(SceneViews& views, const std::vector<MonitorRect>& monitors, in
 
 void SetMonitorChoice(SceneViews& views, MonitorChoice choice) { views.monitorChoice = choice; }
 
-void LayOutSceneViews(SceneViews& views, int width, int height, const Settings& settings) {
+void LayOutSceneViews(SceneViews& views, const SolarSystem& solarSystem, int width, int height,
+                      const Settings& settings) {
     SceneViews& s = views;
     s.window.width = width;
     s.window.height = height;
@@ -40,7 +41,7 @@ void LayOutSceneViews(SceneViews& views, int width, int height, const Settings& 
     for (const PlannedView& p : planned) tours = p.tour + 1 > tours ? p.tour + 1 : tours;
     const size_t had = std::max<size_t>(s.cameras.size(), 1);
     s.cameras.resize(tours);
-    for (size_t k = had; k < tours; ++k) StartFurtherTour(s.cameras[k], k, settings);
+    for (size_t k = had; k < tours; ++k) StartFurtherTour(s.cameras[k], k, solarSystem, settings);
     s.views.assign(planned.size(), SceneView{});
     for (size_t k = 0; k < planned.size(); ++k) {
         const ViewRect& rect = planned[k].rect;
@@ -53,10 +54,10 @@ void LayOutSceneViews(SceneViews& views, int width, int height, const Settings& 
     }
 }
 
-void InitViewCameras(SceneViews& views, const Settings& s) {
-    InitCamera(PrimaryCamera(views), StartingTourSeed(), s);
+void InitViewCameras(SceneViews& views, const SolarSystem& solarSystem, const Settings& s) {
+    InitCamera(PrimaryCamera(views), solarSystem, StartingTourSeed(), s);
     std::vector<CameraState>& cameras = views.cameras;
-    for (size_t k = 1; k < cameras.size(); ++k) StartFurtherTour(cameras[k], k, s);
+    for (size_t k = 1; k < cameras.size(); ++k) StartFurtherTour(cameras[k], k, solarSystem, s);
 }
 
 CameraState& PrimaryCamera(SceneViews& views) {
@@ -70,7 +71,6 @@ std::vector<CameraState*> ViewCameras(SceneViews& views) {
     return cameras;
 }
 
-const SceneView& PrimaryView(SceneViews& views) {
-    if (views.views.empty()) LayOutSceneViews(views, views.window.width, views.window.height, settings);
+const SceneView& PrimaryView(const SceneViews& views) {
     return views.views.front();
 }

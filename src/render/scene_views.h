@@ -37,14 +37,15 @@ void SetMonitorChoice(SceneViews& views, MonitorChoice choice);
 // The views over a window of width × height as the monitor choice plans them
 // (by default one per monitor); a camera tour is started for each further
 // tour that has none yet.
-void LayOutSceneViews(SceneViews& views, int width, int height, const Settings& s);
+void LayOutSceneViews(SceneViews& views, const SolarSystem& solarSystem, int width, int height, const Settings& s);
 // Starts every view's tour again, each from a generator of its own: the
 // primary's from the starting seed, the others' from seeds of their own.
-void InitViewCameras(SceneViews& views, const Settings& s);
+void InitViewCameras(SceneViews& views, const SolarSystem& solarSystem, const Settings& s);
 // The primary view's camera, whether or not the views are laid out yet.
 CameraState& PrimaryCamera(SceneViews& views);
-// The view that carries the legend and the status line.
-const SceneView& PrimaryView(SceneViews& views);
+// The view that carries the legend and the status line, once the views are
+// laid out (SetViewport, LayOutViewsIfNone in render/scene.h).
+const SceneView& PrimaryView(const SceneViews& views);
 // Every tour's camera, the primary's first, whether or not the views are laid
 // out yet: what one step of the world moves.
 std::vector<CameraState*> ViewCameras(SceneViews& views);

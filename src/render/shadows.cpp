@@ -7,7 +7,6 @@
 
 #include "gl.h"
 #include "orbit/body_table.h"
-#include "orbit/clocks.h"
 #include "orbit/poles.h"
 #include "orbit/ring_sizes.h"
 #include "render/blend_layer.h"
@@ -234,22 +233,22 @@ void DrawRingShadowOnSaturn(double radius, const double sun[3], GLuint& ringMap)
 
 }  // namespace
 
-void SunForBody(int index, double sun[3]) {
-    const Planet& body = solarSystem.bodies[index];
+void SunForBody(const World& world, int index, double sun[3]) {
+    const Planet& body = world.solarSystem.bodies[index];
     double frame[16];
-    PoleFrame(index, CenturiesFromJ2000(clocks.orbitClock), frame);
+    PoleFrame(index, CenturiesFromJ2000(world.clocks.orbitClock), frame);
     const double position[3] = {body.posX, body.posY, body.posZ};
     SunInPoleFrame(position, frame, sun);
 }
 
-void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit, ShadowMaps& maps) {
+void DrawShadowsOnBody(const Settings& s, const World& world, int index, double pixelsPerUnit, ShadowMaps& maps) {
     if (index == kSun) return;
-    const Planet& body = solarSystem.bodies[index];
+    const Planet& body = world.solarSystem.bodies[index];
     const bool moonShadows = s.drawmoons && body.satelliteCount > 0;
     if (!moonShadows && index != kSaturn) return;
     if (!LayerWorthDrawing(body.displayRadius, pixelsPerUnit, kFewestPixels)) return;
     double sun[3];
-    SunForBody(index, sun);
+    SunForBody(world, index, sun);
     if (moonShadows && maps.disc == 0) maps.disc = MakeDiscShadowMap();
     BeginDarkening();
     if (moonShadows && maps.disc != 0) {
@@ -261,17 +260,17 @@ void DrawShadowsOnBody(const Settings& s, int index, double pixelsPerUnit, Shado
     EndBlendLayer();
 }
 
-void DrawSaturnShadowOnRing(double pixelsPerUnit) {
-    const Planet& saturn = solarSystem.bodies[kSaturn];
+void DrawSaturnShadowOnRing(const World& world, double pixelsPerUnit) {
+    const Planet& saturn = world.solarSystem.bodies[kSaturn];
     double sun[3];
-    SunForBody(kSaturn, sun);
+    SunForBody(world, kSaturn, sun);
     const double radius = saturn.displayRadius;
     const double inner = kSaturnRingInnerKm / kSaturnRadiusKm * radius;
     const double outer = kSaturnRingOuterKm / kSaturnRadiusKm * radius;
     const double origin[3] = {0, 0, 0};
     glPushMatrix();
     glTranslatef(saturn.posX, saturn.posY, saturn.posZ);
-    RotateToPole(kSaturn);
+    RotateToPole(kSaturn, world.clocks.orbitClock);
     if (!LayerWorthDrawing(outer, pixelsPerUnit, kFewestPixels)) {
         glPopMatrix();
         return;

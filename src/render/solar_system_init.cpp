@@ -4,7 +4,7 @@
 #include "orbit/body_table.h"
 #include "render/textures.h"
 
-void InitSolarSystem() {
-    LoadSolarSystem();
-    UseTextureTable(BuildTextureTable(solarSystem.bodies, kBodyCount));
+void InitSolarSystem(World& world, const Settings& s) {
+    LoadSolarSystem(world.solarSystem, s);
+    UseTextureTable(world.textures, BuildTextureTable(world.solarSystem.bodies, kBodyCount));
 }

@@ -7,7 +7,7 @@
 #include "gl.h"
 #include "orbit/body_table.h"
 #include "render/catalogue_draw.h"
-#include "render/frame_counts.h"
+#include "render/scene.h"
 #include "render/milky_way_draw.h"
 #include "render/star_point_lists.h"
 #include "render/star_sphere_batch.h"
@@ -19,7 +19,7 @@ namespace {
 // The sky's equatorial frame: its pole (y before this turn) leans by Earth's
 // axial tilt about the equinox direction (x), so the celestial pole and the
 // ecliptic meet the planets' orbits as they do in the real sky.
-void RotateToCelestialFrame() { glRotatef(-solarSystem.bodies[kEarth].tilt, 1, 0, 0); }
+void RotateToCelestialFrame(float earthTilt) { glRotatef(-earthTilt, 1, 0, 0); }
 
 // The grid's lines on the sphere of radius r: meridians every 30 degrees,
 // the equator, and dashed parallels at 15 to 75 degrees on both sides.
@@ -59,13 +59,14 @@ void CallGridLines(double r, CelestialGridList& gridList) {
 }
 
 // The Enhanced look's photograph of the Milky Way on the star sphere, as
-// bright as the catalogue's glow of its first `shown` records would be;
-// false without its map.
-bool DrawMilkyWayBand(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, StarDrawing& drawing) {
+// bright as the catalogue's glow of its first `shown` records would be, its
+// map from textureDir; false without the map.
+bool DrawMilkyWayBand(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, StarDrawing& drawing,
+                      const char* textureDir, float earthTilt) {
     glPushMatrix();
-    RotateToCelestialFrame();
+    RotateToCelestialFrame(earthTilt);
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    const bool drawn = DrawMilkyWay(drawing.milkyWay, SkyGlowStrength(catalogue.glow, shown));
+    const bool drawn = DrawMilkyWay(drawing.milkyWay, SkyGlowStrength(catalogue.glow, shown), textureDir);
     glPopMatrix();
     return drawn;
 }
@@ -75,34 +76,35 @@ bool DrawMilkyWayBand(const StarCatalogue& catalogue, int32_t shown, const StarS
 // rest as points, in the celestial frame. Only the spheres and cells of
 // points the view may show are sent to GL.
 void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view,
-                        StarDrawing& drawing, DrawingQueue& queue, bool bandDrawn) {
+                        StarDrawing& drawing, DrawingQueue& queue, FrameCounts& counts, bool bandDrawn,
+                        float earthTilt) {
     const ViewRect& rect = view.rect;
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
     glPushMatrix();
-    RotateToCelestialFrame();
+    RotateToCelestialFrame(earthTilt);
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
     if (!bandDrawn) drawing.glow.Draw(catalogue.glow, SkyGlowStrength(catalogue.glow, shown));
     glPopMatrix();
 
     drawing.spheres.Place(catalogue.stars.data(), spheres, sizes);
-    frameCounts.starSpheresSent += drawing.spheres.Draw(queue);
-    frameCounts.starSpheres += spheres;
+    counts.starSpheresSent += drawing.spheres.Draw(queue);
+    counts.starSpheres += spheres;
 
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    frameCounts.starPointsSent +=
+    counts.starPointsSent +=
         drawing.points.Draw(queue, catalogue, spheres, shown, rect.width, rect.height, view.displayScale);
     glPopMatrix();
-    if (shown > spheres) frameCounts.starPoints += shown - spheres;
+    if (shown > spheres) counts.starPoints += shown - spheres;
     glPopMatrix();
 }
 
 }  // namespace
 
-void DrawCelestialGrid(float sphereRadius, unsigned orbitBrightness, CelestialGridList& grid) {
+void DrawCelestialGrid(float sphereRadius, float earthTilt, unsigned orbitBrightness, CelestialGridList& grid) {
     glPushMatrix();
-    RotateToCelestialFrame();
+    RotateToCelestialFrame(earthTilt);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
@@ -121,23 +123,27 @@ StarSizes StarSizesFor(float cameraDistance, int viewportWidth, int viewportHeig
     return sizes;
 }
 
-void DrawStars(const SceneView& view, StarDrawing& drawing, DrawingQueue& queue) {
-    // Bound once; everything below reads these and the view.
-    const Settings& s = settings;
+void DrawStars(const Settings& s, const SceneView& view, const World& world, SceneState& scene) {
+    StarDrawing& drawing = scene.catalogues.stars;
+    const float earthTilt = world.solarSystem.bodies[kEarth].tilt;
     const StarSizes sizes = StarSizesFor(view.camera->cameraDistance, view.rect.width, view.rect.height);
 
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    const StarCatalogue* catalogue = starField.catalogue.load(std::memory_order_acquire);
+    const StarCatalogue* catalogue = world.catalogues.starField.catalogue.load(std::memory_order_acquire);
     const int32_t shown =
         catalogue != nullptr ? ShownCount(s.starcount, s.starmax, static_cast<int32_t>(catalogue->stars.size())) : 0;
     // The band first, on the black sky of the cleared view, so it is drawn
     // without blending (a software rasteriser pays for reading every pixel
     // back); the grid lies over it.
-    const bool bandDrawn = catalogue != nullptr && s.enhancedlook && DrawMilkyWayBand(*catalogue, shown, sizes, drawing);
-    if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, s.orbitbrightness, drawing.grid);
-    if (catalogue != nullptr) DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, queue, bandDrawn);
+    const bool bandDrawn = catalogue != nullptr && s.enhancedlook &&
+                           DrawMilkyWayBand(*catalogue, shown, sizes, drawing, s.texturedir, earthTilt);
+    if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, earthTilt, s.orbitbrightness, drawing.grid);
+    if (catalogue != nullptr) {
+        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, scene.queue, scene.frameCounts, bandDrawn,
+                           earthTilt);
+    }
     glEnable(GL_DEPTH_TEST);
 }
 

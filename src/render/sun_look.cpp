@@ -76,14 +76,14 @@ void LightSunFromWithin() {
     glLightfv(GL_LIGHT0, GL_SPECULAR, kNoSpecular);
 }
 
-void RestoreSceneLight() {
+void RestoreSceneLight(const SceneState& scene) {
     glLightfv(GL_LIGHT0, GL_AMBIENT, scene.lightAmbient);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, scene.lightDiffuse);
     glLightfv(GL_LIGHT0, GL_SPECULAR, scene.lightSpecular);
 }
 
-void DrawSunGlow(const SceneView& view, GLuint& glowTexture) {
-    const Planet& sun = solarSystem.bodies[kSun];
+void DrawSunGlow(SceneState& scene, const SceneView& view, const Planet& sun) {
+    GLuint& glowTexture = scene.look.sunGlow;
     GLdouble model[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, model);
     // The Sun's centre in eye space; nothing to draw once it is behind the eye.

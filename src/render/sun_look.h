@@ -3,6 +3,7 @@
 // light, darker and redder towards its limb, and wrapped in a soft glow that
 // grows with its apparent size and still shows when it is a few pixels across.
 #include "gl.h"
+#include "render/scene.h"
 #include "render/scene_views.h"
 
 // Pixels per scene unit at unit distance from the eye, through the view's
@@ -19,11 +20,12 @@ double SunGlowHalfSize(double radius, double distance, double pixelsPerUnit);
 // the viewer then, so the diffuse term falls off towards the limb), and back
 // to the scene's light afterwards.
 void LightSunFromWithin();
-void RestoreSceneLight();
+void RestoreSceneLight(const SceneState& scene);
 
 // The glow around the Sun for the view, after the opaque bodies (they hide
 // it) and before the translucent rings; the modelview holds the camera
-// transform. `glowTexture` is made at the first call and kept.
-void DrawSunGlow(const SceneView& view, GLuint& glowTexture);
+// transform. The glow's map is made at the first call and kept in the
+// scene's look state.
+void DrawSunGlow(SceneState& scene, const SceneView& view, const Planet& sun);
 // With the rendering context current, before it is released.
 void FreeSunGlow(GLuint& glowTexture);

@@ -7,7 +7,6 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
-TextureState textureState;
 
 namespace {
 
@@ -82,21 +81,21 @@ GLuint UploadTexture(TextureImage image, GLenum minFilter, GLenum magFilter, GLe
     return name;
 }
 
-GLuint TextureLoad(const char* path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap) {
-    return UploadTexture(ReadTextureImage(path, alpha), minFilter, magFilter, wrap, 0);
+GLuint TextureLoad(const std::string& path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap) {
+    return UploadTexture(ReadTextureImage(path.c_str(), alpha), minFilter, magFilter, wrap, 0);
 }
 
-GLuint GreyTextureLoad(const char* path, GLenum minFilter, GLenum magFilter, GLenum wrap) {
-    return UploadTexture(ReadGreyTextureImage(path), minFilter, magFilter, wrap, 0);
+GLuint GreyTextureLoad(const std::string& path, GLenum minFilter, GLenum magFilter, GLenum wrap) {
+    return UploadTexture(ReadGreyTextureImage(path.c_str()), minFilter, magFilter, wrap, 0);
 }
 
-const char* TexturePath(const char* fileName) {
-    BuildTexturePath(textureState.pathBuffer, settings.texturedir, PathSeparator(), fileName);
-    return textureState.pathBuffer;
+std::string TexturePath(const char* textureDir, const char* fileName) {
+    char path[kTexturePathSize];
+    BuildTexturePath(path, textureDir, PathSeparator(), fileName);
+    return path;
 }
 
-void UseTextureTable(TextureTable table) {
-    TextureState& t = textureState;
+void UseTextureTable(TextureState& t, TextureTable table) {
     const size_t kept = std::min(t.recordTextures.size(), static_cast<size_t>(kFirstMoonTextureEntry));
     for (size_t e = kept; e < t.recordTextures.size(); ++e) {
         if (t.recordTextures[e] != 0) glDeleteTextures(1, &t.recordTextures[e]);
@@ -110,14 +109,13 @@ void UseTextureTable(TextureTable table) {
     ++t.generation;
 }
 
-void FreeTextureTable() {
-    textureState.table = TextureTable();
-    textureState.recordTextures.clear();
-    textureState.maps.clear();
+void FreeTextureTable(TextureState& textures) {
+    textures.table = TextureTable();
+    textures.recordTextures.clear();
+    textures.maps.clear();
 }
 
-void DeleteLoadedTextures() {
-    TextureState& t = textureState;
+void DeleteLoadedTextures(TextureState& t) {
     for (GLuint& texture : t.recordTextures) {
         if (texture != 0) glDeleteTextures(1, &texture);
         texture = 0;
@@ -131,25 +129,25 @@ void DeleteLoadedTextures() {
     ++t.generation;
 }
 
-GLuint RecordTexture(const Planet& record) {
-    const std::vector<GLuint>& names = textureState.recordTextures;
+GLuint RecordTexture(const TextureState& textures, const Planet& record) {
+    const std::vector<GLuint>& names = textures.recordTextures;
     const int entry = record.textureEntry;
     return entry >= 0 && static_cast<size_t>(entry) < names.size() ? names[static_cast<size_t>(entry)] : 0;
 }
 
-void NoteMapSeenAcross(const Planet& record, double pixels) {
-    std::vector<LoadedMap>& maps = textureState.maps;
+void NoteMapSeenAcross(const TextureState& textures, const Planet& record, double pixels) {
+    const std::vector<LoadedMap>& maps = textures.maps;
     const int entry = record.textureEntry;
     if (entry < 0 || static_cast<size_t>(entry) >= maps.size()) return;
-    LoadedMap& map = maps[static_cast<size_t>(entry)];
+    const LoadedMap& map = maps[static_cast<size_t>(entry)];
     // Across the disc's middle a map of width W shows a texel every pi D / W
     // pixels: beyond one pixel the left-out top level would have shown more.
     if (map.detail == MapDetail::kReduced && pixels * kPi > map.width) map.seenLarge = true;
 }
 
-bool TexturesLoaded() {
-    const int length = static_cast<int>(textureState.table.fileNames.size());
-    return textureState.step >= std::max(length, kFirstMoonTextureEntry);
+bool TexturesLoaded(const TextureState& textures) {
+    const int length = static_cast<int>(textures.table.fileNames.size());
+    return textures.step >= std::max(length, kFirstMoonTextureEntry);
 }
 
 namespace {
@@ -158,15 +156,14 @@ namespace {
 // Enhanced look every level, but a moon's top level only once it was seen
 // large (most are never more than a few dozen pixels across, and the top
 // level is three quarters of a map's memory).
-MapDetail WantedDetail(int entry, const LoadedMap& map) {
-    if (!settings.enhancedlook) return MapDetail::kClassic;
+MapDetail WantedDetail(const Settings& s, int entry, const LoadedMap& map) {
+    if (!s.enhancedlook) return MapDetail::kClassic;
     if (entry >= kFirstMoonTextureEntry && !map.seenLarge) return MapDetail::kReduced;
     return MapDetail::kLevels;
 }
 
 // Makes entry e's map as `detail` asks, giving back the one it replaces.
-void MakeMap(int e, MapDetail detail) {
-    TextureState& t = textureState;
+void MakeMap(TextureState& t, const Settings& s, int e, MapDetail detail) {
     const size_t entry = static_cast<size_t>(e);
     const bool classic = detail == MapDetail::kClassic;
     // The Enhanced look filters the maps between mip levels; the Classic
@@ -180,13 +177,14 @@ void MakeMap(int e, MapDetail detail) {
     if (shared >= 0 && e < kFirstMoonTextureEntry) {
         const SharedTextureFile& file = kSharedTextureFiles[shared];
         slot = &(t.*kSharedTextureFields[shared]);
-        image = ReadTextureImage(TexturePath(file.fileName), file.alpha);
+        image = ReadTextureImage(TexturePath(s.texturedir, file.fileName).c_str(), file.alpha);
     } else if (entry < t.table.fileNames.size() && !t.table.fileNames[entry].empty() && t.table.records[entry]) {
         const std::string& fileName = t.table.fileNames[entry];
         DebugLog("LoadTexture '%s'\n", fileName.c_str());
-        if (!t.table.records[entry]->name.empty()) DebugLog("    into planet '%s'\n", t.table.records[entry]->name.c_str());
+        const std::string& name = t.table.records[entry]->name;
+        if (!name.empty()) DebugLog("    into planet '%s'\n", name.c_str());
         slot = &t.recordTextures[entry];
-        image = ReadTextureImage(TexturePath(fileName.c_str()), false);
+        image = ReadTextureImage(TexturePath(s.texturedir, fileName.c_str()).c_str(), false);
     }
     if (slot == nullptr) return;
     const int width = image.width >> leftOut;
@@ -199,11 +197,10 @@ void MakeMap(int e, MapDetail detail) {
 
 }  // namespace
 
-void LoadTexture() {
-    TextureState& t = textureState;
+void LoadTexture(TextureState& t, const Settings& s) {
     if (t.maps.size() < kFirstMoonTextureEntry) t.maps.resize(kFirstMoonTextureEntry);  // no table yet: the shared maps
-    if (!TexturesLoaded()) {
-        MakeMap(t.step, WantedDetail(t.step, t.maps[static_cast<size_t>(t.step)]));
+    if (!TexturesLoaded(t)) {
+        MakeMap(t, s, t.step, WantedDetail(s, t.step, t.maps[static_cast<size_t>(t.step)]));
         ++t.step;
         return;
     }
@@ -211,8 +208,9 @@ void LoadTexture() {
     // made, or a moon's map was seen large enough to want its top level.
     for (size_t e = 0; e < t.maps.size(); ++e) {
         const LoadedMap& map = t.maps[e];
-        if (map.detail != MapDetail::kNone && map.detail != WantedDetail(static_cast<int>(e), map)) {
-            MakeMap(static_cast<int>(e), WantedDetail(static_cast<int>(e), map));
+        const MapDetail wanted = WantedDetail(s, static_cast<int>(e), map);
+        if (map.detail != MapDetail::kNone && map.detail != wanted) {
+            MakeMap(t, s, static_cast<int>(e), wanted);
             return;
         }
     }

@@ -1,10 +1,12 @@
 #pragma once
 // The texture objects made from the texture table, one file per frame.
+#include <string>
 #include <vector>
 
 #include "data/texture_image.h"
 #include "data/texture_table.h"
 #include "gl.h"
+#include "settings/settings.h"
 
 // How a loaded map was made.
 enum class MapDetail : uint8_t {
@@ -17,7 +19,9 @@ enum class MapDetail : uint8_t {
 struct LoadedMap {
     MapDetail detail = MapDetail::kNone;
     int width = 0;            // the widest level made, in texels
-    bool seenLarge = false;   // drawn large enough to want the top level
+    // Drawn large enough to want the top level: noted by the drawing, which
+    // reads the maps as they are, and acted on by the next loading step.
+    mutable bool seenLarge = false;
 };
 
 struct TextureState {
@@ -33,10 +37,7 @@ struct TextureState {
     GLuint AsteroidTexture = 0;   // asteroids, and moons without a map of their own
     GLuint CometTexture = 0;      // comet heads, with alpha
     GLuint CometTailTexture = 0;  // comet tails, with alpha
-    char pathBuffer[kTexturePathSize] = {};  // TexturePath's result
 };
-
-extern TextureState textureState;
 
 // A new texture object from the image, or 0 when it has no pixels. An image one
 // pixel high becomes a 1D texture. With a minification filter that reads mip
@@ -45,32 +46,31 @@ extern TextureState textureState;
 // image's pixels are used up in making the levels.
 GLuint UploadTexture(TextureImage image, GLenum minFilter, GLenum magFilter, GLenum wrap, int topLevelsLeftOut);
 // The same, read from the bitmap at path (see ReadTextureImage).
-GLuint TextureLoad(const char* path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap);
+GLuint TextureLoad(const std::string& path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap);
 // A grey bitmap as a one-byte intensity map (see ReadGreyTextureImage).
-GLuint GreyTextureLoad(const char* path, GLenum minFilter, GLenum magFilter, GLenum wrap);
+GLuint GreyTextureLoad(const std::string& path, GLenum minFilter, GLenum magFilter, GLenum wrap);
 
-// The full path of a texture file in the texturedir setting; the buffer is
-// overwritten by the next call.
-const char* TexturePath(const char* fileName);
+// The full path of a texture file in the folder of the maps (the texturedir setting).
+std::string TexturePath(const char* textureDir, const char* fileName);
 
 // Loads from this table from now on. The bodies' and the shared textures are
 // kept; the moons are new records, so their old texture objects are given back
 // and loading resumes at the first moon entry.
-void UseTextureTable(TextureTable table);
+void UseTextureTable(TextureState& textures, TextureTable table);
 // Forgets the table and its records' textures (the records are about to be freed).
-void FreeTextureTable();
+void FreeTextureTable(TextureState& textures);
 // Gives back every map loaded for the bodies, their moons and the shared
 // slots, with the context they were made in still current: a later context
 // would reuse their names for objects of its own.
-void DeleteLoadedTextures();
+void DeleteLoadedTextures(TextureState& textures);
 // The map loaded for a body or moon, 0 when none.
-GLuint RecordTexture(const Planet& record);
+GLuint RecordTexture(const TextureState& textures, const Planet& record);
 // The record's body or moon is drawn `pixels` across: a moon's map made
 // without its top level is made again with it once that would show.
-void NoteMapSeenAcross(const Planet& record, double pixels);
+void NoteMapSeenAcross(const TextureState& textures, const Planet& record, double pixels);
 // One loading step; call once per frame with the GL context current. Once
 // every entry was loaded, each step makes one map again that is not as the
 // look now wants it (loaded under the other look, or a moon seen large).
-void LoadTexture();
+void LoadTexture(TextureState& textures, const Settings& s);
 // Every entry has had its loading step.
-bool TexturesLoaded();
+bool TexturesLoaded(const TextureState& textures);

@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-void LaunchHelp() {
+void LaunchHelp(const Settings& settings) {
     if (settings.helpfile[0] == '\0') return;
     // xdg-open receives the path as its one argument; no shell sees it, and a
     // leading dash is kept from reading as an option.

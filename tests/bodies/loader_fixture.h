@@ -15,6 +15,8 @@
 #include "bodies/stars.h"
 #include "catalogue_files.h"
 #include "host/loader_thread.h"
+#include "render/scene.h"
+#include "render/world.h"
 #include "settings/run_flags.h"
 #include "settings/default_settings.h"
 #include "settings/settings.h"
@@ -63,12 +65,17 @@ protected:
 
     void TearDown() override {
         StopLoaderThread();
-        ShutdownCatalogues();
-        catalogueLoader.loaderAbort.store(false);
+        ShutdownCatalogues(world().catalogues);
         cdDrive = 0;
     }
 
     ScratchDir data_;
+    // The world the loader fills: the test's own, unless a test points it at
+    // the render window's for the frame loop's calls.
+    World ownWorld_;
+    World* world_ = &ownWorld_;
+    SceneState scene_;  // what the teardown frees beside the catalogues
+    World& world() { return *world_; }
 
     // Gives up well inside the test timeout so a stuck loader fails with a message.
     static bool WaitFor(const std::function<bool()>& condition) {
@@ -79,15 +86,15 @@ protected:
         return condition();
     }
 
-    static int ReadyAsteroids() {
-        const Asteroid* list = asteroids.list.load(std::memory_order_acquire);
+    int ReadyAsteroids() {
+        const Asteroid* list = world().catalogues.asteroids.list.load(std::memory_order_acquire);
         int ready = 0;
         for (const Asteroid* a = list; a != nullptr; a = a->next) ready += a->pointsReady.load();
         return ready;
     }
 
-    static bool FirstAsteroidReady() {
-        const Asteroid* list = asteroids.list.load(std::memory_order_acquire);
+    bool FirstAsteroidReady() {
+        const Asteroid* list = world().catalogues.asteroids.list.load(std::memory_order_acquire);
         return list != nullptr && list[0].pointsReady.load() != 0;
     }
 };

@@ -14,18 +14,17 @@ namespace {
 TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
     OffscreenGl gl(64, 64);
     ASSERT_TRUE(gl.ok()) << gl.error();
-    InitScene(renderWindow.views);
-    StartLoaderThread();
-    ASSERT_TRUE(WaitFor(FirstAsteroidReady));
+    world_ = &renderWindow.world;  // ReinitScene rebuilds the render window's world
+    InitScene(world(), renderWindow.scene, renderWindow.views, settings);
+    StartLoaderThread(world());
+    ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
 
-    catalogueLoader.loaderAbort.store(true);  // as the settings sheet does before re-initialising
     ReinitScene();
-    catalogueLoader.loaderAbort.store(false);
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
-    EXPECT_TRUE(CatalogueOrbitsReady());
+    EXPECT_TRUE(CatalogueOrbitsReady(world().catalogues));
 
-    Shutdown3D();
+    Shutdown3D(world(), renderWindow.scene);
     WaitForLoaderThread();
 }
 

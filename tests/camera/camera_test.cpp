@@ -21,7 +21,7 @@ class CameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int i = 0; i < kBodyCount; ++i) {
-            Planet& body = solarSystem.bodies[i];
+            Planet& body = solarSystem_.bodies[i];
             body.orbitRadius = kOrbitRadius[i];
             body.displayRadius = kDisplayRadius[i];
             body.tilt = 0;
@@ -30,6 +30,7 @@ protected:
         SeedTourRandom(camera.random, 12345);
     }
 
+    SolarSystem solarSystem_;  // the default layout's radii, the test's own
     CameraState camera;
     KeyboardState keyboard;
     Settings settings = DefaultSettings();  // zoom on, sequential tour from Earth
@@ -38,7 +39,7 @@ protected:
     void StartTour() {
         camera.retargetInit = true;
         camera.distancesDirty = true;
-        InitCamera(camera, StartingTourSeed(), settings);
+        InitCamera(camera, solarSystem_, StartingTourSeed(), settings);
         SeedTourRandom(camera.random, 12345);
     }
 
@@ -48,7 +49,7 @@ protected:
         settings.planetspecific = 1;
         settings.targetplanet = target;
         StartTour();
-        UpdateCamera(camera, settings, keyboard);
+        UpdateCamera(camera, solarSystem_, settings, keyboard);
         settings = saved;
         camera.toBodyChosen = false;
         camera.pitchGoalChosen = false;
@@ -74,7 +75,7 @@ TEST_F(CameraTest, InitCameraTakesDistancesFromTheStepTable) {
         settings.cameraapproachnum = c.approach;
         settings.cameraretreatnum = c.retreat;
         camera.cameraYaw = 123;
-        InitCamera(camera, StartingTourSeed(), settings);
+        InitCamera(camera, solarSystem_, StartingTourSeed(), settings);
         EXPECT_FLOAT_EQ(camera.nearDistance, c.nearDistance);
         EXPECT_FLOAT_EQ(camera.farDistance, c.farDistance);
         EXPECT_EQ(camera.cameraYaw, 0);
@@ -148,7 +149,7 @@ TEST_F(CameraTest, RetargetWindowExcludesItsBounds) {
         SCOPED_TRACE("phase " + std::to_string(c.phase));
         TourOn(kEarthIndex, c.phase);
         camera.toBody = kEarthIndex;
-        UpdateCamera(camera, settings, keyboard);
+        UpdateCamera(camera, solarSystem_, settings, keyboard);
         EXPECT_EQ(camera.toBodyChosen, c.inWindow);
         EXPECT_EQ(camera.toBody, c.inWindow ? kMarsIndex : kEarthIndex);
         EXPECT_EQ(camera.targetBody, c.switched ? kMarsIndex : kEarthIndex);
@@ -160,10 +161,10 @@ TEST_F(CameraTest, TargetIsChosenOncePerWindow) {
     settings.randomorder = 1;
     settings.sequential = 0;
     TourOn(kEarthIndex, 81);
-    UpdateCamera(camera, settings, keyboard);
+    UpdateCamera(camera, solarSystem_, settings, keyboard);
     const int32_t chosen = camera.toBody;
     for (int frame = 0; frame < 100; ++frame) {
-        UpdateCamera(camera, settings, keyboard);
+        UpdateCamera(camera, solarSystem_, settings, keyboard);
         if (camera.tourPhase >= 100) break;
         ASSERT_EQ(camera.toBody, chosen);
     }
@@ -184,7 +185,7 @@ TEST_F(CameraTest, ElevationWindowExcludesItsBounds) {
         TourOn(kEarthIndex, c.phase);
         camera.fromBody = kMarsIndex;
         camera.cameraPitch = 0;
-        UpdateCamera(camera, settings, keyboard);
+        UpdateCamera(camera, solarSystem_, settings, keyboard);
         EXPECT_EQ(camera.pitchGoalChosen, c.inWindow);
         if (c.inWindow) {
             EXPECT_GE(camera.pitchGoal, -90);
@@ -217,14 +218,14 @@ TEST_F(CameraTest, PitchGlideLandsExactlyOnItsGoal) {
         camera.pitchStep = c.step;
         camera.pitchGoalChosen = true;
         for (int frame = 0; frame < 10; ++frame) {
-            UpdateCamera(camera, settings, keyboard);
+            UpdateCamera(camera, solarSystem_, settings, keyboard);
             const double left = std::fabs(static_cast<double>(camera.cameraPitch) - c.goal);
             ASSERT_LE(std::fabs(static_cast<double>(camera.cameraPitch) - c.pitch),
                       std::fabs(static_cast<double>(c.goal) - c.pitch) + 1e-6);
             if (left == 0) break;
         }
         EXPECT_EQ(camera.cameraPitch, c.goal);
-        UpdateCamera(camera, settings, keyboard);
+        UpdateCamera(camera, solarSystem_, settings, keyboard);
         EXPECT_EQ(camera.cameraPitch, c.goal);
         EXPECT_EQ(camera.pitchStep, 0);
     }
@@ -252,7 +253,7 @@ TEST_F(CameraTest, DistanceAndApproachFollowThePhase) {
         settings.cameraretreatnum = c.retreat;
         TourOn(kEarthIndex, c.phase);
         settings.paused = 1;
-        UpdateCamera(camera, settings, keyboard);
+        UpdateCamera(camera, solarSystem_, settings, keyboard);
         EXPECT_NEAR(camera.cameraDistance, c.distance, 1e-4);
         EXPECT_NEAR(camera.approachFactor, c.approachFactor, 1e-6);
     }
@@ -267,7 +268,7 @@ TEST_F(CameraTest, SpecificTargetWithBothStepsZeroStaysAtFourRadii) {
     const float expected = 4 * kDisplayRadius[kEarthIndex];
     bool crossedRetarget = false;
     for (int frame = 0; frame < 2600; ++frame) {  // more than one whole cycle
-        UpdateCamera(camera, settings, keyboard);
+        UpdateCamera(camera, solarSystem_, settings, keyboard);
         crossedRetarget |= camera.toBodyChosen;
         ASSERT_EQ(camera.targetBody, kEarthIndex) << "frame " << frame;
         ASSERT_NEAR(camera.cameraDistance, expected, 1e-6) << "frame " << frame;
@@ -294,7 +295,7 @@ TEST_F(CameraTest, PhaseStaysWithinAFullTurnWhicheverWayItRuns) {
         keyboard.cameraAdvanceRate = c.advanceRate;
         bool retargeted = false, glided = false;
         for (int frame = 0; frame < 2000; ++frame) {
-            UpdateCamera(camera, settings, keyboard);
+            UpdateCamera(camera, solarSystem_, settings, keyboard);
             ASSERT_GE(camera.tourPhase, 0);
             ASSERT_LE(camera.tourPhase, 360);
             retargeted |= camera.toBodyChosen;
@@ -325,7 +326,7 @@ TEST_F(CameraTest, NearDistanceBlendEndsOnTheNewTargetInEitherDirection) {
         float switchPhase = -1;  // where the new target was taken over
         for (int frame = 0; frame < 300; ++frame) {
             const float phase = camera.tourPhase;
-            UpdateCamera(camera, settings, keyboard);
+            UpdateCamera(camera, solarSystem_, settings, keyboard);
             if (switchPhase < 0 && camera.targetBody == kMarsIndex) switchPhase = phase;
             // The blend only ever moves from the old target's distance towards the new one's.
             const double gap = std::fabs(camera.nearDistance - newNear);
@@ -361,7 +362,7 @@ TEST_F(CameraTest, KeyRatesMoveTheCameraWhilePaused) {
         keyboard.cameraPitchRate = c.pitchRate;
         keyboard.cameraYawRate = c.yawRate;
         keyboard.cameraAdvanceRate = c.advanceRate;
-        for (int frame = 0; frame < kFrames; ++frame) UpdateCamera(camera, settings, keyboard);
+        for (int frame = 0; frame < kFrames; ++frame) UpdateCamera(camera, solarSystem_, settings, keyboard);
         EXPECT_NEAR(camera.cameraPitch, 10 + kFrames * c.pitchRate, 1e-3);
         EXPECT_NEAR(camera.cameraYaw, std::fmod(365 + kFrames * c.yawRate, 360.0), 1e-3);
         EXPECT_NEAR(camera.tourPhase, 180 + kFrames * c.advanceRate, 1e-3);
@@ -387,7 +388,7 @@ TEST_F(CameraTest, TourAdvancesBySpeedDivisorsUnlessPaused) {
         settings.cameraadvance = c.advance;
         settings.camerarotation = c.rotation;
         camera.cameraYaw = 100;
-        for (int frame = 0; frame < 10; ++frame) UpdateCamera(camera, settings, keyboard);
+        for (int frame = 0; frame < 10; ++frame) UpdateCamera(camera, solarSystem_, settings, keyboard);
         EXPECT_NEAR(camera.tourPhase, 180 + 10 * c.phaseStep, 1e-3);
         EXPECT_NEAR(camera.cameraYaw, 100 + 10 * c.yawStep, 1e-3);
         EXPECT_TRUE(std::isfinite(camera.cameraDistance));
@@ -398,7 +399,7 @@ TEST_F(CameraTest, YawWrapsAroundAFullTurn) {
     TourOn(kEarthIndex, 180);
     settings.camerarotation = 1;
     camera.cameraYaw = 359.5f;
-    UpdateCamera(camera, settings, keyboard);
+    UpdateCamera(camera, solarSystem_, settings, keyboard);
     EXPECT_NEAR(camera.cameraYaw, 0.5f, 1e-4);
 }
 
@@ -420,7 +421,7 @@ TEST_F(CameraTest, StartingATourSettlesOnOneTargetAtOnce) {
         settings.cameraapproachnum = c.approach;
         StartTour();
         camera.tourPhase = c.phase;
-        UpdateCamera(camera, settings, keyboard);
+        UpdateCamera(camera, solarSystem_, settings, keyboard);
         EXPECT_FALSE(camera.retargetInit);
         EXPECT_FALSE(camera.distancesDirty);
         EXPECT_EQ(camera.targetBody, kMarsIndex);
@@ -454,17 +455,17 @@ TEST_F(CameraTest, GeosynchronousViewTurnsWithTheTarget) {
         SCOPED_TRACE(c.name);
         TourOn(c.target, 180);
         settings.paused = 0;
-        UpdateCamera(camera, settings, keyboard);  // one touring frame sets distance and approach
+        UpdateCamera(camera, solarSystem_, settings, keyboard);  // one touring frame sets distance and approach
         const float distance = camera.cameraDistance, approach = camera.approachFactor;
         settings.geosynchronous = 1;
-        Planet& body = solarSystem.bodies[c.target];
+        Planet& body = solarSystem_.bodies[c.target];
         body.tilt = c.tilt;
         body.spinAngle = SpinAngle(c.rotationClock, c.rotationPeriod);
         keyboard.cameraPitchRate = 0.4f;  // overwritten in the same update
         keyboard.cameraYawRate = -0.2f;
         keyboard.cameraAdvanceRate = 0.2f;
         const float phase = camera.tourPhase;
-        UpdateCamera(camera, settings, keyboard);
+        UpdateCamera(camera, solarSystem_, settings, keyboard);
         EXPECT_FLOAT_EQ(camera.cameraPitch, c.tilt);
         EXPECT_FLOAT_EQ(camera.cameraYaw, -body.spinAngle);
         EXPECT_EQ(camera.cameraDistance, distance);
@@ -476,11 +477,11 @@ TEST_F(CameraTest, GeosynchronousViewTurnsWithTheTarget) {
 
 TEST_F(CameraTest, GeosynchronousFromTheStartKeepsTheCameraAtTheCentre) {
     settings.geosynchronous = 1;
-    solarSystem.bodies[0].tilt = 7.25f;
+    solarSystem_.bodies[0].tilt = 7.25f;
     settings.planetspecific = 1;
     settings.targetplanet = 0;
     StartTour();
-    for (int frame = 0; frame < 100; ++frame) UpdateCamera(camera, settings, keyboard);
+    for (int frame = 0; frame < 100; ++frame) UpdateCamera(camera, solarSystem_, settings, keyboard);
     EXPECT_EQ(camera.cameraDistance, 0);
     EXPECT_EQ(camera.approachFactor, 0);
     EXPECT_FLOAT_EQ(camera.cameraPitch, 7.25f);

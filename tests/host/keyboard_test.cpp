@@ -21,6 +21,8 @@ protected:
         settings.planetsize = 50;
         renderWindow.iconic = false;
     }
+
+    World world_;  // the bodies the layout keys move
 };
 
 TEST_F(KeyboardTest, RateSequences) {
@@ -36,19 +38,19 @@ TEST_F(KeyboardTest, RateSequences) {
         {kVkEnd, -0.2f, -0.2f, 0, 3}, {kVkEnd, -0.2f, -0.2f, -0.2f, 4},
     };
     for (const Step& s : steps) {
-        EXPECT_TRUE(HandleKeyDown(s.key));
+        EXPECT_TRUE(HandleKeyDown(world_, s.key));
         EXPECT_FLOAT_EQ(keyboard.cameraPitchRate, s.pitch);
         EXPECT_FLOAT_EQ(keyboard.cameraYawRate, s.yaw);
         EXPECT_FLOAT_EQ(keyboard.cameraAdvanceRate, s.advance);
         EXPECT_EQ(keyboard.keyMotionCount, s.motion);
     }
-    EXPECT_TRUE(HandleKeyDown(kVkPause));
+    EXPECT_TRUE(HandleKeyDown(world_, kVkPause));
     EXPECT_EQ(settings.paused, 1u);
     EXPECT_EQ(keyboard.keyMotionCount, 0);
     EXPECT_EQ(keyboard.cameraPitchRate, 0);
     EXPECT_EQ(keyboard.cameraYawRate, 0);
     EXPECT_EQ(keyboard.cameraAdvanceRate, 0);
-    EXPECT_TRUE(HandleKeyDown(kVkPause));
+    EXPECT_TRUE(HandleKeyDown(world_, kVkPause));
     EXPECT_EQ(settings.paused, 0u);
 }
 
@@ -69,24 +71,24 @@ TEST_F(KeyboardTest, SettingKeysStopAtTheirLimits) {
     };
     for (const Case& c : cases) {
         *c.field = c.start;
-        EXPECT_TRUE(HandleKeyDown(c.key));
+        EXPECT_TRUE(HandleKeyDown(world_, c.key));
         EXPECT_EQ(*c.field, c.expected) << "key " << c.key << " from " << c.start;
     }
 }
 
 TEST_F(KeyboardTest, OtherKeysAreNotCommands) {
-    for (int key : {0, 13, 27, 32, 65, 112, 255}) EXPECT_FALSE(HandleKeyDown(key)) << key;
+    for (int key : {0, 13, 27, 32, 65, 112, 255}) EXPECT_FALSE(HandleKeyDown(world_, key)) << key;
 }
 
 TEST_F(KeyboardTest, ThrottleWhenPausedWithoutKeyMotionOrIconic) {
     EXPECT_FALSE(ShouldThrottle());
-    HandleKeyDown(kVkPause);
+    HandleKeyDown(world_, kVkPause);
     EXPECT_TRUE(ShouldThrottle());
-    HandleKeyDown(kVkLeft);  // an arrow while paused lifts the throttle
+    HandleKeyDown(world_, kVkLeft);  // an arrow while paused lifts the throttle
     EXPECT_FALSE(ShouldThrottle());
-    HandleKeyDown(kVkRight);  // ...until that motion stops
+    HandleKeyDown(world_, kVkRight);  // ...until that motion stops
     EXPECT_TRUE(ShouldThrottle());
-    HandleKeyDown(kVkPause);
+    HandleKeyDown(world_, kVkPause);
     renderWindow.iconic = true;
     EXPECT_TRUE(ShouldThrottle());
     renderWindow.iconic = false;
@@ -95,24 +97,24 @@ TEST_F(KeyboardTest, ThrottleWhenPausedWithoutKeyMotionOrIconic) {
 TEST_F(KeyboardTest, SizeAndSpacingKeysTakeEffectAtOnce) {
     settings.planetsize = 4;
     settings.distortorbits = 0;
-    InitSolarSystem();
-    const Planet& pluto = solarSystem.bodies[kPluto];
-    const Planet& earth = solarSystem.bodies[kEarth];
+    InitSolarSystem(world_, settings);
+    const Planet& pluto = world_.solarSystem.bodies[kPluto];
+    const Planet& earth = world_.solarSystem.bodies[kEarth];
     const float linearPluto = pluto.orbitRadius;
-    EXPECT_TRUE(HandleKeyDown(kVkPrior));
+    EXPECT_TRUE(HandleKeyDown(world_, kVkPrior));
     EXPECT_LT(pluto.orbitRadius, linearPluto);  // equalizing pulls Pluto in
-    EXPECT_TRUE(HandleKeyDown(kVkNext));
+    EXPECT_TRUE(HandleKeyDown(world_, kVkNext));
     EXPECT_FLOAT_EQ(pluto.orbitRadius, linearPluto);
 
     const float radius = earth.displayRadius;
     const float orbit = earth.orbitRadius;
-    EXPECT_TRUE(HandleKeyDown(kVkAdd));
+    EXPECT_TRUE(HandleKeyDown(world_, kVkAdd));
     EXPECT_FLOAT_EQ(earth.displayRadius, radius * 5 / 4);
-    EXPECT_TRUE(HandleKeyDown(kVkSubtract));
+    EXPECT_TRUE(HandleKeyDown(world_, kVkSubtract));
     EXPECT_FLOAT_EQ(earth.displayRadius, radius);
-    EXPECT_TRUE(HandleKeyDown(kVkMultiply));
+    EXPECT_TRUE(HandleKeyDown(world_, kVkMultiply));
     EXPECT_GT(earth.displayRadius, radius);
-    EXPECT_TRUE(HandleKeyDown(kVkDivide));
+    EXPECT_TRUE(HandleKeyDown(world_, kVkDivide));
     EXPECT_FLOAT_EQ(earth.displayRadius, radius);
     EXPECT_EQ(earth.orbitRadius, orbit);  // the radius keys leave the orbits alone
 }

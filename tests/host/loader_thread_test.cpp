@@ -23,7 +23,7 @@ class LoaderAndKeys : public LoaderThread {
 protected:
     void SetUp() override {
         LoaderThread::SetUp();
-        InitSolarSystem();
+        InitSolarSystem(world(), settings);
         savedUpdateCheck_ = updateCheck;
         updateChecks = 0;
         // Counts the checks; offline, so nothing is written or started.
@@ -38,9 +38,9 @@ protected:
     }
 
     // Every key that changes the planets' sizes or spacing, each way.
-    static void PressEveryLayoutKey() {
+    void PressEveryLayoutKey() {
         for (int key : {kVkPrior, kVkAdd, kVkMultiply, kVkPrior, kVkSubtract, kVkDivide, kVkNext, kVkAdd}) {
-            HandleKeyDown(key);
+            HandleKeyDown(world(), key);
         }
     }
 
@@ -48,23 +48,23 @@ protected:
 };
 
 TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLayout) {
-    StartLoaderThread();
+    StartLoaderThread(world());
     // Keys before the lists exist, while they are sampled, and after the loader is done.
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor(FirstAsteroidReady));
+    ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     ASSERT_EQ(ReadyAsteroids(), kAsteroids);
-    EXPECT_TRUE(CatalogueOrbitsReady());
+    EXPECT_TRUE(CatalogueOrbitsReady(world().catalogues));
 
     // The keys moved the planets: 50 + 3 spacing steps, size 4 + 3, distortion 50.
     ASSERT_EQ(settings.distortorbits, 53u);
     ASSERT_EQ(settings.planetsize, 7);
-    const CatalogueInputs now = CurrentCatalogueInputs();
+    const CatalogueInputs now = CurrentCatalogueInputs(world().solarSystem, settings);
     const double place = PlaceInBelt(MakeBeltLayout(now.displayRadius, now.distance), 0.53, 2.5);
-    const Asteroid* list = asteroids.list.load();
+    const Asteroid* list = world().catalogues.asteroids.list.load();
     for (int i = 0; i < kAsteroids; ++i) {
         const Asteroid& a = list[i];
         ASSERT_FLOAT_EQ(a.semiMajorAxis, static_cast<float>(place)) << "asteroid " << i;
@@ -77,25 +77,27 @@ TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLay
         ASSERT_LE(r, place * (1 + a.eccentricity) * 1.001) << "asteroid " << i;
     }
     const float head = static_cast<float>(DisplayRadius(8, settings.distortplanets, settings.planetsize));
-    for (const Comet* c = comets.list.load(); c != nullptr; c = c->next) EXPECT_FLOAT_EQ(c->displayRadius, head);
+    for (const Comet* c = world().catalogues.comets.list.load(); c != nullptr; c = c->next) {
+        EXPECT_FLOAT_EQ(c->displayRadius, head);
+    }
 }
 
 TEST_F(LoaderAndKeys, RestartsForKeysRunTheUpdateCheckOnlyOnce) {
     cdDrive = 0;
-    StartLoaderThread();
+    StartLoaderThread(world());
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     PressEveryLayoutKey();
-    ASSERT_TRUE(WaitFor([] { return catalogueLoader.loaderDone.load(); }));
+    ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     EXPECT_EQ(updateChecks.load(), 1);
 }
 
 TEST_F(LoaderAndKeys, KeysBeforeTheSceneStartsOrAfterItsTeardownStartNoLoader) {
     PressEveryLayoutKey();
     EXPECT_FALSE(catalogueLoader.thread.joinable());
-    StartLoaderThread();
+    StartLoaderThread(world());
     StopLoaderThread();
-    ShutdownCatalogues();
+    ShutdownCatalogues(world().catalogues);
     PressEveryLayoutKey();
     EXPECT_FALSE(catalogueLoader.thread.joinable());
 }
@@ -106,8 +108,8 @@ TEST_F(LoaderAndKeys, KeysBeforeTheSceneStartsOrAfterItsTeardownStartNoLoader) {
 TEST_F(LoaderAndKeys, ExitWhileTheLoaderRunsEndsNormally) {
     EXPECT_EXIT(
         {
-            StartLoaderThread();
-            WaitFor(FirstAsteroidReady);
+            StartLoaderThread(world());
+            WaitFor([this] { return FirstAsteroidReady(); });
             std::exit(3);
         },
         testing::ExitedWithCode(3), "");

@@ -38,7 +38,7 @@ TEST(DisplayRadius, WorkedValues) {
 }
 
 TEST_F(BodyTableTest, DisplayRowsInRecordUnits) {
-    InitSolarSystem();
+    InitSolarSystem(world_, settings);
     EXPECT_EQ(Body(0).name, "Sol");
     EXPECT_EQ(Body(9).textureFile, "pluto.bmp");
     EXPECT_FLOAT_EQ(Body(kEarth).distance, 1.0f);
@@ -58,15 +58,15 @@ TEST_F(BodyTableTest, DisplayRowsInRecordUnits) {
 // backwards about theirs. The table keeps the published periods, which give
 // Venus's as negative and Uranus's as positive.
 TEST_F(BodyTableTest, SpinSenseAboutTheDrawnPole) {
-    InitSolarSystem();
+    InitSolarSystem(world_, settings);
     struct Case {
         int body;
         bool retrograde;
     };
     const Case cases[] = {{kSun, false},     {1, false},      {2, true},       {kEarth, false}, {4, false},
                           {kJupiter, false}, {kSaturn, false}, {kUranus, true}, {kNeptune, false}, {9, false}};
-    clocks.rotationClock = 0.1;
-    UpdateSpinAngles();
+    world_.clocks.rotationClock = 0.1;
+    UpdateSpinAngles(world_.solarSystem, world_.clocks);
     for (const Case& c : cases) {
         EXPECT_EQ(Body(c.body).spinAngle < 0, c.retrograde) << Body(c.body).name;
         EXPECT_FLOAT_EQ(std::fabs(Body(c.body).spinAngle), std::fabs(0.1f / Body(c.body).rotationPeriod * 24))
@@ -77,7 +77,7 @@ TEST_F(BodyTableTest, SpinSenseAboutTheDrawnPole) {
 }
 
 TEST_F(BodyTableTest, TheSunHasNoOrbit) {
-    InitSolarSystem();
+    InitSolarSystem(world_, settings);
     const Planet& sun = Body(kSun);
     EXPECT_EQ(sun.period, 0);
     EXPECT_FALSE(sun.pointsX);
@@ -104,16 +104,16 @@ TEST_F(BodyTableTest, ExaggeratedEccentricities) {
     };
     for (const Case& c : cases) {
         settings.eccentricity = c.setting;
-        InitSolarSystem();
+        InitSolarSystem(world_, settings);
         EXPECT_NEAR(Body(c.body).eccentricity, c.expected, 5e-5) << c.setting << " body " << c.body;
     }
 }
 
 TEST_F(BodyTableTest, UpdateDisplayRadiiTouchesOnlyTheRadii) {
-    InitSolarSystem();
+    InitSolarSystem(world_, settings);
     const float orbit = Body(kEarth).orbitRadius;
     settings.planetsize = 8;
-    UpdateDisplayRadii();
+    UpdateDisplayRadii(world_.solarSystem, settings);
     EXPECT_NEAR(Body(kSun).displayRadius, 0.32, 1e-5);
     EXPECT_NEAR(Body(kEarth).displayRadius, 2 * 0.0528, 5e-4);
     EXPECT_EQ(Body(kEarth).orbitRadius, orbit);

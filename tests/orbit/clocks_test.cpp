@@ -26,13 +26,13 @@ TEST_F(ClockTest, AcceleratedSteps) {
         {0, 0, 1, 1.0 / 32},  // zero runs at the fastest finite step
     };
     for (const Case& c : cases) {
-        clocks = SimulationClocks{};
+        world_.clocks = SimulationClocks{};
         settings.rotationspeed = c.rotationspeed;
         settings.orbitspeed = c.orbitspeed;
-        AdvanceClocks(settings);
-        AdvanceClocks(settings);
-        EXPECT_DOUBLE_EQ(clocks.rotationClock, 2 * c.rotationStep) << c.rotationspeed;
-        EXPECT_DOUBLE_EQ(clocks.orbitClock, 2 * c.orbitStep) << c.orbitspeed;
+        AdvanceClocks(world_.clocks, settings);
+        AdvanceClocks(world_.clocks, settings);
+        EXPECT_DOUBLE_EQ(world_.clocks.rotationClock, 2 * c.rotationStep) << c.rotationspeed;
+        EXPECT_DOUBLE_EQ(world_.clocks.orbitClock, 2 * c.orbitStep) << c.orbitspeed;
     }
 }
 
@@ -50,21 +50,21 @@ TEST_F(ClockTest, RealTimeCountsFromTheElementEpoch) {
     };
     settings.realtime = 1;
     for (const Case& c : cases) {
-        SetUtcClock([&] { return c.utc; });
-        AdvanceClocks(settings);
-        EXPECT_NEAR(clocks.rotationClock, c.rotationClock, 1e-6) << c.utc;
-        EXPECT_NEAR(clocks.orbitClock, c.orbitClock, 1e-12) << c.utc;
+        world_.clocks.utcClock = [&] { return c.utc; };
+        AdvanceClocks(world_.clocks, settings);
+        EXPECT_NEAR(world_.clocks.rotationClock, c.rotationClock, 1e-6) << c.utc;
+        EXPECT_NEAR(world_.clocks.orbitClock, c.orbitClock, 1e-12) << c.utc;
     }
 }
 
 TEST_F(ClockTest, RealTimeShowsEarthWhereItIs) {
     settings.realtime = 1;
     settings.eccentricity = 0;
-    InitSolarSystem();
-    SetUtcClock([] { return kUnix2026Dec14; });
-    AdvanceClocks(settings);
+    InitSolarSystem(world_, settings);
+    world_.clocks.utcClock = [] { return kUnix2026Dec14; };
+    AdvanceClocks(world_.clocks, settings);
     Planet& earth = Body(kEarth);
-    UpdateBodyPosition(earth, clocks.orbitClock);
+    UpdateBodyPosition(earth, world_.clocks.orbitClock);
     // Scene (x, y up, z) back to ecliptic (X, Y): X = x, Y = −z.
     const double longitude = NormalizeAngle(std::atan2(-earth.posZ, earth.posX)) / kRadiansPerDegree;
     // The Sun stands at about 262° seen from Earth on that day.

@@ -7,8 +7,10 @@
 #include "orbit/clocks.h"
 #include "orbit/moons.h"
 #include "render/moon_draw.h"
+#include "render/scene.h"
 #include "render/sphere_lists.h"
 #include "render/textures.h"
+#include "render/world.h"
 #include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
@@ -24,25 +26,21 @@ class MoonDrawTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
-        settings = DefaultSettings();
-        clocks = SimulationClocks{};
-        textureState = TextureState();
-        quadric = gluNewQuadric();
-        gluQuadricTexture(quadric, GL_TRUE);
-        for (Planet& body : solarSystem.bodies) body.satellites.reset(), body.satelliteCount = 0;
-        Planet& earth = solarSystem.bodies[kEarth];
+        scene_.quadric = gluNewQuadric();
+        gluQuadricTexture(scene_.quadric, GL_TRUE);
+        Planet& earth = world_.solarSystem.bodies[kEarth];
         earth.radius = 6000;
         earth.displayRadius = 0.3f;
         earth.red = 0, earth.green = 0, earth.blue = 1;
-        // The Sun beyond the moon (+x), whatever an earlier test left in the
-        // table: the moon in full sunlight, outside the Earth's shadow.
+        // The Sun beyond the moon (+x): the moon in full sunlight, outside the
+        // Earth's shadow.
         earth.posX = -10, earth.posY = 0, earth.posZ = 0;
         earth.satellites.reset(new Satellite[1]);
         earth.satelliteCount = 1;
         Moon().radius = 3000;
         Moon().distance = 100000;
         Moon().period = 0.1f;
-        LayOutMoons();
+        LayOutMoons(world_.solarSystem, settings);
 
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -58,18 +56,17 @@ protected:
         glEnable(GL_COLOR_MATERIAL);
     }
     void TearDown() override {
-        for (Planet& body : solarSystem.bodies) body.satellites.reset(), body.satelliteCount = 0;
-        spheres.Free();  // they belong to this test's context
-        gluDeleteQuadric(quadric);
+        scene_.sphereLists.Free();  // they belong to this test's context
+        gluDeleteQuadric(scene_.quadric);
     }
 
-    static Satellite& Moon() { return solarSystem.bodies[kEarth].satellites[0]; }
+    Satellite& Moon() { return world_.solarSystem.bodies[kEarth].satellites[0]; }
 
     Pixel DrawAndSampleMoon() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        UpdateMoonPositions();  // the frame's step, then its drawing
-        UpdateSpinAngles();
-        DrawMoons(settings, kEarth, quadric, spheres, kSize / 2.0, AtmosphereState{});
+        UpdateMoonPositions(world_.solarSystem, world_.clocks, settings);  // the frame's step, then its drawing
+        UpdateSpinAngles(world_.solarSystem, world_.clocks);
+        DrawMoons(settings, world_, kEarth, scene_, kSize / 2.0);
         const auto pixels = gl.ReadPixels();
         return gl.At(pixels, static_cast<int>((0.45 + 1) / 2 * kSize), kSize / 2);
     }
@@ -87,8 +84,9 @@ protected:
     }
 
     OffscreenGl gl{kSize, kSize};
-    GLUquadric* quadric = nullptr;
-    SphereLists spheres;
+    SceneState scene_;  // the quadric and sphere lists of this test's context, and the counts
+    Settings settings = DefaultSettings();
+    World world_;  // the test's own Earth, its moon and the maps
 };
 
 TEST_F(MoonDrawTest, DrawnInItsOwnColourWhereItsOrbitPutsIt) {
@@ -116,18 +114,18 @@ TEST_F(MoonDrawTest, StillDrawnWhenTrailsAreOff) {
 
 TEST_F(MoonDrawTest, ItsOwnMapComesBeforeTheAsteroidMapTintedInItsColour) {
     Moon().red = 1, Moon().green = 1, Moon().blue = 0;
-    textureState.AsteroidTexture = SolidTexture(255, 255, 255);
+    world_.textures.AsteroidTexture = SolidTexture(255, 255, 255);
     Pixel p = DrawAndSampleMoon();
     EXPECT_GT(p.r, 150) << "asteroid map tinted yellow";
     EXPECT_GT(p.g, 150);
     EXPECT_LT(p.b, 40);
 
-    UseTextureTable(BuildTextureTable(solarSystem.bodies, kBodyCount));
-    textureState.recordTextures[static_cast<size_t>(Moon().textureEntry)] = SolidTexture(0, 255, 0);
+    UseTextureTable(world_.textures, BuildTextureTable(world_.solarSystem.bodies, kBodyCount));
+    world_.textures.recordTextures[static_cast<size_t>(Moon().textureEntry)] = SolidTexture(0, 255, 0);
     p = DrawAndSampleMoon();
     EXPECT_LT(p.r, 40) << "own map, untinted";
     EXPECT_GT(p.g, 150);
-    GLuint names[] = {RecordTexture(Moon()), textureState.AsteroidTexture};
+    GLuint names[] = {RecordTexture(world_.textures, Moon()), world_.textures.AsteroidTexture};
     glDeleteTextures(2, names);
 }
 

@@ -31,9 +31,9 @@ protected:
         // An empty folder: the table starts without moons, the test gives them.
         const std::string textureDir = scratch.Path() + PathSeparator() + "bmp";
         UseTextureFolder(textureDir);
-        InitSolarSystem();
+        InitSolarSystem(world_, settings);
     }
-    static void GiveMoons(int body, std::initializer_list<MoonFacts> moonFacts) {
+    void GiveMoons(int body, std::initializer_list<MoonFacts> moonFacts) {
         Planet& planet = Body(body);
         planet.satellites.reset(new Satellite[moonFacts.size()]);
         planet.satelliteCount = static_cast<int32_t>(moonFacts.size());
@@ -60,7 +60,7 @@ TEST_F(MoonLayoutTest, SizeAndOrbitBlendBetweenNormalAndLarge) {
     for (const Case& c : cases) {
         settings.moonsizerelative = c.moonsizerelative;
         GiveMoons(kEarth, {{1000, 400000, 0, 0, 0.1f}});
-        LayOutMoons();
+        LayOutMoons(world_.solarSystem, settings);
         const Satellite& moon = Body(kEarth).satellites[0];
         EXPECT_NEAR(moon.displayRadius, c.displayRadius, 0.000006) << c.moonsizerelative;
         EXPECT_NEAR(moon.orbitRadius, c.orbitRadius, 0.00006) << c.moonsizerelative;
@@ -73,7 +73,7 @@ TEST_F(MoonLayoutTest, SizeAndOrbitBlendBetweenNormalAndLarge) {
 TEST_F(MoonLayoutTest, AtNormalSizeACircularMoonGrazesItsPlanet) {
     settings.moonsizerelative = 0;
     GiveMoons(kJupiter, {{1821.6f, 421700, 0, 0.3f, 0.0048f}});
-    LayOutMoons();
+    LayOutMoons(world_.solarSystem, settings);
     const Satellite& moon = Body(kJupiter).satellites[0];
     const double touching = moon.displayRadius + Body(kJupiter).displayRadius;
     for (int k = 0; k < kOrbitPointCount; ++k) {
@@ -91,7 +91,7 @@ TEST_F(MoonLayoutTest, SaturnsMoonsStayClearOfTheRingAtEverySize) {
                             {135, 1481010, 0.123f, 0.01f, 0.0583f},
                             {106, 12960000, 0.156f, 3.09f, 1.507f},
                             {170, 5513818, 0.75f, 0.12f, 0.986f}});
-        LayOutMoons();
+        LayOutMoons(world_.solarSystem, settings);
         for (int m = 0; m < Body(kSaturn).satelliteCount; ++m) {
             const Satellite& moon = Body(kSaturn).satellites[m];
             double nearest = 1e9;
@@ -108,7 +108,7 @@ TEST_F(MoonLayoutTest, LayingOutTwiceGivesTheSameResult) {
     settings.moonsizerelative = 37;
     GiveMoons(kEarth, {{1737.4f, 384399, 0.0549f, 0.0898f, 0.0748f}});
     GiveMoons(kSaturn, {{2574.7f, 1221870, 0.0288f, 0.006f, 0.0437f}, {135, 1481010, 0.123f, 0.01f, 0.0583f}});
-    LayOutOrbits();
+    LayOutOrbits(world_.solarSystem, settings);
     struct Snapshot {
         float displayRadius, orbitRadius, semiMajorAxis, x7, z200;
     };
@@ -117,7 +117,7 @@ TEST_F(MoonLayoutTest, LayingOutTwiceGivesTheSameResult) {
     };
     const Snapshot earthMoon = take(Body(kEarth).satellites[0]);
     const Snapshot hyperion = take(Body(kSaturn).satellites[1]);
-    LayOutOrbits();
+    LayOutOrbits(world_.solarSystem, settings);
     for (const auto& [before, moon] : {std::make_pair(earthMoon, &Body(kEarth).satellites[0]),
                                        std::make_pair(hyperion, &Body(kSaturn).satellites[1])}) {
         const Snapshot after = take(*moon);
@@ -141,7 +141,7 @@ TEST_F(MoonLayoutTest, InitialisationReadsEveryBodysMoonsAndListsTheirTextures) 
           <Satellite><Name>Deimos</Name><Texture>deimos.bmp</Texture><Radius>6.2</Radius>
             <Orbit><Period>0.0035</Period><SemiMajorAxis>23458</SemiMajorAxis></Orbit></Satellite>
         </Satellites></Planet></SolarSystem>)");
-    InitSolarSystem();
+    InitSolarSystem(world_, settings);
     EXPECT_EQ(Body(kSun).satelliteCount, 0);
     ASSERT_EQ(Body(kEarth).satelliteCount, 1);
     ASSERT_EQ(Body(4).satelliteCount, 2);
@@ -149,7 +149,7 @@ TEST_F(MoonLayoutTest, InitialisationReadsEveryBodysMoonsAndListsTheirTextures) 
     EXPECT_GT(Body(4).satellites[1].orbitRadius, 0) << "laid out";
     EXPECT_TRUE(Body(4).satellites[1].pointsX);
 
-    const TextureTable& table = textureState.table;
+    const TextureTable& table = world_.textures.table;
     ASSERT_EQ(table.fileNames.size(), 17u);
     EXPECT_EQ(table.records[14], &Body(kEarth).satellites[0]);
     EXPECT_EQ(table.fileNames[14], "moon.bmp");
@@ -158,7 +158,7 @@ TEST_F(MoonLayoutTest, InitialisationReadsEveryBodysMoonsAndListsTheirTextures) 
 
     // A new initialisation replaces the moons with fresh records.
     Body(kEarth).satellites[0].orbitRadius = -1;
-    InitSolarSystem();
+    InitSolarSystem(world_, settings);
     ASSERT_EQ(Body(kEarth).satelliteCount, 1);
     EXPECT_GT(Body(kEarth).satellites[0].orbitRadius, 0);
 }

@@ -9,33 +9,23 @@
 #include "orbit/clocks.h"
 #include "render/solar_system_init.h"
 #include "render/textures.h"
+#include "render/world.h"
 #include "settings/default_settings.h"
 
 class SolarSystemTest : public testing::Test {
 protected:
-    void SetUp() override {
-        settings = DefaultSettings();
-        clocks = SimulationClocks{};
-        SetUtcClock(nullptr);
-    }
-    void TearDown() override { SetUtcClock(nullptr); }
+    Planet& Body(int index) { return world_.solarSystem.bodies[index]; }
 
-    static Planet& Body(int index) { return solarSystem.bodies[index]; }
+    // The test's own settings, bodies, clocks and textures, fresh for each test.
+    Settings settings = DefaultSettings();
+    World world_;
 };
 
 // The same, for tests that read the body table with its moons and maps from a
-// data folder: the moons and the texture table are released after each test.
+// data folder.
 class LoadedSolarSystemTest : public SolarSystemTest {
 protected:
-    static void UseTextureFolder(const std::string& folder) {
+    void UseTextureFolder(const std::string& folder) {
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", folder.c_str());
-    }
-    void TearDown() override {
-        for (Planet& body : solarSystem.bodies) {
-            body.satellites.reset();
-            body.satelliteCount = 0;
-        }
-        FreeTextureTable();
-        SolarSystemTest::TearDown();
     }
 };

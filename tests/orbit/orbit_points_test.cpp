@@ -23,7 +23,7 @@ TEST_F(OrbitTest, LaidOutRadii) {
     };
     for (const Case& c : cases) {
         settings.distortorbits = c.distortorbits;
-        InitSolarSystem();
+        InitSolarSystem(world_, settings);
         for (int u = 1; u <= 9; ++u) {
             EXPECT_NEAR(Body(u).orbitRadius, c.radii[u - 1], 1e-4) << c.distortorbits << " body " << u;
             EXPECT_EQ(Body(u).semiMajorAxis, Body(u).orbitRadius);
@@ -33,17 +33,17 @@ TEST_F(OrbitTest, LaidOutRadii) {
 }
 
 TEST_F(OrbitTest, RelayoutRecomputesInPlace) {
-    InitSolarSystem();
+    InitSolarSystem(world_, settings);
     const float* before = Body(kEarth).pointsX.get();
     const float x0 = Body(kEarth).pointsX[0];
     settings.distortorbits = 100;
-    LayOutOrbits();
+    LayOutOrbits(world_.solarSystem, settings);
     EXPECT_EQ(Body(kEarth).pointsX.get(), before);
     EXPECT_NE(Body(kEarth).pointsX[0], x0);
 }
 
 TEST_F(OrbitTest, ExactPeriodSitsOnPointZero) {
-    InitSolarSystem();
+    InitSolarSystem(world_, settings);
     for (int u = 1; u <= 9; ++u) {
         Planet& body = Body(u);
         for (double periods : {0.0, 1.0, 3.0}) {
@@ -58,7 +58,7 @@ TEST_F(OrbitTest, ExactPeriodSitsOnPointZero) {
 }
 
 TEST_F(OrbitTest, RingClosesAfterTheLastPoint) {
-    InitSolarSystem();
+    InitSolarSystem(world_, settings);
     Planet& earth = Body(kEarth);
     UpdateBodyPosition(earth, 359.5 / 360.0);
     EXPECT_EQ(earth.pointIndex, 359);

@@ -102,13 +102,13 @@ protected:
     void SetUp() override {
         SolarSystemTest::SetUp();
         UseTextureFolder(SourceFile("data/bmp"));
-        InitSolarSystem();
+        InitSolarSystem(world_, settings);
     }
 };
 
 TEST_F(PositionsReportTest, RealTimeGivesTheTrueSky) {
     const ReferenceMoon moon = LoadSkyReference().moons.at(0);
-    const std::vector<ReportLine> lines = BodyLines(PositionsReport(moon.julianDate, true));
+    const std::vector<ReportLine> lines = BodyLines(PositionsReport(world_.solarSystem, moon.julianDate, true));
     ASSERT_EQ(lines.size(), 10u);
     for (int i = 1; i < kBodyCount; ++i) {
         EXPECT_EQ(lines[i - 1].name, Body(i).name);
@@ -124,7 +124,7 @@ TEST_F(PositionsReportTest, RealTimeGivesTheTrueSky) {
 
 TEST_F(PositionsReportTest, SimulatedTimeGivesTheSampledModel) {
     const double julianDate = 2461389.0;  // 2026-12-14 12:00 UTC
-    const std::string report = PositionsReport(julianDate, false);
+    const std::string report = PositionsReport(world_.solarSystem, julianDate, false);
     EXPECT_NE(report.find("simulated time"), std::string::npos);
     const std::vector<ReportLine> lines = BodyLines(report);
     ASSERT_EQ(lines.size(), 10u);

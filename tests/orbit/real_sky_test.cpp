@@ -67,14 +67,14 @@ protected:
         settings.realtime = 1;
         settings.eccentricity = 0;
         settings.distortorbits = 0;
-        InitSolarSystem();
+        InitSolarSystem(world_, settings);
     }
-    static void Relayout(uint32_t eccentricity, uint32_t distortorbits) {
+    void Relayout(uint32_t eccentricity, uint32_t distortorbits) {
         settings.eccentricity = eccentricity;
         settings.distortorbits = distortorbits;
-        InitSolarSystem();
+        InitSolarSystem(world_, settings);
     }
-    static Planet* EarthsMoon() {
+    Planet* EarthsMoon() {
         Planet& earth = Body(kEarth);
         for (int m = 0; m < earth.satelliteCount; ++m) {
             if (earth.satellites[m].name == "Moon") return &earth.satellites[m];
@@ -107,7 +107,7 @@ TEST_F(RealSkyTest, PlanetsAreDrawnInTheirPublishedDirections) {
         std::map<int, double> worstLongitude, worstLatitude;
         for (const ReferencePlanet& row : reference.planets) {
             if (row.set != span.set) continue;
-            UpdatePlanetPositions(true, OrbitClockAt(row.julianDate));
+            UpdatePlanetPositions(world_.solarSystem, true, OrbitClockAt(row.julianDate));
             const EclipticPlace drawn = DrawnPlace(Body(row.body));
             const double dLon = std::fabs(LongitudeError(drawn.longitude, row.longitude));
             const double dLat = std::fabs(drawn.latitude - row.latitude);
@@ -134,7 +134,7 @@ TEST_F(RealSkyTest, EverySettingKeepsTheTrueDirectionOnTheDrawnOrbit) {
             for (size_t r = 0; r < reference.planets.size(); r += 5) {
                 const ReferencePlanet& row = reference.planets[r];
                 if (row.set != "recent") continue;
-                UpdatePlanetPositions(true, OrbitClockAt(row.julianDate));
+                UpdatePlanetPositions(world_.solarSystem, true, OrbitClockAt(row.julianDate));
                 const Planet& body = Body(row.body);
                 const EclipticPlace drawn = DrawnPlace(body);
                 const double tolerance = (row.body == kPluto ? 0.05 : 0.025) + 0.03;
@@ -263,8 +263,10 @@ TEST(PolesTest, PolesPointToThePublishedDirections) {
 // Earth's drawn axis against the star field, whose equator leans by Earth's
 // display tilt about the equinox direction x; Polaris through the same turn.
 TEST(PolesTest, EarthsAxisMeetsTheStarFieldsCelestialPole) {
-    InitSolarSystem();
-    const double tilt = solarSystem.bodies[kEarth].tilt / kDegrees;
+    World world_;
+    Settings settings = DefaultSettings();
+    InitSolarSystem(world_, settings);
+    const double tilt = world_.solarSystem.bodies[kEarth].tilt / kDegrees;
     const double skyPole[3] = {0, std::cos(tilt), -std::sin(tilt)};
     const double polarisDeclination = 89.2641 / kDegrees, polarisRightAscension = 37.9546 / kDegrees;
     // In the star field's own frame (x the equinox, y its pole, z = -equatorial Y), then leant.

@@ -63,7 +63,7 @@ protected:
 TEST_F(RingClosureTest, PlanetsAndMoonsCloseAtEveryEccentricity) {
     for (uint32_t eccentricity : {0u, 20u, 100u}) {
         settings.eccentricity = eccentricity;
-        InitSolarSystem();
+        InitSolarSystem(world_, settings);
         int moons = 0;
         for (int b = 0; b < kBodyCount; ++b) {
             const Planet& body = Body(b);
@@ -83,7 +83,7 @@ TEST_F(RingClosureTest, PlanetsAndMoonsCloseAtEveryEccentricity) {
 
 // The clock wraps where the ring closes: a period after any time the body is back.
 TEST_F(RingClosureTest, ClockWrapsWithTheRing) {
-    InitSolarSystem();
+    InitSolarSystem(world_, settings);
     for (int b = 1; b < kBodyCount; ++b) {
         Planet& body = Body(b);
         for (double t : {0.37, 3.9, -12.25}) {

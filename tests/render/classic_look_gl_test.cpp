@@ -129,10 +129,11 @@ protected:
 
     void Start() {
         keyboard = KeyboardState{};
-        clocks = SimulationClocks{};
+        renderWindow.world.clocks = SimulationClocks{};
         StartSceneInWindow(kWidth, kHeight);
         started_ = true;
-        ASSERT_TRUE(WaitFor(CatalogueOrbitsReady)) << "the catalogues were not ready within 120 s";
+        ASSERT_TRUE(WaitFor([] { return CatalogueOrbitsReady(renderWindow.world.catalogues); }))
+            << "the catalogues were not ready within 120 s";
     }
 
     void TearDown() override {
@@ -155,7 +156,7 @@ protected:
         std::vector<Pixel> pixels;
         for (int frame = 0; frame < frames; ++frame) {
             std::srand(7);
-            DrawScene(renderWindow.views, keyboard);
+            DrawScene(renderWindow.world, renderWindow.scene, renderWindow.views, settings, keyboard);
             if (frame + 1 == frames) pixels = gl.ReadPixels();
         }
         return pixels;

@@ -32,6 +32,7 @@
 #include "settings/run_flags.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
+#include "support/scene_in_window.h"
 #include "support/source_file.h"
 
 namespace {
@@ -80,9 +81,8 @@ protected:
         settings.drawmoons = 1;
         settings.clockhands = 1;
         cdDrive = 'D';  // no update check from a test
-        clocks = SimulationClocks{};
-        SetUtcClock([] { return int64_t{1700000000}; });  // 2023-11-14, for real time
-        renderWindow = RenderWindowState{};
+        RenewRenderWindow();
+        renderWindow.world.clocks.utcClock = [] { return int64_t{1700000000}; };  // 2023-11-14, for real time
         renderWindow.overlay.now = FixedNow;
         renderWindow.maxHeight = kHeight;
 
@@ -90,7 +90,8 @@ protected:
         StartScene();
         started_ = true;
         OnWindowResized(kWidth, kHeight);
-        ASSERT_TRUE(WaitFor(CatalogueOrbitsReady)) << "the catalogues were not ready within 60 s";
+        ASSERT_TRUE(WaitFor([] { return CatalogueOrbitsReady(renderWindow.world.catalogues); }))
+            << "the catalogues were not ready within 60 s";
         // Every map is loaded, one per frame, before any frame is compared.
         for (int frame = 0; frame < 60; ++frame) Step();
         // The first drawing starts from InitScene's OpenGL state; every later
@@ -100,7 +101,6 @@ protected:
 
     void TearDown() override {
         if (started_) StopScene();
-        SetUtcClock(nullptr);
         cdDrive = 0;
     }
 
@@ -113,9 +113,9 @@ protected:
     }
 
     static void Step() {
-        StepFrame(renderWindow.views, KeyboardState{});
-        ApplyStepToGl(settings);
-        if (!settings.paused) AdvanceClocks(settings);
+        StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
+        ApplyStepToGl(renderWindow.world, renderWindow.scene, settings);
+        if (!settings.paused) AdvanceClocks(renderWindow.world.clocks, settings);
     }
 
     // The stepped world drawn through `layout`, as DrawFrame draws it after its
@@ -128,10 +128,12 @@ protected:
         std::srand(7);
         renderWindow.overlay.frameCounter = 0;
         std::snprintf(renderWindow.overlay.statusText, sizeof renderWindow.overlay.statusText, "%s", "30.0 fps");
-        ClearFrame();
-        for (const SceneView& view : renderWindow.views.views) RenderView(view);
+        ClearFrame(renderWindow.scene, settings);
+        for (const SceneView& view : renderWindow.views.views) {
+            RenderView(renderWindow.world, renderWindow.scene, view, settings);
+        }
         if (layout.monitors.empty()) ExpectTheWindowWideProjection();
-        DrawOverlay(renderWindow.overlay, settings, PrimaryView(renderWindow.views));
+        DrawOverlay(renderWindow.overlay, renderWindow.world.solarSystem, settings, PrimaryView(renderWindow.views));
         return gl.ReadPixels();
     }
 
@@ -149,6 +151,7 @@ protected:
         glMatrixMode(GL_PROJECTION);
         glPushMatrix();
         glLoadIdentity();
+        const SceneState& scene = renderWindow.scene;
         gluPerspective(45.0, static_cast<double>(kWidth) / kHeight, scene.nearPlane, scene.farPlane);
         glGetDoublev(GL_PROJECTION_MATRIX, expected);
         glPopMatrix();
@@ -161,8 +164,8 @@ protected:
     std::vector<Pixel> CompareFrames(int frames, const std::function<void()>& afterStep = [] {}) {
         std::vector<Pixel> whole;
         for (int frame = 0; frame < frames; ++frame) {
-            StepFrame(renderWindow.views, KeyboardState{});
-            ApplyStepToGl(settings);
+            StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
+            ApplyStepToGl(renderWindow.world, renderWindow.scene, settings);
             afterStep();
             whole = Draw(kWholeWindow);
             for (const Layout& layout : kOneMonitorLayouts) {
@@ -173,7 +176,7 @@ protected:
                 }
                 EXPECT_EQ(differing, 0) << layout.name << ", frame " << frame;
             }
-            if (!settings.paused) AdvanceClocks(settings);
+            if (!settings.paused) AdvanceClocks(renderWindow.world.clocks, settings);
         }
         return whole;
     }

@@ -3,7 +3,11 @@
 // at the same instant, the mean difference over the frame stays within 2/255
 // per channel and no 32 x 32 block's mean moves by more than 8/255. Three
 // places of the tour: inside the belt, near the Sun and far out, where the
-// belt's lines are few and long, cross the Sun's disc, or crowd into a ring.
+// belt's lines are few and long, cross the Sun's disc, or crowd into a ring;
+// in a small frame, where the lines crowd, and in one the size of a screen,
+// where the layer holds its pixels in several bands of rows and lines cross
+// from one band into the next. No row of pixels may differ by more than a
+// block: a seam where two bands meet would show as a line across the frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,8 +37,13 @@
 
 namespace {
 
-constexpr int kWidth = 256, kHeight = 192, kBlock = 32;
+constexpr int kBlock = 32;
 using Pixel = OffscreenGl::Pixel;
+
+struct FrameSize {
+    int width, height;
+};
+const FrameSize kSizes[] = {{256, 192}, {1024, 768}};
 
 struct Place {
     const char* name;
@@ -53,21 +62,39 @@ struct Difference {
     double meanPerChannel = 0;  // over the frame, 0 to 255
     double worstBlock = 0;      // largest difference of a block's channel means
     int worstBlockX = 0, worstBlockY = 0;
+    double worstRow = 0;  // largest difference of a row's channel means
+    int worstRowY = 0;
 };
 
-Difference Compare(const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+Difference Compare(const std::vector<Pixel>& a, const std::vector<Pixel>& b, FrameSize size) {
+    const int width = size.width, height = size.height;
     Difference d;
     double total = 0;
     for (size_t i = 0; i < a.size(); ++i) {
         total += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
     }
     d.meanPerChannel = total / (3.0 * a.size());
-    for (int by = 0; by < kHeight / kBlock; ++by) {
-        for (int bx = 0; bx < kWidth / kBlock; ++bx) {
+    for (int y = 0; y < height; ++y) {
+        double sum[3] = {};
+        for (int x = 0; x < width; ++x) {
+            const Pixel &p = a[y * width + x], &q = b[y * width + x];
+            sum[0] += p.r - q.r;
+            sum[1] += p.g - q.g;
+            sum[2] += p.b - q.b;
+        }
+        for (double s : sum) {
+            if (std::fabs(s) / width > d.worstRow) {
+                d.worstRow = std::fabs(s) / width;
+                d.worstRowY = y;
+            }
+        }
+    }
+    for (int by = 0; by < height / kBlock; ++by) {
+        for (int bx = 0; bx < width / kBlock; ++bx) {
             double sum[3] = {};
             for (int y = by * kBlock; y < (by + 1) * kBlock; ++y) {
                 for (int x = bx * kBlock; x < (bx + 1) * kBlock; ++x) {
-                    const Pixel &p = a[y * kWidth + x], &q = b[y * kWidth + x];
+                    const Pixel &p = a[y * width + x], &q = b[y * width + x];
                     sum[0] += p.r - q.r;
                     sum[1] += p.g - q.g;
                     sum[2] += p.b - q.b;
@@ -94,9 +121,10 @@ double MeanLevel(const std::vector<Pixel>& pixels) {
     return total / (3.0 * pixels.size());
 }
 
-class OrbitLineLayerFrame : public testing::Test {
+class OrbitLineLayerFrame : public testing::TestWithParam<FrameSize> {
 protected:
-    OffscreenGl gl{kWidth, kHeight};
+    const FrameSize size = GetParam();
+    OffscreenGl gl{size.width, size.height};
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -108,16 +136,18 @@ protected:
         settings.drawasteroidorbits = settings.drawcometorbits = 1;
         DeriveBodyCounts(settings);
         cdDrive = 'D';  // no update check from a test
-        clocks = SimulationClocks{};
-        StartSceneInWindow(kWidth, kHeight);
+        renderWindow.world.clocks = SimulationClocks{};
+        StartSceneInWindow(size.width, size.height);
         started_ = true;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!CatalogueOrbitsReady() && std::chrono::steady_clock::now() < deadline) {
+        while (!CatalogueOrbitsReady(renderWindow.world.catalogues) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        ASSERT_TRUE(CatalogueOrbitsReady()) << "the catalogues were not ready within 120 s";
+        ASSERT_TRUE(CatalogueOrbitsReady(renderWindow.world.catalogues)) << "the catalogues were not ready within 120 s";
         // Every map is loaded, one per frame, before any frame is compared.
-        for (int frame = 0; frame < 60; ++frame) StepFrame(renderWindow.views, KeyboardState{});
+        for (int frame = 0; frame < 60; ++frame) {
+            StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
+        }
     }
 
     void TearDown() override {
@@ -131,14 +161,16 @@ protected:
         camera.targetBody = 0;  // the Sun: the scene is not shifted
         camera.approachFactor = 0;
         camera.cameraDistance =
-            static_cast<float>(solarSystem.bodies[place.body].orbitRadius * place.share);
+            static_cast<float>(renderWindow.world.solarSystem.bodies[place.body].orbitRadius * place.share);
         camera.cameraPitch = place.pitch;
         camera.cameraYaw = place.yaw;
         camera.dblCameraXDiff = camera.dblCameraYDiff = camera.dblCameraZDiff = 0;
-        scene.orbitLinesInLayer = inLayer;
+        renderWindow.scene.orbitLinesInLayer = inLayer;
         std::srand(7);  // the comet tails flicker alike
-        ClearFrame();
-        for (const SceneView& view : renderWindow.views.views) RenderView(view);
+        ClearFrame(renderWindow.scene, settings);
+        for (const SceneView& view : renderWindow.views.views) {
+            RenderView(renderWindow.world, renderWindow.scene, view, settings);
+        }
         return gl.ReadPixels();
     }
 
@@ -146,31 +178,39 @@ private:
     bool started_ = false;
 };
 
-TEST_F(OrbitLineLayerFrame, LooksAsTheLinesDrawnOneByOne) {
-    StepFrame(renderWindow.views, KeyboardState{});
+TEST_P(OrbitLineLayerFrame, LooksAsTheLinesDrawnOneByOne) {
+    const int width = size.width, height = size.height;
+    StepFrame(renderWindow.world, renderWindow.scene, renderWindow.views, settings, KeyboardState{});
     for (const Place& place : kPlaces) {
         const std::vector<Pixel> exact = Draw(place, false);
         const std::vector<Pixel> layer = Draw(place, true);
         if (const char* folder = std::getenv("ORBIT_LAYER_FRAMES")) {
             // For a look: both frames side by side as a PPM, exact on the left.
-            const std::string path = std::string(folder) + "/" + std::to_string(&place - kPlaces) + ".ppm";
+            const std::string path = std::string(folder) + "/" + std::to_string(width) + "-" +
+                                     std::to_string(&place - kPlaces) + ".ppm";
             if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-                std::fprintf(f, "P6 %d %d 255\n", 2 * kWidth, kHeight);
-                for (int y = kHeight - 1; y >= 0; --y) {
+                std::fprintf(f, "P6 %d %d 255\n", 2 * width, height);
+                for (int y = height - 1; y >= 0; --y) {
                     for (const std::vector<Pixel>* frame : {&exact, &layer}) {
-                        std::fwrite(&(*frame)[static_cast<size_t>(y) * kWidth], sizeof(Pixel), kWidth, f);
+                        std::fwrite(&(*frame)[static_cast<size_t>(y) * width], sizeof(Pixel), width, f);
                     }
                 }
                 std::fclose(f);
             }
         }
-        const Difference d = Compare(exact, layer);
+        const Difference d = Compare(exact, layer, size);
         EXPECT_GT(MeanLevel(exact), 2.0) << place.name << ": the lines light the frame";
         EXPECT_LE(d.meanPerChannel, 2.0) << place.name;
         EXPECT_LE(d.worstBlock, 8.0) << place.name << ": block " << d.worstBlockX << ", " << d.worstBlockY;
-        std::printf("%s: mean level %.2f, mean difference %.3f, worst block %.2f\n", place.name, MeanLevel(exact),
-                    d.meanPerChannel, d.worstBlock);
+        EXPECT_LE(d.worstRow, 8.0) << place.name << ": row " << d.worstRowY;
+        std::printf("%dx%d, %s: mean level %.2f, mean difference %.3f, worst block %.2f, worst row %.2f\n", width,
+                    height, place.name, MeanLevel(exact), d.meanPerChannel, d.worstBlock, d.worstRow);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SmallAndScreenSized, OrbitLineLayerFrame, testing::ValuesIn(kSizes),
+                         [](const testing::TestParamInfo<FrameSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -30,6 +30,7 @@ class OverlayScaleGL : public testing::Test {
 protected:
     OffscreenGl gl{kWidth, kHeight};
     OverlayState overlay;
+    World world_;  // the bodies the legend names
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -38,8 +39,8 @@ protected:
         settings.showlegend = 0;
         settings.paused = 1;
         renderWindow.maxHeight = kHeight;
-        InitOverlay(overlay);
-        ResizeOverlay(overlay, kWidth, kHeight, kHeight);
+        InitOverlay(overlay, settings);
+        ResizeOverlay(overlay, settings, kWidth, kHeight, kHeight);
     }
     void TearDown() override { ShutdownOverlay(overlay); }
 
@@ -66,7 +67,7 @@ protected:
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         std::strcpy(overlay.statusText, "EH");
-        DrawOverlay(overlay, settings, view);  // bakes the fonts for the scale
+        DrawOverlay(overlay, world_.solarSystem, settings, view);  // bakes the fonts for the scale
         legendLetters = RowsLit(kHeight / 2, kHeight).Height();
 
         glClear(GL_COLOR_BUFFER_BIT);
@@ -131,7 +132,7 @@ TEST_F(OverlayScaleGL, SaverStatusLineDriftsUpFromItsCorner) {
         glClear(GL_COLOR_BUFFER_BIT);
         CameraState camera{};
         const SceneView view = WholeWindowView(kWidth, kHeight, camera, 1);
-        DrawOverlay(overlay, settings, view);
+        DrawOverlay(overlay, world_.solarSystem, settings, view);
         return RowsLit(kHeight / 2, kHeight).bottom;
     };
     const int resting = statusBottom();

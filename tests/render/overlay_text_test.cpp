@@ -90,14 +90,15 @@ TEST(LegendLines, OrdinalsAndBackwardSpin) {
 }
 
 TEST(LegendLines, BuiltInSunAndEarth) {
-    settings = DefaultSettings();
-    InitSolarSystem();
-    const Planet& sun = solarSystem.bodies[kSun];
+    World world;
+    const Settings settings = DefaultSettings();
+    InitSolarSystem(world, settings);
+    const Planet& sun = world.solarSystem.bodies[kSun];
     EXPECT_EQ(sun.name, "Sol");
     for (int line = 2; line <= 5; ++line) EXPECT_NE(Line(line, sun, kSun, 2), "<none>") << line;
     for (int line = 6; line <= kLegendLastLine; ++line) EXPECT_EQ(Line(line, sun, kSun, 2), "<none>") << line;
 
-    const Planet& earth = solarSystem.bodies[kEarth];
+    const Planet& earth = world.solarSystem.bodies[kEarth];
     EXPECT_EQ(Line(6, earth, kEarth, 2), "3rd planet from the Sun");
     EXPECT_EQ(Line(7, earth, kEarth, 2), "     159 million kilometers from the sun ( 1.0 AUs )");
 }
@@ -106,8 +107,9 @@ TEST(LegendLines, BuiltInSunAndEarth) {
 // values give them (Uranus turns backwards about its drawn pole, but its period
 // is the positive 17.24 hours of the table).
 TEST(LegendLines, RotationOfEveryBuiltInBody) {
-    settings = DefaultSettings();
-    InitSolarSystem();
+    World world;
+    const Settings settings = DefaultSettings();
+    InitSolarSystem(world, settings);
     struct Case {
         int32_t index;
         const char* rotation;
@@ -127,7 +129,7 @@ TEST(LegendLines, RotationOfEveryBuiltInBody) {
         {9, " 6.30 Earth days Equatorial Rotation (151 hr)", "Sidereal Period: 6.3 [Earth] days  ( 150.8 hours )"},
     };
     for (const Case& c : cases) {
-        const Planet& body = solarSystem.bodies[c.index];
+        const Planet& body = world.solarSystem.bodies[c.index];
         EXPECT_EQ(Line(3, body, c.index, 1), c.rotation) << body.name;
         EXPECT_EQ(Line(9, body, c.index, 1), c.sidereal) << body.name;
     }
@@ -140,9 +142,9 @@ std::chrono::steady_clock::time_point FakeClock() { return fakeNow; }
 class FrameRate : public testing::Test {
 protected:
     OverlayState overlay;
+    Settings settings = DefaultSettings();  // not paused
 
     void SetUp() override {
-        settings.paused = 0;
         overlay.statusText[0] = '\0';
         overlay.framesPerSecond = -1;
         overlay.frameCounter = 0;
@@ -150,7 +152,6 @@ protected:
         fakeNow = std::chrono::steady_clock::time_point{} + std::chrono::seconds(1000);
         overlay.rateStart = fakeNow;
     }
-    void TearDown() override { settings.paused = 0; }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) UpdateFrameRate(overlay, settings);
     }

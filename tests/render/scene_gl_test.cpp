@@ -27,6 +27,8 @@ class SceneDrawTest : public testing::Test {
 protected:
     OffscreenGl gl{kSize, kSize};
     SceneViews views_;
+    SceneState scene_;  // the drawing kept between the test's frames
+    World world_;  // the bodies, clocks and catalogues the test draws
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -38,23 +40,23 @@ protected:
         settings.paused = 1;     // the clocks stand still between frames
         settings.orbitbrightness = 100;
         settings.celestialgrid = 0;  // grid lines would cross the bodies' places
-        loaderFlags.loaderDone.store(true);
-        clocks = SimulationClocks{};
+        world_.catalogues.loaderFlags.loaderDone.store(true);
+        world_.clocks = SimulationClocks{};
     }
 
     void TearDown() override {
         if (!started_) return;
-        Shutdown3D();
-        for (const Planet& body : solarSystem.bodies) EXPECT_FALSE(body.pointsX);
+        Shutdown3D(world_, scene_);
+        for (const Planet& body : world_.solarSystem.bodies) EXPECT_FALSE(body.pointsX);
     }
 
     // Sets up the scene and a camera that holds still: outside the tour's
     // windows, with no distance range, it keeps the given view every frame.
     void Start(float distance, float pitch, int target) {
-        InitScene(views_);
+        InitScene(world_, scene_, views_, settings);
         started_ = true;
-        SetViewport(views_, kSize, kSize);
-        clocks.orbitClock = 0.3;
+        SetViewport(world_, scene_, views_, settings, kSize, kSize);
+        world_.clocks.orbitClock = 0.3;
         PrimaryCamera(views_).retargetInit = false;
         PrimaryCamera(views_).distancesDirty = false;
         PrimaryCamera(views_).tourPhase = 0;
@@ -67,7 +69,7 @@ protected:
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene(views_, KeyboardState{});
+        DrawScene(world_, scene_, views_, settings, KeyboardState{});
         return gl.ReadPixels();
     }
 
@@ -118,21 +120,21 @@ TEST_F(SceneDrawTest, ClassicSunInItsLitColourAtItsCentre) {
     settings.planetzoom = 0;
     settings.specularreflectance = 0;  // no white highlight over the centre
     Start(3, 90, kEarth);
-    ApplyLightSettings(settings);
+    ApplyLightSettings(scene_, settings);
     const auto pixels = Frame();
 
     double x, y;
     Project(0, 0, 0, x, y);
     const Pixel centre = gl.At(pixels, static_cast<int>(x), static_cast<int>(y));
     // Lit head-on from the viewer: global ambient 0.2, light ambient 0.1, diffuse 0.6.
-    const Planet& sun = solarSystem.bodies[kSun];
+    const Planet& sun = world_.solarSystem.bodies[kSun];
     EXPECT_NEAR(centre.r, 0.9 * sun.red * 255, 8);
     EXPECT_NEAR(centre.g, 0.9 * sun.green * 255, 8);
     EXPECT_NEAR(centre.b, 0.9 * sun.blue * 255, 8);
     EXPECT_TRUE(IsBlack(gl.At(pixels, 2, 2)));
 
     // Earth's sphere stands where its interpolated position projects.
-    const Planet& earth = solarSystem.bodies[kEarth];
+    const Planet& earth = world_.solarSystem.bodies[kEarth];
     Project(earth.posX, earth.posY, earth.posZ, x, y);
     EXPECT_TRUE(AnyNear(pixels, x, y, 1, [](Pixel p) { return !IsBlack(p) && p.b >= p.r; }));
 }
@@ -145,10 +147,10 @@ TEST_F(SceneDrawTest, EnhancedSunShinesByItsOwnLightWithAGlow) {
     settings.ambientlight = settings.diffuselight = 0;  // a scene light that would leave it black
     settings.specularreflectance = 0;
     Start(3, 90, kEarth);
-    ApplyLightSettings(settings);
+    ApplyLightSettings(scene_, settings);
     const auto pixels = Frame();
 
-    const Planet& sun = solarSystem.bodies[kSun];
+    const Planet& sun = world_.solarSystem.bodies[kSun];
     double cx, cy, ex, ey;
     Project(0, 0, 0, cx, cy);
     Project(sun.displayRadius, 0, 0, ex, ey);
@@ -180,7 +182,7 @@ TEST_F(SceneDrawTest, WithoutSolidsOrWiresOnlyTrailsAppear) {
     Project(0, 0, 0, x, y);
     EXPECT_FALSE(AnyNear(pixels, x, y, 6, [](Pixel p) { return !IsBlack(p); })) << "a sphere at the Sun";
     for (int body : {1, 2, kEarth, 4}) {
-        const Planet& planet = solarSystem.bodies[body];
+        const Planet& planet = world_.solarSystem.bodies[body];
         Project(planet.posX, planet.posY, planet.posZ, x, y);
         EXPECT_TRUE(AnyNear(pixels, x, y, 2, [](Pixel p) { return !IsBlack(p); })) << "no trail of " << body;
     }
@@ -196,7 +198,7 @@ TEST_F(SceneDrawTest, WireframeAloneDrawsWireSpheres) {
 
     double x, y;
     Project(0, 0, 0, x, y);
-    const Planet& sun = solarSystem.bodies[kSun];
+    const Planet& sun = world_.solarSystem.bodies[kSun];
     const int radius = 18;
     EXPECT_TRUE(AnyNear(pixels, x, y, radius, [&](Pixel p) {
         return std::abs(p.r - sun.red * 255) < 12 && std::abs(p.b - sun.blue * 255) < 12;
@@ -212,12 +214,12 @@ TEST_F(SceneDrawTest, SaturnsRingIsADiskInSolidMode) {
     Start(0.8f, 90, kSaturn);
     const auto pixels = Frame();
 
-    const Planet& saturn = solarSystem.bodies[kSaturn];
+    const Planet& saturn = world_.solarSystem.bodies[kSaturn];
     const double inner = 92300.0 / 60268 * saturn.displayRadius;
     const double outer = 136200.0 / 60268 * saturn.displayRadius;
     const auto ringPlane = [&] {
         glTranslatef(saturn.posX, saturn.posY, saturn.posZ);
-        RotateToPole(kSaturn);
+        RotateToPole(kSaturn, world_.clocks.orbitClock);
         glRotatef(saturn.spinAngle, 0, 1, 0);
         glRotatef(-90, 1, 0, 0);
     };
@@ -254,7 +256,7 @@ TEST_F(SceneDrawTest, MinorRingsLookTheSameWhateverNormalTheLastBodyLeft) {
         glTranslated(-PrimaryCamera(views_).dblCameraXDiff, -PrimaryCamera(views_).dblCameraYDiff, -PrimaryCamera(views_).dblCameraZDiff);
         glEnable(GL_LIGHTING);
         glNormal3fv(left);
-        DrawMinorRings(settings);
+        DrawMinorRings(settings, world_);
         frames.push_back(gl.ReadPixels());
     }
     int lit = 0;

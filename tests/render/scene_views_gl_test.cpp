@@ -43,6 +43,8 @@ class SceneViewsTest : public testing::Test {
 protected:
     OffscreenGl gl{kWidth, kHeight};
     SceneViews views_;
+    SceneState scene_;  // the drawing kept between the test's frames
+    World world_;  // the bodies, clocks and catalogues the test draws
     OverlayState overlay;
 
     void SetUp() override {
@@ -58,25 +60,25 @@ protected:
         settings.planetzoom = 1;
         settings.planetspecific = 1;  // centred on the target whatever the approach
         settings.specularreflectance = 0;
-        loaderFlags.loaderDone.store(true);
-        clocks = SimulationClocks{};
-        InitScene(views_);
-        ApplyLightSettings(settings);
-        clocks.orbitClock = 0.3;
+        world_.catalogues.loaderFlags.loaderDone.store(true);
+        world_.clocks = SimulationClocks{};
+        InitScene(world_, scene_, views_, settings);
+        ApplyLightSettings(scene_, settings);
+        world_.clocks.orbitClock = 0.3;
     }
 
     void TearDown() override {
-        Shutdown3D();
+        Shutdown3D(world_, scene_);
     }
 
     std::vector<Pixel> Frame() {
-        DrawScene(views_, KeyboardState{});
+        DrawScene(world_, scene_, views_, settings, KeyboardState{});
         return gl.ReadPixels();
     }
 };
 
 TEST_F(SceneViewsTest, OneMonitorDrawsTheWholeWindowsFrame) {
-    SetViewport(views_, kWidth, kHeight);
+    SetViewport(world_, scene_, views_, settings, kWidth, kHeight);
     HoldCamera(PrimaryCamera(views_), kEarth, 1.5f);
     PrimaryCamera(views_).cameraPitch = 30;
     Frame();  // compared from the second frame on: the first starts from InitScene's GL state
@@ -85,7 +87,7 @@ TEST_F(SceneViewsTest, OneMonitorDrawsTheWholeWindowsFrame) {
     // The same monitor wherever the virtual screen has its origin.
     for (int left : {0, -1280}) {
         SetMonitors(views_, {{left, -200, kWidth, kHeight, true}}, left, -200);
-        SetViewport(views_, kWidth, kHeight);
+        SetViewport(world_, scene_, views_, settings, kWidth, kHeight);
         ASSERT_EQ(views_.views.size(), 1u);
         const std::vector<Pixel> monitor = Frame();
         int differing = 0;
@@ -100,7 +102,7 @@ TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
     settings.enhancedlook = 0;  // the Sun lit by the scene's light, as the colours below assume
     // A 140 x 120 primary and an 100 x 80 secondary to its right, tops aligned.
     SetMonitors(views_, {{0, 0, 140, 120, true}, {140, 0, 100, 80, false}}, 0, 0);
-    SetViewport(views_, kWidth, kHeight);
+    SetViewport(world_, scene_, views_, settings, kWidth, kHeight);
     ASSERT_EQ(views_.views.size(), 2u);
     HoldCamera(PrimaryCamera(views_), kSun, 1.5f);
     HoldCamera(views_.cameras[1], kJupiter, 0.6f);
@@ -108,7 +110,7 @@ TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
 
     // The Sun, lit head-on from the viewer: its colour times 0.9 (global
     // ambient 0.2, light ambient 0.1, diffuse 0.6); yellow, red and green alike.
-    const Planet& sun = solarSystem.bodies[kSun];
+    const Planet& sun = world_.solarSystem.bodies[kSun];
     const Pixel primaryCentre = gl.At(pixels, 70, 60);
     EXPECT_NEAR(primaryCentre.r, 0.9 * sun.red * 255, 12);
     EXPECT_NEAR(primaryCentre.g, 0.9 * sun.green * 255, 12);
@@ -127,15 +129,15 @@ TEST_F(SceneViewsTest, EachMonitorCentresItsOwnTarget) {
 TEST_F(SceneViewsTest, TheStatusLineSitsInThePrimaryMonitorsView) {
     // The primary monitor on the right: its bottom-left corner is at x = 100.
     SetMonitors(views_, {{0, 0, 100, kHeight, false}, {100, 0, 140, kHeight, true}}, 0, 0);
-    SetViewport(views_, kWidth, kHeight);
-    InitOverlay(overlay);
+    SetViewport(world_, scene_, views_, settings, kWidth, kHeight);
+    InitOverlay(overlay, settings);
     const ViewRect& primary = PrimaryView(views_).rect;
-    ResizeOverlay(overlay, primary.width, primary.height, kHeight);
+    ResizeOverlay(overlay, settings, primary.width, primary.height, kHeight);
     HoldCamera(PrimaryCamera(views_), kSun, 30);  // the Sun small at the centre: the corners stay dark
     HoldCamera(views_.cameras[1], kSun, 30);
-    DrawScene(views_, KeyboardState{});
+    DrawScene(world_, scene_, views_, settings, KeyboardState{});
     std::strcpy(overlay.statusText, "PAUSED");
-    DrawOverlay(overlay, settings, PrimaryView(views_));
+    DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_));
     const std::vector<Pixel> pixels = gl.ReadPixels();
     ShutdownOverlay(overlay);
 

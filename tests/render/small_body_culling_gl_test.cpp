@@ -14,6 +14,7 @@
 #include "orbit/clocks.h"
 #include "render/catalogue_draw.h"
 #include "render/frame_counts.h"
+#include "render/scene.h"
 #include "render/small_body_batch.h"
 #include "render/textures.h"
 #include "settings/default_settings.h"
@@ -63,9 +64,9 @@ void StandStill(OrbitBlock& record, const double at[3]) {
 class SmallBodyCullingTest : public testing::Test {
 protected:
     OffscreenGl gl{kWidth, kHeight};
-    AsteroidDrawing asteroidDrawing;
-    CometDrawing cometDrawing;
-    DrawingQueue queue;
+    SceneState scene_;  // the batches, the queue and the counts of this test's drawing
+    World world_;  // no maps: no tails, plain heads
+    Settings settings = DefaultSettings();
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -82,22 +83,19 @@ protected:
         glLightfv(GL_LIGHT0, GL_POSITION, light);
         glEnable(GL_COLOR_MATERIAL);
         glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-        settings = DefaultSettings();
         settings.solids = 1;
         settings.textures = 0;
         settings.drawasteroidorbits = 0;
         settings.drawcometorbits = 0;
         settings.asteroidcount = settings.asteroidmax = 1;  // one record shown
         settings.cometcount = settings.cometmax = 1;
-        clocks = SimulationClocks{};
-        textureState = TextureState{};  // no maps: no tails, plain heads
     }
 
     void TearDown() override {
-        asteroids.list.store(nullptr);
-        asteroids.header = CatalogueHeader{};
-        comets.list.store(nullptr);
-        comets.header = CatalogueHeader{};
+        world_.catalogues.asteroids.list.store(nullptr);
+        world_.catalogues.asteroids.header = CatalogueHeader{};
+        world_.catalogues.comets.list.store(nullptr);
+        world_.catalogues.comets.header = CatalogueHeader{};
     }
 
     std::vector<Pixel> DrawAsteroid(const double at[3], float radius) {
@@ -106,12 +104,12 @@ protected:
         record.displayRadius = radius;
         record.shapeX = record.shapeY = record.shapeZ = 100;
         record.red = 200, record.green = 180, record.blue = 150;
-        asteroids.header.count = 1;
-        asteroids.list.store(&record);
+        world_.catalogues.asteroids.header.count = 1;
+        world_.catalogues.asteroids.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        frameCounts = FrameCounts{};
-        DrawAsteroids(settings, kPointBodyDiameter, asteroidDrawing, queue);
-        asteroids.list.store(nullptr);
+        scene_.frameCounts = FrameCounts{};
+        DrawAsteroids(settings, world_, kPointBodyDiameter, scene_);
+        world_.catalogues.asteroids.list.store(nullptr);
         return gl.ReadPixels();
     }
 
@@ -122,7 +120,7 @@ protected:
         glEnable(GL_LIGHTING);
         const SmallBodyPlacement placement{{at[0], at[1], at[2]}, 0, {1, 1, 1}, {radius, radius, radius}};
         SmallBodyBatch batch;
-        batch.Begin(queue);
+        batch.Begin(scene_.queue);
         batch.Add(placement, 200, 180, 150);
         batch.End();
         glDisable(GL_LIGHTING);
@@ -133,12 +131,12 @@ protected:
         Comet record;
         StandStill(record, at);
         record.displayRadius = radius;
-        comets.header.count = 1;
-        comets.list.store(&record);
+        world_.catalogues.comets.header.count = 1;
+        world_.catalogues.comets.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        frameCounts = FrameCounts{};
-        DrawComets(settings, CameraState{}, kPointBodyDiameter, cometDrawing, queue);
-        comets.list.store(nullptr);
+        scene_.frameCounts = FrameCounts{};
+        DrawComets(settings, world_, CameraState{}, kPointBodyDiameter, scene_);
+        world_.catalogues.comets.list.store(nullptr);
         return gl.ReadPixels();
     }
 };
@@ -185,10 +183,10 @@ TEST_F(SmallBodyCullingTest, AsteroidsOutsideTheViewAreCountedButNotSent) {
     for (const Placed& c : Places()) {
         SCOPED_TRACE(c.what);
         const std::vector<Pixel> drawn = DrawAsteroid(c.at, c.radius);
-        EXPECT_EQ(frameCounts.asteroidBodies, c.geometry ? 1 : 0);
-        EXPECT_EQ(frameCounts.asteroidPoints, c.geometry ? 0 : 1);
-        EXPECT_EQ(frameCounts.asteroidBodiesSent, c.geometry && c.sent ? 1 : 0);
-        EXPECT_EQ(frameCounts.asteroidPointsSent, !c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.asteroidBodies, c.geometry ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.asteroidPoints, c.geometry ? 0 : 1);
+        EXPECT_EQ(scene_.frameCounts.asteroidBodiesSent, c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.asteroidPointsSent, !c.geometry && c.sent ? 1 : 0);
         if (c.geometry) {
             // Drawn or not, the frame is the one the body sent to GL gives:
             // a body left out could not have lit a pixel.
@@ -209,10 +207,10 @@ TEST_F(SmallBodyCullingTest, CometHeadsOutsideTheViewAreCountedButNotSent) {
     for (const Placed& c : Places()) {
         SCOPED_TRACE(c.what);
         const std::vector<Pixel> drawn = DrawComet(c.at, c.radius);
-        EXPECT_EQ(frameCounts.cometBodies, c.geometry ? 1 : 0);
-        EXPECT_EQ(frameCounts.cometPoints, c.geometry ? 0 : 1);
-        EXPECT_EQ(frameCounts.cometBodiesSent, c.geometry && c.sent ? 1 : 0);
-        EXPECT_EQ(frameCounts.cometPointsSent, !c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.cometBodies, c.geometry ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.cometPoints, c.geometry ? 0 : 1);
+        EXPECT_EQ(scene_.frameCounts.cometBodiesSent, c.geometry && c.sent ? 1 : 0);
+        EXPECT_EQ(scene_.frameCounts.cometPointsSent, !c.geometry && c.sent ? 1 : 0);
         EXPECT_EQ(Lit(drawn) > 0, c.lit) << Lit(drawn) << " pixels lit";
     }
 }

@@ -121,8 +121,8 @@ class StarFieldSky : public testing::Test {
 protected:
     static constexpr int kWidth = 512, kHeight = 384;
     OffscreenGl gl{kWidth, kHeight};
-    StarDrawing drawing;
-    DrawingQueue queue;
+    SceneState scene_;  // the star drawing and the queue of this test's context
+    World world_;  // Earth's tilt and the star catalogue
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
@@ -131,14 +131,14 @@ protected:
         settings.starscale = 100;
         settings.celestialgrid = 0;
         DeriveBodyCounts(settings);
-        FillBodyTable();
-        LoadStarCatalogue(SourceFile("data/bmp"));
-        ASSERT_NE(starField.catalogue.load(), nullptr);
+        FillBodyTable(world_.solarSystem, settings);
+        LoadStarCatalogue(world_.catalogues.starField, SourceFile("data/bmp"));
+        ASSERT_NE(world_.catalogues.starField.catalogue.load(), nullptr);
     }
 
     void TearDown() override {
-        FreeStarDrawing(drawing);
-        ShutdownStars();
+        FreeStarDrawing(scene_.catalogues.stars);
+        ShutdownStars(world_.catalogues.starField);
     }
 
     // The star field towards right ascension and declination (degrees).
@@ -148,14 +148,14 @@ protected:
         // Earth's tilt about x.
         const double a = (ra + 90) * kRadiansPerDegree, d = dec * kRadiansPerDegree;
         const double x = std::cos(d) * std::sin(a), y = std::sin(d), z = std::cos(d) * std::cos(a);
-        const double t = solarSystem.bodies[kEarth].tilt * kRadiansPerDegree;
+        const double t = world_.solarSystem.bodies[kEarth].tilt * kRadiansPerDegree;
         LookFromTheCentre(kWidth, kHeight, x, y * std::cos(t) + z * std::sin(t), -y * std::sin(t) + z * std::cos(t));
         CameraState camera;
         camera.cameraDistance = 10;
         SceneView view;
         view.rect = {0, 0, kWidth, kHeight};
         view.camera = &camera;
-        DrawStars(view, drawing, queue);
+        DrawStars(settings, view, world_, scene_);
         return gl.ReadPixels();
     }
 
@@ -177,7 +177,7 @@ TEST_F(StarFieldSky, MilkyWayGlowsAlongTheBandAndNotAtTheGalacticPoles) {
         {"Sagittarius", 272, -27, true},   {"north galactic pole", 192.86, 27.13, false},
         {"south galactic pole", 12.86, -27.13, false},
     };
-    StarCatalogue* catalogue = starField.catalogue.load();
+    StarCatalogue* catalogue = world_.catalogues.starField.catalogue.load();
     const SkyGlow glow = catalogue->glow;
     for (const Place& p : places) {
         const double withGlow = Mean(Looking(p.ra, p.dec));
@@ -201,7 +201,7 @@ TEST_F(StarFieldSky, FewerStarsShowLessOfTheGlowAndTheBrightOnesNone) {
     settings.starscale = 58;  // the default: bright stars only, no glow
     DeriveBodyCounts(settings);
     const std::vector<Pixel> brightOnly = Looking(305, 40);
-    StarCatalogue* catalogue = starField.catalogue.load();
+    StarCatalogue* catalogue = world_.catalogues.starField.catalogue.load();
     const SkyGlow glow = catalogue->glow;
     catalogue->glow = SkyGlow{};
     EXPECT_EQ(Differing(brightOnly, Looking(305, 40)), 0);

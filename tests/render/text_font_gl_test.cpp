@@ -137,6 +137,7 @@ TEST_F(TextGL, FailedLabelLoadsATransparentTexture) {
 class OverlayGL : public TextGL {
 protected:
     SceneViews views_;
+    World world_;  // the bodies, clocks and catalogues the test draws
 
     void SetUp() override {
         TextGL::SetUp();
@@ -145,16 +146,16 @@ protected:
         renderWindow.clientWidth = kWidth;
         renderWindow.clientHeight = kHeight;
         renderWindow.maxHeight = kHeight;
-        InitOverlay(overlay);
-        ResizeOverlay(overlay, kWidth, kHeight, kHeight);
+        InitOverlay(overlay, settings);
+        ResizeOverlay(overlay, settings, kWidth, kHeight, kHeight);
         std::strcpy(overlay.statusText, "PAUSED");
     }
 };
 
 TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
     EXPECT_EQ(overlay.legendHeight, 10);
-    LayOutViewsIfNone(views_);
-    DrawOverlay(overlay, settings, PrimaryView(views_));
+    LayOutViewsIfNone(world_, views_, settings);
+    DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_));
     EXPECT_GT(Brightest(0, kHeight - 10, 80, kHeight), 200);
     EXPECT_EQ(Brightest(0, 0, kWidth, kHeight - 10), 0);
 }
@@ -164,8 +165,8 @@ TEST_F(OverlayGL, StatusLineSitsInTheBottomLeftCorner) {
 // window fits 24 lines of 10 pixels, so a smaller size is the one that shows.)
 TEST_F(OverlayGL, NewLegendSizeTakesEffectAtTheNextFrame) {
     settings.legendsize = 6;
-    LayOutViewsIfNone(views_);
-    DrawOverlay(overlay, settings, PrimaryView(views_));
+    LayOutViewsIfNone(world_, views_, settings);
+    DrawOverlay(overlay, world_.solarSystem, settings, PrimaryView(views_));
     EXPECT_EQ(overlay.legendHeight, 6);
     EXPECT_EQ(overlay.legendLogFont.height, 6);
     EXPECT_EQ(overlay.titleLogFont.height, 12);

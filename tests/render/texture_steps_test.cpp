@@ -13,46 +13,46 @@ namespace {
 class TextureStepsTest : public testing::Test, protected TextureBodies {
 protected:
     void SetUp() override {
-        textureState = TextureState();
         // Texture files are looked for in an empty folder: every load fails
         // before any GL call.
         std::strcpy(settings.texturedir, scratch.Path().c_str());
     }
 
     ScratchDir scratch;
+    TextureState textures_;  // the test's own table and texture objects
 };
 
 TEST_F(TextureStepsTest, StepsThroughEveryEntryOnceThenStops) {
     GiveMoons(3, {"moon.bmp"});
-    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    UseTextureTable(textures_, BuildTextureTable(bodies, kBodyCount));
     for (int frame = 0; frame < 15; ++frame) {
-        EXPECT_EQ(textureState.step, frame);
-        LoadTexture();
+        EXPECT_EQ(textures_.step, frame);
+        LoadTexture(textures_, settings);
     }
-    EXPECT_EQ(textureState.step, 15);
-    LoadTexture();
-    EXPECT_EQ(textureState.step, 15) << "the counter stays once everything was tried";
-    EXPECT_EQ(RecordTexture(bodies[3]), 0u) << "a missing file gives no texture";
+    EXPECT_EQ(textures_.step, 15);
+    LoadTexture(textures_, settings);
+    EXPECT_EQ(textures_.step, 15) << "the counter stays once everything was tried";
+    EXPECT_EQ(RecordTexture(textures_, bodies[3]), 0u) << "a missing file gives no texture";
 }
 
 TEST_F(TextureStepsTest, WithoutMoonsTheSharedStepsStillRun) {
-    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
-    EXPECT_EQ(textureState.table.fileNames.size(), 14u);
-    for (int frame = 0; frame < 20; ++frame) LoadTexture();
-    EXPECT_EQ(textureState.step, 14);
+    UseTextureTable(textures_, BuildTextureTable(bodies, kBodyCount));
+    EXPECT_EQ(textures_.table.fileNames.size(), 14u);
+    for (int frame = 0; frame < 20; ++frame) LoadTexture(textures_, settings);
+    EXPECT_EQ(textures_.step, 14);
 }
 
 TEST_F(TextureStepsTest, ANewTableLoadsTheNewMoonsAgain) {
     GiveMoons(3, {"moon.bmp"});
-    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
-    for (int frame = 0; frame < 15; ++frame) LoadTexture();
+    UseTextureTable(textures_, BuildTextureTable(bodies, kBodyCount));
+    for (int frame = 0; frame < 15; ++frame) LoadTexture(textures_, settings);
     GiveMoons(3, {"moon.bmp", "other.bmp"});
-    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
-    EXPECT_EQ(textureState.step, kFirstMoonTextureEntry) << "bodies and shared textures are kept";
+    UseTextureTable(textures_, BuildTextureTable(bodies, kBodyCount));
+    EXPECT_EQ(textures_.step, kFirstMoonTextureEntry) << "bodies and shared textures are kept";
 
-    textureState.step = 3;  // a re-initialisation during the first frames
-    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
-    EXPECT_EQ(textureState.step, 3);
+    textures_.step = 3;  // a re-initialisation during the first frames
+    UseTextureTable(textures_, BuildTextureTable(bodies, kBodyCount));
+    EXPECT_EQ(textures_.step, 3);
 }
 
 }  // namespace

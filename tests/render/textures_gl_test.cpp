@@ -41,6 +41,7 @@ protected:
 
     OffscreenGl gl{16, 16};
     ScratchDir scratch;
+    TextureState textures_;  // the test's own table and texture objects
 };
 
 TEST_F(TextureGlTest, WithoutAlphaGivesTheSwappedPixels) {
@@ -136,55 +137,55 @@ TEST_F(TextureGlTest, OneStepPerFrameGivesBodiesMoonsAndSharedTextures) {
         WriteBitmap(file, 4, 4);
     }
     std::strcpy(settings.texturedir, scratch.Path().c_str());
-    textureState = TextureState();
+
     Planet bodies[kBodyCount];
     bodies[0].textureFile = "sol.bmp";
     bodies[3].textureFile = "earth.bmp";
     bodies[3].satellites.reset(new Satellite[2]);
     bodies[3].satelliteCount = 2;
     bodies[3].satellites[0].textureFile = "moon.bmp";
-    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    UseTextureTable(textures_, BuildTextureTable(bodies, kBodyCount));
 
-    LoadTexture();
-    EXPECT_NE(RecordTexture(bodies[0]), 0u) << "the Sun's map after the first frame";
-    EXPECT_EQ(RecordTexture(bodies[3]), 0u);
-    for (int frame = 1; frame < 14; ++frame) LoadTexture();
-    EXPECT_NE(RecordTexture(bodies[3]), 0u);
-    EXPECT_NE(textureState.RingTexture, 0u);
-    EXPECT_NE(textureState.AsteroidTexture, 0u);
-    EXPECT_NE(textureState.CometTexture, 0u);
-    EXPECT_NE(textureState.CometTailTexture, 0u);
-    EXPECT_EQ(RecordTexture(bodies[3].satellites[0]), 0u);
-    LoadTexture();
-    const GLuint moonMap = RecordTexture(bodies[3].satellites[0]);
+    LoadTexture(textures_, settings);
+    EXPECT_NE(RecordTexture(textures_, bodies[0]), 0u) << "the Sun's map after the first frame";
+    EXPECT_EQ(RecordTexture(textures_, bodies[3]), 0u);
+    for (int frame = 1; frame < 14; ++frame) LoadTexture(textures_, settings);
+    EXPECT_NE(RecordTexture(textures_, bodies[3]), 0u);
+    EXPECT_NE(textures_.RingTexture, 0u);
+    EXPECT_NE(textures_.AsteroidTexture, 0u);
+    EXPECT_NE(textures_.CometTexture, 0u);
+    EXPECT_NE(textures_.CometTailTexture, 0u);
+    EXPECT_EQ(RecordTexture(textures_, bodies[3].satellites[0]), 0u);
+    LoadTexture(textures_, settings);
+    const GLuint moonMap = RecordTexture(textures_, bodies[3].satellites[0]);
     EXPECT_NE(moonMap, 0u) << "moons follow the shared textures";
-    LoadTexture();
-    EXPECT_EQ(RecordTexture(bodies[3].satellites[1]), 0u) << "a moon without a map only advances the counter";
-    EXPECT_EQ(textureState.step, 16);
+    LoadTexture(textures_, settings);
+    EXPECT_EQ(RecordTexture(textures_, bodies[3].satellites[1]), 0u) << "a moon without a map only advances the counter";
+    EXPECT_EQ(textures_.step, 16);
 
-    const GLuint earthMap = RecordTexture(bodies[3]);
+    const GLuint earthMap = RecordTexture(textures_, bodies[3]);
     bodies[3].satellites.reset(new Satellite[1]);  // the moons read again
     bodies[3].satelliteCount = 1;
-    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    UseTextureTable(textures_, BuildTextureTable(bodies, kBodyCount));
     EXPECT_EQ(glIsTexture(moonMap), GL_FALSE) << "the old moons' maps are given back";
-    EXPECT_EQ(RecordTexture(bodies[3].satellites[0]), 0u);
-    EXPECT_EQ(RecordTexture(bodies[3]), earthMap) << "the bodies' maps are kept";
+    EXPECT_EQ(RecordTexture(textures_, bodies[3].satellites[0]), 0u);
+    EXPECT_EQ(RecordTexture(textures_, bodies[3]), earthMap) << "the bodies' maps are kept";
 
     // At shutdown every map goes back: a later context would reuse the names.
-    const GLuint sun = RecordTexture(bodies[0]), ring = textureState.RingTexture;
-    textureState.recordTextures[static_cast<size_t>(bodies[3].satellites[0].textureEntry)] =
+    const GLuint sun = RecordTexture(textures_, bodies[0]), ring = textures_.RingTexture;
+    textures_.recordTextures[static_cast<size_t>(bodies[3].satellites[0].textureEntry)] =
         TextureLoad(scratch.Path("moon.bmp").c_str(), false, GL_NEAREST, GL_NEAREST, GL_REPEAT);
-    const GLuint moon = RecordTexture(bodies[3].satellites[0]);
-    DeleteLoadedTextures();
-    EXPECT_EQ(RecordTexture(bodies[0]), 0u);
-    EXPECT_EQ(RecordTexture(bodies[3]), 0u);
-    EXPECT_EQ(RecordTexture(bodies[3].satellites[0]), 0u);
-    EXPECT_EQ(textureState.RingTexture, 0u);
-    EXPECT_EQ(textureState.AsteroidTexture, 0u);
-    EXPECT_EQ(textureState.CometTexture, 0u);
-    EXPECT_EQ(textureState.CometTailTexture, 0u);
+    const GLuint moon = RecordTexture(textures_, bodies[3].satellites[0]);
+    DeleteLoadedTextures(textures_);
+    EXPECT_EQ(RecordTexture(textures_, bodies[0]), 0u);
+    EXPECT_EQ(RecordTexture(textures_, bodies[3]), 0u);
+    EXPECT_EQ(RecordTexture(textures_, bodies[3].satellites[0]), 0u);
+    EXPECT_EQ(textures_.RingTexture, 0u);
+    EXPECT_EQ(textures_.AsteroidTexture, 0u);
+    EXPECT_EQ(textures_.CometTexture, 0u);
+    EXPECT_EQ(textures_.CometTailTexture, 0u);
     for (GLuint name : {sun, ring, moon}) EXPECT_FALSE(glIsTexture(name)) << name;
-    FreeTextureTable();
+    FreeTextureTable(textures_);
 }
 
 // Maps made under one look are made again, one a frame, when the look
@@ -194,14 +195,15 @@ TEST_F(TextureGlTest, OneStepPerFrameGivesBodiesMoonsAndSharedTextures) {
 TEST_F(TextureGlTest, SwitchingLooksMakesTheMapsAgainForTheNewLook) {
     for (const char* file : {"earth.bmp", "moon.bmp"}) WriteBitmap(file, 16, 8);
     std::strcpy(settings.texturedir, scratch.Path().c_str());
-    textureState = TextureState();
     MapFilterState filters;
-    Planet bodies[kBodyCount];
+    World world;  // the filters are set on the world's bodies' maps
+    Planet* bodies = world.solarSystem.bodies;
+    TextureState& textures = world.textures;
     bodies[3].textureFile = "earth.bmp";
     bodies[3].satellites.reset(new Satellite[1]);
     bodies[3].satelliteCount = 1;
     bodies[3].satellites[0].textureFile = "moon.bmp";
-    UseTextureTable(BuildTextureTable(bodies, kBodyCount));
+    UseTextureTable(textures, BuildTextureTable(bodies, kBodyCount));
     const Planet& earth = bodies[3];
     const Planet& moon = bodies[3].satellites[0];
     struct Made {
@@ -215,43 +217,43 @@ TEST_F(TextureGlTest, SwitchingLooksMakesTheMapsAgainForTheNewLook) {
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &m.minFilter);
         return m;
     };
-    auto frames = [&filters](int count, bool enhanced) {
+    auto frames = [&](int count, bool enhanced) {
         settings.enhancedlook = enhanced ? 1 : 0;
         for (int i = 0; i < count; ++i) {
-            LoadTexture();
-            ApplyMapFilters(filters, enhanced);
+            LoadTexture(textures, settings);
+            ApplyMapFilters(filters, world, enhanced);
         }
     };
 
     frames(15, false);
-    ASSERT_NE(RecordTexture(earth), 0u);
-    EXPECT_EQ(made(RecordTexture(earth)).levelOneWidth, 0) << "the Classic look has no levels";
-    EXPECT_EQ(made(RecordTexture(earth)).minFilter, GL_NEAREST);
+    ASSERT_NE(RecordTexture(textures, earth), 0u);
+    EXPECT_EQ(made(RecordTexture(textures, earth)).levelOneWidth, 0) << "the Classic look has no levels";
+    EXPECT_EQ(made(RecordTexture(textures, earth)).minFilter, GL_NEAREST);
 
     frames(1, true);
-    EXPECT_EQ(made(RecordTexture(earth)).levelOneWidth, 8) << "the first map made again on the next frame";
+    EXPECT_EQ(made(RecordTexture(textures, earth)).levelOneWidth, 8) << "the first map made again on the next frame";
     frames(10, true);
-    EXPECT_EQ(made(RecordTexture(earth)).width, 16);
-    EXPECT_TRUE(made(RecordTexture(earth)).minFilter == GL_LINEAR_MIPMAP_LINEAR ||
-                made(RecordTexture(earth)).minFilter == GL_LINEAR_MIPMAP_NEAREST);
-    EXPECT_EQ(made(RecordTexture(moon)).width, 8) << "a moon not yet seen large has no top level";
-    EXPECT_EQ(made(RecordTexture(moon)).levelOneWidth, 4);
+    EXPECT_EQ(made(RecordTexture(textures, earth)).width, 16);
+    EXPECT_TRUE(made(RecordTexture(textures, earth)).minFilter == GL_LINEAR_MIPMAP_LINEAR ||
+                made(RecordTexture(textures, earth)).minFilter == GL_LINEAR_MIPMAP_NEAREST);
+    EXPECT_EQ(made(RecordTexture(textures, moon)).width, 8) << "a moon not yet seen large has no top level";
+    EXPECT_EQ(made(RecordTexture(textures, moon)).levelOneWidth, 4);
 
-    NoteMapSeenAcross(moon, 2);  // a few pixels: the 8 texels around it are plenty
+    NoteMapSeenAcross(textures, moon, 2);  // a few pixels: the 8 texels around it are plenty
     frames(1, true);
-    EXPECT_EQ(made(RecordTexture(moon)).width, 8);
-    NoteMapSeenAcross(moon, 40);
+    EXPECT_EQ(made(RecordTexture(textures, moon)).width, 8);
+    NoteMapSeenAcross(textures, moon, 40);
     frames(1, true);
-    EXPECT_EQ(made(RecordTexture(moon)).width, 16) << "seen large: the top level is made";
+    EXPECT_EQ(made(RecordTexture(textures, moon)).width, 16) << "seen large: the top level is made";
 
     frames(20, false);
     for (const Planet* record : {&earth, &moon}) {
-        EXPECT_EQ(made(RecordTexture(*record)).width, 16);
-        EXPECT_EQ(made(RecordTexture(*record)).levelOneWidth, 0);
-        EXPECT_EQ(made(RecordTexture(*record)).minFilter, GL_NEAREST);
+        EXPECT_EQ(made(RecordTexture(textures, *record)).width, 16);
+        EXPECT_EQ(made(RecordTexture(textures, *record)).levelOneWidth, 0);
+        EXPECT_EQ(made(RecordTexture(textures, *record)).minFilter, GL_NEAREST);
     }
-    DeleteLoadedTextures();
-    FreeTextureTable();
+    DeleteLoadedTextures(textures);
+    FreeTextureTable(textures);
 }
 
 // For a filter between mip levels every smaller level down to 1x1 is there,

@@ -83,25 +83,27 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         }
 
         SceneViews views;
+        SceneState scene;
+        World world;
         OverlayState overlay;
-        InitScene(views);
-        SetViewport(views, gl.width(), gl.height());
-        InitOverlay(overlay);
-        ResizeOverlay(overlay, gl.width(), gl.height(), renderWindow.maxHeight);
+        InitScene(world, scene, views, settings);
+        SetViewport(world, scene, views, settings, gl.width(), gl.height());
+        InitOverlay(overlay, settings);
+        ResizeOverlay(overlay, settings, gl.width(), gl.height(), renderWindow.maxHeight);
         // The loader's steps, here on this thread.
-        catalogueLoader.loaderAbort.store(false);
-        catalogueLoader.loaderDone.store(false);
-        const CatalogueInputs inputs = CurrentCatalogueInputs();
-        LoadStarCatalogue(inputs.textureDir);
-        InitComets(inputs, catalogueLoader.loaderAbort);
-        InitAsteroids(inputs, catalogueLoader.loaderAbort);
-        catalogueLoader.loaderDone.store(true);
+        world.catalogues.loaderFlags.loaderAbort.store(false);
+        world.catalogues.loaderFlags.loaderDone.store(false);
+        const CatalogueInputs inputs = CurrentCatalogueInputs(world.solarSystem, settings);
+        LoadStarCatalogue(world.catalogues.starField, inputs.textureDir);
+        InitComets(world.catalogues.comets, inputs, world.catalogues.loaderFlags.loaderAbort);
+        InitAsteroids(world.catalogues.asteroids, inputs, world.catalogues.loaderFlags.loaderAbort);
+        world.catalogues.loaderFlags.loaderDone.store(true);
         for (int frame = 0; frame < 3; ++frame) {
-            DrawScene(views, KeyboardState{});
-            DrawOverlay(overlay, settings, PrimaryView(views));
+            DrawScene(world, scene, views, settings, KeyboardState{});
+            DrawOverlay(overlay, world.solarSystem, settings, PrimaryView(views));
         }
         ShutdownOverlay(overlay);
-        Shutdown3D();
+        Shutdown3D(world, scene);
     }
 }
 

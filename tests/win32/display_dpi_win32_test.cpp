@@ -21,6 +21,7 @@
 #include "render/display_scale.h"
 #include "render/overlay.h"
 #include "render/scene_views.h"
+#include "render/world.h"
 #include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "settings/sheet_controls.h"
@@ -106,6 +107,7 @@ protected:
     PlainWindow plain{kWidth, kHeight};
     HGLRC context = nullptr;
     OverlayState overlay;
+    World world_;  // the bodies the legend names
 
     void SetUp() override {
         if (ExpectedDpi() == 0) GTEST_SKIP() << "runs in the child of DisplayDpi only";
@@ -118,8 +120,8 @@ protected:
         settings = DefaultSettings();
         settings.showlegend = 0;
         settings.paused = 1;
-        InitOverlay(overlay);
-        ResizeOverlay(overlay, kWidth, kHeight, kHeight);
+        InitOverlay(overlay, settings);
+        ResizeOverlay(overlay, settings, kWidth, kHeight, kHeight);
     }
     void TearDown() override {
         if (context == nullptr) return;
@@ -137,7 +139,7 @@ protected:
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         std::strcpy(overlay.statusText, "EH");
-        DrawOverlay(overlay, settings, view);
+        DrawOverlay(overlay, world_.solarSystem, settings, view);
         glFinish();
         std::vector<unsigned char> rgb(static_cast<size_t>(kWidth) * kHeight * 3);
         glReadBuffer(GL_BACK);

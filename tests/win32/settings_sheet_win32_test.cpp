@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "bodies/loader_flags.h"
 #include "host/frame_loop.h"
 #include "host/settings_sheet_win32.h"
 #include "settings/run_flags.h"
@@ -28,7 +27,6 @@ struct SheetRun {
     size_t next = 0;
     int stores = 0;
     int reinits = 0;
-    bool loaderAbortDuringReinit = false;
 };
 SheetRun* run = nullptr;
 
@@ -39,7 +37,6 @@ bool CountingStore(const Settings& record) {
 
 void CountingReinit() {
     ++run->reinits;
-    run->loaderAbortDuringReinit = loaderFlags.loaderAbort.load();
 }
 
 HWND FindSheet() {
@@ -122,8 +119,6 @@ TEST_F(SettingsSheet, OkAfterOnlyTheCameraPageStoresOnceAndReinitialisesOnce) {
     });
     EXPECT_EQ(run_.stores, 1);
     EXPECT_EQ(run_.reinits, 1);
-    EXPECT_TRUE(run_.loaderAbortDuringReinit);
-    EXPECT_FALSE(loaderFlags.loaderAbort.load());
     EXPECT_EQ(settings.cameraadvance, 42u);
     EXPECT_EQ(settings.planetsize, 77);
     EXPECT_EQ(ReadSettingDword("cameraadvance"), 42u);
