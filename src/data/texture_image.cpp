@@ -20,20 +20,15 @@ void FillBrightnessAlpha(const uint8_t* rgb, uint8_t* rgba, size_t pixelCount) {
     }
 }
 
-void HalveImage(const uint8_t* pixels, int width, int height, int components, std::vector<uint8_t>& half,
-                int& halfWidth, int& halfHeight) {
-    halfWidth = width > 1 ? width / 2 : 1;
-    halfHeight = height > 1 ? height / 2 : 1;
-    half.clear();
-    try {
-        half.resize(static_cast<size_t>(halfWidth) * halfHeight * components);
-    } catch (const std::bad_alloc&) {
-        half.clear();
-        return;
-    }
+void HalveImage(uint8_t* pixels, int& width, int& height, int components) {
+    const int halfWidth = width > 1 ? width / 2 : 1;
+    const int halfHeight = height > 1 ? height / 2 : 1;
     // Each texel the mean of the 2x2 (or 2x1) block it covers; an odd last
-    // row or column is left out, as the next level has no room for it.
+    // row or column is left out, as the next level has no room for it. Texel
+    // (x, y) of the half lands at or before the first texel of its block, and
+    // later half texels read only later blocks.
     const int stepX = width > 1 ? 2 : 1, stepY = height > 1 ? 2 : 1;
+    const int count = stepX * stepY;
     for (int y = 0; y < halfHeight; ++y) {
         for (int x = 0; x < halfWidth; ++x) {
             for (int c = 0; c < components; ++c) {
@@ -43,12 +38,13 @@ void HalveImage(const uint8_t* pixels, int width, int height, int components, st
                         sum += pixels[(static_cast<size_t>(y * stepY + dy) * width + x * stepX + dx) * components + c];
                     }
                 }
-                const int count = stepX * stepY;
-                half[(static_cast<size_t>(y) * halfWidth + x) * components + c] =
+                pixels[(static_cast<size_t>(y) * halfWidth + x) * components + c] =
                     static_cast<uint8_t>((sum + count / 2) / count);
             }
         }
     }
+    width = halfWidth;
+    height = halfHeight;
 }
 
 TextureImage ReadTextureImage(const char* path, bool alpha) {
@@ -67,7 +63,7 @@ TextureImage ReadTextureImage(const char* path, bool alpha) {
         if (rgba) {
             DebugLog("rgba malloc=[%p].\n", static_cast<void*>(rgba.get()));
             FillBrightnessAlpha(pixels.get(), rgba.get(), pixelCount);
-            image.alpha = true;
+            image.components = 4;
             image.pixels = std::move(rgba);
             return image;
         }
@@ -75,5 +71,16 @@ TextureImage ReadTextureImage(const char* path, bool alpha) {
         DebugLog("rgba malloc failed: '%s' loads without alpha.\n", path);
     }
     image.pixels = std::move(pixels);
+    return image;
+}
+
+TextureImage ReadGreyTextureImage(const char* path) {
+    TextureImage image = ReadTextureImage(path, false);
+    if (!image.pixels) return image;
+    // Red, green and blue are alike: the first of each pixel, packed at the
+    // front (each lands at or before where it was read).
+    const size_t pixelCount = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
+    for (size_t i = 0; i < pixelCount; ++i) image.pixels[i] = image.pixels[3 * i];
+    image.components = 1;
     return image;
 }

@@ -25,12 +25,6 @@ constexpr double kMinThicknessPixels = 1.5;
 constexpr double kCloudHeight = 1.012;
 constexpr double kCloudTurnsPerDay = 0.04;
 
-struct AtmosphereState {
-    double camera[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    GLuint clouds = 0;
-    bool cloudsTried = false;  // a missing file is not looked for every frame
-} atmospheres;
-
 void ToEye(const double m[16], double x, double y, double z, double out[3]) {
     out[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
     out[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
@@ -62,15 +56,16 @@ float LimbBrightness(double limbX, double limbY, const double sun[3]) {
     return static_cast<float>(0.08 + 0.92 * lit * lit);
 }
 
-void NoteCameraForAtmospheres() { glGetDoublev(GL_MODELVIEW_MATRIX, atmospheres.camera); }
+void NoteCameraForAtmospheres(AtmosphereState& a) { glGetDoublev(GL_MODELVIEW_MATRIX, a.camera); }
 
 namespace {
 
 // The glow around a sphere of `radius` whose centre is at `centre` in eye
 // space, with the modelview in a frame centred on it.
-void DrawLimbGlowAround(const AtmosphereLook& look, const double centre[3], double radius, double pixelsPerUnit) {
+void DrawLimbGlowAround(const double camera[16], const AtmosphereLook& look, const double centre[3], double radius,
+                        double pixelsPerUnit) {
     double sunEye[3];
-    ToEye(atmospheres.camera, 0, 0, 0, sunEye);
+    ToEye(camera, 0, 0, 0, sunEye);
     const double distance = std::sqrt(centre[0] * centre[0] + centre[1] * centre[1] + centre[2] * centre[2]);
     if (!(-centre[2] > radius) || !(distance > radius * 1.01)) return;  // behind the eye, or the eye inside it
     double sun[3] = {sunEye[0] - centre[0], sunEye[1] - centre[1], sunEye[2] - centre[2]};
@@ -123,12 +118,12 @@ void DrawLimbGlowAround(const AtmosphereLook& look, const double centre[3], doub
 
 }  // namespace
 
-void DrawLimbGlow(const Planet& body, int index, double pixelsPerUnit) {
+void DrawLimbGlow(const AtmosphereState& a, const Planet& body, int index, double pixelsPerUnit) {
     const AtmosphereLook look = AtmosphereOf(index);
     if (!(look.thickness > 0)) return;
     double centre[3];
-    ToEye(atmospheres.camera, body.posX, body.posY, body.posZ, centre);
-    DrawLimbGlowAround(look, centre, body.displayRadius, pixelsPerUnit);
+    ToEye(a.camera, body.posX, body.posY, body.posZ, centre);
+    DrawLimbGlowAround(a.camera, look, centre, body.displayRadius, pixelsPerUnit);
 }
 
 AtmosphereLook MoonAtmosphereOf(const std::string& name) {
@@ -137,25 +132,23 @@ AtmosphereLook MoonAtmosphereOf(const std::string& name) {
     return {0, 0, 0, 0};
 }
 
-void DrawMoonLimbGlow(const Satellite& moon, double pixelsPerUnit) {
+void DrawMoonLimbGlow(const AtmosphereState& a, const Satellite& moon, double pixelsPerUnit) {
     const AtmosphereLook look = MoonAtmosphereOf(moon.name);
     if (!(look.thickness > 0)) return;
     double model[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, model);
     const double centre[3] = {model[12], model[13], model[14]};
-    DrawLimbGlowAround(look, centre, moon.displayRadius, pixelsPerUnit);
+    DrawLimbGlowAround(a.camera, look, centre, moon.displayRadius, pixelsPerUnit);
 }
 
-void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPerUnit, GLUquadric* quadric,
-                     SphereLists& spheres, const char* textureDir) {
+void DrawEarthClouds(AtmosphereState& a, GLenum minification, double earthRadius, int sides, double days,
+                     double pixelsPerUnit, GLUquadric* quadric, SphereLists& spheres, const char* textureDir) {
     // Clouds on an Earth a few pixels across are a grey haze at most.
     if (!LayerWorthDrawing(earthRadius * kCloudHeight, pixelsPerUnit, 3)) return;
-    AtmosphereState& a = atmospheres;
     if (a.clouds == 0 && !a.cloudsTried) {
         a.cloudsTried = true;
-        // Alpha from brightness: clear sky is clear.
-        a.clouds =
-            TextureLoad(TexturePath(textureDir, "clouds.bmp"), true, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_REPEAT);
+        // One grey intensity, so alpha is brightness: clear sky is clear.
+        a.clouds = GreyTextureLoad(TexturePath(textureDir, "clouds.bmp"), minification, GL_LINEAR, GL_REPEAT);
         if (a.clouds == 0) DebugLog("No cloud map: the Earth is drawn without clouds.\n");
     }
     if (a.clouds == 0) return;
@@ -175,8 +168,7 @@ void DrawEarthClouds(double earthRadius, int sides, double days, double pixelsPe
     glPopAttrib();
 }
 
-void FreeAtmospheres() {
-    if (atmospheres.clouds != 0) glDeleteTextures(1, &atmospheres.clouds);
-    atmospheres.clouds = 0;
-    atmospheres.cloudsTried = false;
+void FreeAtmospheres(AtmosphereState& a) {
+    if (a.clouds != 0) glDeleteTextures(1, &a.clouds);
+    a = AtmosphereState{};
 }

@@ -13,6 +13,13 @@ bool LayerWorthDrawing(double radius, double pixelsPerUnit, double fewestPixels)
     return radius * pixelsPerUnit > fewestPixels * distance;
 }
 
+double PixelsAcross(double radius, double pixelsPerUnit) {
+    GLdouble model[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    const double distance = std::sqrt(model[12] * model[12] + model[13] * model[13] + model[14] * model[14]);
+    return distance > radius ? 2 * radius * pixelsPerUnit / distance : 1e9;
+}
+
 void BeginBlendLayer(GLenum sourceFactor, GLenum destinationFactor) {
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
     glDisable(GL_LIGHTING);

@@ -8,6 +8,8 @@
 // at least `fewestPixels` in radius on screen; the modelview holds the
 // ball's frame, centred on it.
 bool LayerWorthDrawing(double radius, double pixelsPerUnit, double fewestPixels);
+// The ball's diameter on screen in pixels, with the modelview as above.
+double PixelsAcross(double radius, double pixelsPerUnit);
 
 void BeginBlendLayer(GLenum sourceFactor, GLenum destinationFactor);
 void EndBlendLayer();

@@ -10,6 +10,7 @@
 #include "bodies/comets.h"
 #include "render/body_points.h"
 #include "render/frame_chance.h"
+#include "render/milky_way_draw.h"
 #include "render/orbit_line_batch.h"
 #include "render/sky_glow_draw.h"
 #include "render/small_body_batch.h"
@@ -27,6 +28,7 @@ struct StarDrawing {
     StarSphereBatch spheres;
     StarPointLists points;
     CelestialGridList grid;
+    MilkyWayState milkyWay;  // the Enhanced look's band in place of the glow
 };
 
 // An asteroid whose path is ready, with its place this frame: worked out once

@@ -7,8 +7,6 @@
 #include "orbit/body_table.h"
 #include "render/gl_extensions.h"
 
-MapFilterState mapFilters;
-
 namespace {
 
 // From GL_EXT_texture_filter_anisotropic, which OpenGL 1.1 headers lack.
@@ -48,12 +46,15 @@ bool IsSoftwareRenderer(const char* renderer) {
     return false;
 }
 
+GLenum MipmapMinification(const MapFilterState& m) {
+    return m.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+}
+
 float ChosenAnisotropy(float driverLimit) { return std::max(1.0f, std::min(kWantedAnisotropy, driverLimit)); }
 
-void ApplyMapFilters(const World& world, bool enhanced) {
-    MapFilterState& m = mapFilters;
+void ApplyMapFilters(MapFilterState& m, const World& world, bool enhanced) {
     const int look = enhanced ? 1 : 0;
-    if (m.appliedLook == look && m.appliedStep == world.textures.step) return;
+    if (m.appliedLook == look && m.appliedGeneration == world.textures.generation) return;
     if (m.maxAnisotropy == 0) {
         // A software rasteriser pays for every extra sample. Measured on
         // llvmpipe: 4x anisotropic filtering took the default tour from about
@@ -62,7 +63,7 @@ void ApplyMapFilters(const World& world, bool enhanced) {
         m.software = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
         m.maxAnisotropy = m.software ? 1 : DriverAnisotropyLimit();
     }
-    const GLint minification = m.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLint minification = static_cast<GLint>(MipmapMinification(m));
     // The drawing that follows finds the map it left bound.
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
@@ -79,7 +80,7 @@ void ApplyMapFilters(const World& world, bool enhanced) {
     }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     m.appliedLook = look;
-    m.appliedStep = t.step;
+    m.appliedGeneration = t.generation;
 }
 
-void ForgetMapFilters() { mapFilters = MapFilterState{}; }
+void ForgetMapFilters(MapFilterState& m) { m = MapFilterState{}; }

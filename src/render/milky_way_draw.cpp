@@ -17,12 +17,6 @@ constexpr int kRows = 24;
 constexpr int kColumns = 48;
 constexpr double kPi = 3.14159265358979323846;
 
-struct MilkyWayState {
-    GLuint map = 0;
-    bool mapTried = false;
-    unsigned list = 0;
-} milkyWay;
-
 // The star catalogue's frame: declination d and angle a at
 // (cos d sin a, sin d, cos d cos a), where a is the right ascension plus 90
 // degrees (the catalogue's first angle). The map's s is the right ascension
@@ -37,10 +31,10 @@ void SphereVertex(int row, int column) {
     glVertex3d(std::cos(dec) * std::sin(angle), std::sin(dec), std::cos(dec) * std::cos(angle));
 }
 
-void CompileSphere() {
-    milkyWay.list = glGenLists(1);
-    if (milkyWay.list == 0) return;
-    glNewList(milkyWay.list, GL_COMPILE);
+unsigned CompileSphere() {
+    const unsigned list = glGenLists(1);
+    if (list == 0) return 0;
+    glNewList(list, GL_COMPILE);
     for (int row = 0; row < kRows; ++row) {
         glBegin(GL_QUAD_STRIP);
         for (int column = 0; column <= kColumns; ++column) {
@@ -50,12 +44,12 @@ void CompileSphere() {
         glEnd();
     }
     glEndList();
+    return list;
 }
 
 }  // namespace
 
-bool DrawMilkyWay(float strength, const char* textureDir) {
-    MilkyWayState& m = milkyWay;
+bool DrawMilkyWay(MilkyWayState& m, float strength, const char* textureDir) {
     if (m.map == 0 && !m.mapTried) {
         m.mapTried = true;
         // Seen magnified on the star sphere: linear, no smaller levels.
@@ -64,15 +58,13 @@ bool DrawMilkyWay(float strength, const char* textureDir) {
     }
     if (m.map == 0) return false;
     if (!(strength > 0)) return true;
-    if (m.list == 0) CompileSphere();
+    if (m.list == 0) m.list = CompileSphere();
     if (m.list == 0) return true;
-    // Light adds to the black sky and to the grid; the viewer is inside the
-    // sphere, so no face is culled.
+    // The viewer is inside the sphere, so no face is culled.
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
     glDisable(GL_CULL_FACE);
     glDisable(GL_ALPHA_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
+    glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, m.map);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -83,8 +75,8 @@ bool DrawMilkyWay(float strength, const char* textureDir) {
     return true;
 }
 
-void FreeMilkyWayDrawing() {
-    if (milkyWay.map != 0) glDeleteTextures(1, &milkyWay.map);
-    if (milkyWay.list != 0) glDeleteLists(milkyWay.list, 1);
-    milkyWay = MilkyWayState{};
+void FreeMilkyWayDrawing(MilkyWayState& m) {
+    if (m.map != 0) glDeleteTextures(1, &m.map);
+    if (m.list != 0) glDeleteLists(m.list, 1);
+    m = MilkyWayState{};
 }

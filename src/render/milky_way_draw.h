@@ -5,10 +5,21 @@
 // look builds from the catalogue. Its shape, the bright core towards
 // Sagittarius and the dark rift are the photograph's.
 
-// Adds the band to what is drawn, scaled by `strength` (0 draws nothing), in
-// the current frame: the stars' frame scaled to the star sphere. Loads the map
-// from textureDir at the first call; without it, returns false and draws nothing.
-bool DrawMilkyWay(float strength, const char* textureDir);
+#include "gl.h"
+
+// The map, loaded at the first frame that draws the band, and the sphere's display list.
+struct MilkyWayState {
+    GLuint map = 0;
+    bool mapTried = false;  // a missing file is not looked for every frame
+    unsigned list = 0;
+};
+
+// Draws the band over the black sky, in place of what is there (no
+// blending: nothing may be drawn under it first), scaled by `strength`
+// (0 draws nothing), in the current frame: the stars' frame scaled to the
+// star sphere. Loads the map from textureDir at the first call; without it,
+// returns false and draws nothing.
+bool DrawMilkyWay(MilkyWayState& m, float strength, const char* textureDir);
 // Gives back the map and the sphere's display list; with the rendering
 // context current.
-void FreeMilkyWayDrawing();
+void FreeMilkyWayDrawing(MilkyWayState& m);

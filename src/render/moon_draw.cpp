@@ -3,6 +3,7 @@
 #include "gl.h"
 #include "orbit/body_table.h"
 #include "render/atmosphere.h"
+#include "render/blend_layer.h"
 #include "render/scene.h"
 #include "render/orbit_drawing.h"
 #include "render/shadows.h"
@@ -102,10 +103,11 @@ void DrawMoons(const Settings& s, const World& world, int bodyIndex, SceneState&
         if (!moon.pointsX) continue;
         DrawMoon(s, world.textures, body, moon, s.enhancedlook ? MoonSunlightNow(moon, body, sun) : 1, scene.quadric,
                  scene.sphereLists);
-        if (s.enhancedlook && s.solids) {
+        if (s.enhancedlook) {
             glPushMatrix();
             glTranslatef(moon.posX, moon.posY, moon.posZ);
-            DrawMoonLimbGlow(moon, pixelsPerUnit);
+            NoteMapSeenAcross(world.textures, moon, PixelsAcross(moon.displayRadius, pixelsPerUnit));
+            if (s.solids) DrawMoonLimbGlow(scene.look.atmospheres, moon, pixelsPerUnit);
             glPopMatrix();
         }
         ++scene.frameCounts.moons;

@@ -132,8 +132,9 @@ void DrawBody(const Settings& s, const World& world, SceneState& scene, int inde
         scene.sphereLists.Draw(scene.quadric, body.displayRadius, sides);
         if (selfLit) RestoreSceneLight(scene);
         if (index == kEarth && s.enhancedlook && s.textures) {
-            DrawEarthClouds(body.displayRadius, sides, world.clocks.orbitClock * 365.25, pixelsPerUnit, scene.quadric,
-                            scene.sphereLists, s.texturedir);
+            DrawEarthClouds(scene.look.atmospheres, MipmapMinification(scene.look.mapFilters), body.displayRadius,
+                            sides, world.clocks.orbitClock * 365.25, pixelsPerUnit, scene.quadric, scene.sphereLists,
+                            s.texturedir);
         }
         glDisable(GL_TEXTURE_2D);
     } else {
@@ -143,13 +144,13 @@ void DrawBody(const Settings& s, const World& world, SceneState& scene, int inde
     if (s.wireframe) DrawWireBody(s, body);
     glPopMatrix();
 
-    if (s.enhancedlook && s.solids) DrawLimbGlow(body, index, pixelsPerUnit);
+    if (s.enhancedlook && s.solids) DrawLimbGlow(scene.look.atmospheres, body, index, pixelsPerUnit);
 
     if (s.drawmoons) {
         if (s.textures && texture != 0) glEnable(GL_TEXTURE_2D);
         DrawMoons(s, world, index, scene, pixelsPerUnit);
     }
-    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, world, index, pixelsPerUnit);
+    if (s.enhancedlook && s.solids) DrawShadowsOnBody(s, world, index, pixelsPerUnit, scene.look.shadowMaps);
 
     if (index == kSun) {
         // From here on every body is lit from the Sun's centre.
@@ -185,7 +186,7 @@ void RotateToPole(int index, double orbitClock) {
 void InitScene(World& world, SceneState& scene, SceneViews& views, const Settings& s) {
     scene.orbitLinesInLayer = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     world.textures.step = 0;
-    ForgetMapFilters();
+    ForgetMapFilters(scene.look.mapFilters);
     PrimaryCamera(views).retargetInit = true;
     PrimaryCamera(views).distancesDirty = true;
 
@@ -251,7 +252,7 @@ void StepFrame(World& world, SceneState& scene, SceneViews& views, const Setting
 
 void ApplyStepToGl(World& world, SceneState& scene, const Settings& s) {
     LoadTexture(world.textures, s);
-    ApplyMapFilters(world, s.enhancedlook != 0);
+    ApplyMapFilters(scene.look.mapFilters, world, s.enhancedlook != 0);
     if (scene.settingsLights || scene.newTourLights) ApplyLightSettings(scene, s);
 }
 
@@ -287,7 +288,7 @@ void RenderView(const World& world, SceneState& scene, const SceneView& view, co
     ApplyCameraTransform(world.solarSystem, c, s);
     if (s.orbitbrightness > 0) DrawTrailsAndClockHands(world.solarSystem, s);
     glEnable(GL_DEPTH_TEST);
-    if (s.enhancedlook) NoteCameraForAtmospheres();
+    if (s.enhancedlook) NoteCameraForAtmospheres(scene.look.atmospheres);
     const double pixelsPerUnit = PixelsPerUnit(view.rect);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, world, scene, i, pixelsPerUnit);
     scene.queue.WaitIfMuchQueued();
@@ -375,8 +376,9 @@ void Shutdown3D(World& world, SceneState& scene) {
     FreeStarDrawing(scene.catalogues.stars);
     scene.sphereLists.Free();
     scene.orbitLineLayer.Free();
-    FreeSunGlow();
-    FreeAtmospheres();
+    FreeSunGlow(scene.look.sunGlow);
+    FreeShadowMaps(scene.look.shadowMaps);
+    FreeAtmospheres(scene.look.atmospheres);
     if (scene.quadric) {
         gluDeleteQuadric(scene.quadric);
         scene.quadric = nullptr;

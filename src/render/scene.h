@@ -7,6 +7,7 @@
 #include "render/catalogue_drawing.h"
 #include "render/drawing_queue.h"
 #include "render/frame_counts.h"
+#include "render/look_state.h"
 #include "render/orbit_line_layer.h"
 #include "render/scene_views.h"
 #include "render/sphere_lists.h"
@@ -45,6 +46,8 @@ struct SceneState {
     OrbitLineLayer orbitLineLayer;
     // What the last frame drew, counted by the drawing code; reset by the step.
     FrameCounts frameCounts;
+    // The Enhanced look's maps, filters and camera between frames.
+    LookState look;
 };
 
 // Once per rendering context, with the context current.

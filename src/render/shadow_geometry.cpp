@@ -47,8 +47,28 @@ double ShadowDepth(const double point[3], const double caster[3], double casterR
     double along = 0;
     const double d = FromAxis(point, caster, sun, along);
     if (!(along < 0)) return 0;
-    const double soft = 0.1 * casterRadius;
-    return std::clamp((casterRadius + soft / 2 - d) / soft, 0.0, 1.0);
+    return ShadowDepthAcross(d / casterRadius);
+}
+
+double ShadowDepthAcross(double distanceOverRadius) {
+    // A soft edge a tenth of the caster's radius wide, centred on its radius.
+    constexpr double kSoft = 0.1;
+    return std::clamp((1 + kSoft / 2 - distanceOverRadius) / kSoft, 0.0, 1.0);
+}
+
+void ShadowAxisPlanes(const double caster[3], const double sun[3], double halfWidth, double sPlane[4],
+                      double tPlane[4]) {
+    // Two unit vectors across the axis: u level with the frame's y = 0 plane
+    // unless the Sun is straight above it.
+    double u[3] = {sun[2], 0, -sun[0]};
+    double length = std::sqrt(Dot(u, u));
+    if (!(length > 1e-9)) u[0] = 1, u[1] = 0, u[2] = 0, length = 1;
+    for (double& c : u) c /= length;
+    const double w[3] = {sun[1] * u[2] - sun[2] * u[1], sun[2] * u[0] - sun[0] * u[2], sun[0] * u[1] - sun[1] * u[0]};
+    const double k = 0.5 / halfWidth;
+    for (int i = 0; i < 3; ++i) sPlane[i] = k * u[i], tPlane[i] = k * w[i];
+    sPlane[3] = 0.5 - k * Dot(u, caster);
+    tPlane[3] = 0.5 - k * Dot(w, caster);
 }
 
 double MoonSunlight(const double moon[3], double moonRadius, double planetRadius, const double sun[3]) {
@@ -66,6 +86,14 @@ double RingCrossingRadius(const double point[3], const double sun[3]) {
     if (!(t > 0)) return -1;
     const double x = point[0] + t * sun[0], z = point[2] + t * sun[2];
     return std::sqrt(x * x + z * z);
+}
+
+bool RingCrossingPlanes(const double sun[3], double halfWidth, double sPlane[4], double tPlane[4]) {
+    if (!(std::fabs(sun[1]) > 1e-9) || !(halfWidth > 0)) return false;
+    const double k = 0.5 / halfWidth;
+    sPlane[0] = k, sPlane[1] = -k * sun[0] / sun[1], sPlane[2] = 0, sPlane[3] = 0.5;
+    tPlane[0] = 0, tPlane[1] = -k * sun[2] / sun[1], tPlane[2] = k, tPlane[3] = 0.5;
+    return true;
 }
 
 double SaturnRingOpacity(double radiusOverSaturn) {

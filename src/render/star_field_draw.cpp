@@ -58,12 +58,25 @@ void CallGridLines(double r, CelestialGridList& gridList) {
     glCallList(gridList.list);
 }
 
+// The Enhanced look's photograph of the Milky Way on the star sphere, as
+// bright as the catalogue's glow of its first `shown` records would be, its
+// map from textureDir; false without the map.
+bool DrawMilkyWayBand(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, StarDrawing& drawing,
+                      const char* textureDir, float earthTilt) {
+    glPushMatrix();
+    RotateToCelestialFrame(earthTilt);
+    glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
+    const bool drawn = DrawMilkyWay(drawing.milkyWay, SkyGlowStrength(catalogue.glow, shown), textureDir);
+    glPopMatrix();
+    return drawn;
+}
+
 // The catalogue's first `shown` records: the glow of the faint ones behind
-// (the Enhanced look's photograph of the Milky Way, where its map loads),
-// the brightest as spheres, the rest as points, in the celestial frame. Only
-// the spheres and cells of points the view may show are sent to GL.
+// (unless the Milky Way's band stands for it), the brightest as spheres, the
+// rest as points, in the celestial frame. Only the spheres and cells of
+// points the view may show are sent to GL.
 void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, const SceneView& view,
-                        StarDrawing& drawing, DrawingQueue& queue, FrameCounts& counts, const Settings& s,
+                        StarDrawing& drawing, DrawingQueue& queue, FrameCounts& counts, bool bandDrawn,
                         float earthTilt) {
     const ViewRect& rect = view.rect;
     const int32_t spheres = shown < kSphereStarCount ? shown : kSphereStarCount;
@@ -71,8 +84,7 @@ void DrawCatalogueStars(const StarCatalogue& catalogue, int32_t shown, const Sta
     RotateToCelestialFrame(earthTilt);
     glPushMatrix();
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    const float glowStrength = SkyGlowStrength(catalogue.glow, shown);
-    if (!s.enhancedlook || !DrawMilkyWay(glowStrength, s.texturedir)) drawing.glow.Draw(catalogue.glow, glowStrength);
+    if (!bandDrawn) drawing.glow.Draw(catalogue.glow, SkyGlowStrength(catalogue.glow, shown));
     glPopMatrix();
 
     drawing.spheres.Place(catalogue.stars.data(), spheres, sizes);
@@ -119,13 +131,18 @@ void DrawStars(const Settings& s, const SceneView& view, const World& world, Sce
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, earthTilt, s.orbitbrightness, drawing.grid);
-
     const StarCatalogue* catalogue = world.catalogues.starField.catalogue.load(std::memory_order_acquire);
+    const int32_t shown =
+        catalogue != nullptr ? ShownCount(s.starcount, s.starmax, static_cast<int32_t>(catalogue->stars.size())) : 0;
+    // The band first, on the black sky of the cleared view, so it is drawn
+    // without blending (a software rasteriser pays for reading every pixel
+    // back); the grid lies over it.
+    const bool bandDrawn = catalogue != nullptr && s.enhancedlook &&
+                           DrawMilkyWayBand(*catalogue, shown, sizes, drawing, s.texturedir, earthTilt);
+    if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, earthTilt, s.orbitbrightness, drawing.grid);
     if (catalogue != nullptr) {
-        const int32_t records = static_cast<int32_t>(catalogue->stars.size());
-        const int32_t shown = ShownCount(s.starcount, s.starmax, records);
-        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, scene.queue, scene.frameCounts, s, earthTilt);
+        DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, scene.queue, scene.frameCounts, bandDrawn,
+                           earthTilt);
     }
     glEnable(GL_DEPTH_TEST);
 }
@@ -133,7 +150,7 @@ void DrawStars(const Settings& s, const SceneView& view, const World& world, Sce
 void FreeStarDrawing(StarDrawing& drawing) {
     // The display lists belong to the rendering context, which is still current here.
     drawing.glow.Free();
-    FreeMilkyWayDrawing();
+    FreeMilkyWayDrawing(drawing.milkyWay);
     drawing.points.Free();
     drawing.spheres = StarSphereBatch{};
     if (drawing.grid.list != 0) glDeleteLists(drawing.grid.list, 1);

@@ -16,6 +16,8 @@ constexpr double kGlowExtent = 6;
 // A Sun a few pixels across keeps a glow this many pixels wide.
 constexpr double kMinGlowHalfPixels = 26;
 constexpr int kGlowTexels = 128;
+constexpr int kGlowSides = 24;
+constexpr double kPi = 3.14159265358979;
 
 // Eddington-like limb darkening, I = 1 - u (1 - mu): the centre at full
 // brightness, the limb at what the ambient term gives, redder than the centre.
@@ -24,8 +26,6 @@ const GLfloat kSunAmbient[4] = {0.26f, 0.13f, 0.02f, 1};
 const GLfloat kSunDiffuse[4] = {0.54f, 0.67f, 0.78f, 1};
 const GLfloat kNoSpecular[4] = {0, 0, 0, 1};
 const GLfloat kGlowColour[4] = {1.0f, 0.78f, 0.5f, 1};
-
-GLuint glowTexture = 0;
 
 // Brightness of the glow at rho solar radii from the centre: a bright inner
 // corona falling off quickly, a long faint halo, and nothing at the square's edge.
@@ -37,7 +37,7 @@ float GlowAt(double rho) {
     return static_cast<float>(std::min(1.0, (inner + halo) * edge * edge));
 }
 
-void MakeGlowTexture() {
+GLuint MakeGlowTexture() {
     std::vector<GLubyte> alpha(kGlowTexels * kGlowTexels);
     for (int y = 0; y < kGlowTexels; ++y) {
         for (int x = 0; x < kGlowTexels; ++x) {
@@ -46,6 +46,7 @@ void MakeGlowTexture() {
             alpha[y * kGlowTexels + x] = static_cast<GLubyte>(std::lround(255 * GlowAt(rho)));
         }
     }
+    GLuint glowTexture = 0;
     glGenTextures(1, &glowTexture);
     glBindTexture(GL_TEXTURE_2D, glowTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -54,12 +55,13 @@ void MakeGlowTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, kGlowTexels, kGlowTexels, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    return glowTexture;
 }
 
 }  // namespace
 
 double PixelsPerUnit(const ViewRect& rect) {
-    return std::max(1, rect.height) / 2.0 / std::tan(22.5 * 3.14159265358979 / 180);
+    return std::max(1, rect.height) / 2.0 / std::tan(22.5 * kPi / 180);
 }
 
 double SunGlowHalfSize(double radius, double distance, double pixelsPerUnit) {
@@ -80,7 +82,8 @@ void RestoreSceneLight(const SceneState& scene) {
     glLightfv(GL_LIGHT0, GL_SPECULAR, scene.lightSpecular);
 }
 
-void DrawSunGlow(const SceneState& scene, const SceneView& view, const Planet& sun) {
+void DrawSunGlow(SceneState& scene, const SceneView& view, const Planet& sun) {
+    GLuint& glowTexture = scene.look.sunGlow;
     GLdouble model[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, model);
     // The Sun's centre in eye space; nothing to draw once it is behind the eye.
@@ -91,7 +94,7 @@ void DrawSunGlow(const SceneState& scene, const SceneView& view, const Planet& s
     if (!(distance > scene.nearPlane)) return;
     const double half = SunGlowHalfSize(sun.displayRadius, distance, PixelsPerUnit(view.rect));
 
-    if (glowTexture == 0) MakeGlowTexture();
+    if (glowTexture == 0) glowTexture = MakeGlowTexture();
     // Light adds to what is behind; a planet in front of the Sun hides it.
     BeginBlendLayer(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_TEXTURE_2D);
@@ -100,22 +103,25 @@ void DrawSunGlow(const SceneState& scene, const SceneView& view, const Planet& s
     glColor4fv(kGlowColour);
     glPushMatrix();
     glLoadIdentity();
-    // Facing the eye, through the Sun's centre: its near half hides the glow's middle.
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex3d(ex - half, ey - half, ez);
-    glTexCoord2f(1, 0);
-    glVertex3d(ex + half, ey - half, ez);
-    glTexCoord2f(1, 1);
-    glVertex3d(ex + half, ey + half, ez);
-    glTexCoord2f(0, 1);
-    glVertex3d(ex - half, ey + half, ez);
+    // Facing the eye, through the Sun's centre: its near half hides the glow's
+    // middle. A polygon round the glow's circle rather than its square: the
+    // square's corners are clear, and a software rasteriser pays for them.
+    glBegin(GL_TRIANGLE_FAN);
+    glTexCoord2f(0.5f, 0.5f);
+    glVertex3d(ex, ey, ez);
+    const double reach = 1 / std::cos(kPi / kGlowSides);  // the polygon's edges touch the circle
+    for (int i = 0; i <= kGlowSides; ++i) {
+        const double angle = 2 * kPi * i / kGlowSides;
+        const double c = std::cos(angle) * reach, s = std::sin(angle) * reach;
+        glTexCoord2d(0.5 + 0.5 * c, 0.5 + 0.5 * s);
+        glVertex3d(ex + half * c, ey + half * s, ez);
+    }
     glEnd();
     glPopMatrix();
     EndBlendLayer();
 }
 
-void FreeSunGlow() {
+void FreeSunGlow(GLuint& glowTexture) {
     if (glowTexture != 0) glDeleteTextures(1, &glowTexture);
     glowTexture = 0;
 }

@@ -2,6 +2,7 @@
 // The Sun of the Enhanced look: lit from within rather than by the scene's
 // light, darker and redder towards its limb, and wrapped in a soft glow that
 // grows with its apparent size and still shows when it is a few pixels across.
+#include "gl.h"
 #include "render/scene.h"
 #include "render/scene_views.h"
 
@@ -22,7 +23,9 @@ void LightSunFromWithin();
 void RestoreSceneLight(const SceneState& scene);
 
 // The glow around the Sun for the view, after the opaque bodies (they hide
-// it) and before the translucent rings; the modelview holds the camera transform.
-void DrawSunGlow(const SceneState& scene, const SceneView& view, const Planet& sun);
+// it) and before the translucent rings; the modelview holds the camera
+// transform. The glow's map is made at the first call and kept in the
+// scene's look state.
+void DrawSunGlow(SceneState& scene, const SceneView& view, const Planet& sun);
 // With the rendering context current, before it is released.
-void FreeSunGlow();
+void FreeSunGlow(GLuint& glowTexture);

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double kPi = 3.14159265358979;
+
 // The fields that hold the shared textures, in the order of kSharedTextureFiles.
 GLuint TextureState::* const kSharedTextureFields[] = {
     &TextureState::RingTexture,
@@ -29,36 +31,42 @@ void UploadLevel(GLenum target, GLint level, int width, int height, GLint compon
 
 bool UsesMipLevels(GLenum minFilter) { return minFilter != GL_NEAREST && minFilter != GL_LINEAR; }
 
+GLenum FormatOf(int components) {
+    switch (components) {
+        case 1: return GL_LUMINANCE;
+        case 4: return GL_RGBA;
+        default: return GL_RGB;
+    }
+}
+
 // The base image, then, for a filter that reads them, every smaller level
-// down to one texel (a third more memory, so only then).
-void UploadImage(GLenum target, const TextureImage& image, GLint components, GLenum format, bool mipLevels) {
+// down to one texel (a third more memory, so only then), each halved in place
+// from the one before. `topLevelsLeftOut` halvings come before the first level.
+void UploadImage(GLenum target, TextureImage& image, bool mipLevels, int topLevelsLeftOut) {
+    // A grey image is one intensity: red, green, blue and alpha alike.
+    const GLint internalFormat = image.components == 1 ? GL_INTENSITY : image.components;
+    const GLenum format = FormatOf(image.components);
     // Rows are tightly packed; the default 4-byte alignment would read past
     // the end of a block whose rows are not a multiple of 4 bytes.
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     int width = image.width, height = image.height;
-    UploadLevel(target, 0, width, height, components, format, image.pixels.get());
-    if (mipLevels) {
-        std::vector<uint8_t> level, smaller;
-        const uint8_t* source = image.pixels.get();
-        for (GLint n = 1; width > 1 || height > 1; ++n) {
-            int nextWidth = 0, nextHeight = 0;
-            HalveImage(source, width, height, components, smaller, nextWidth, nextHeight);
-            if (smaller.empty()) break;  // out of memory: the levels so far, and the map filters without the rest
-            level.swap(smaller);
-            source = level.data();
-            width = nextWidth;
-            height = nextHeight;
-            UploadLevel(target, n, width, height, components, format, source);
-        }
+    uint8_t* pixels = image.pixels.get();
+    for (int n = 0; n < topLevelsLeftOut && (width > 1 || height > 1); ++n) {
+        HalveImage(pixels, width, height, image.components);
+    }
+    UploadLevel(target, 0, width, height, internalFormat, format, pixels);
+    for (GLint n = 1; mipLevels && (width > 1 || height > 1); ++n) {
+        HalveImage(pixels, width, height, image.components);
+        UploadLevel(target, n, width, height, internalFormat, format, pixels);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
 }  // namespace
 
-GLuint UploadTexture(const TextureImage& image, GLenum minFilter, GLenum magFilter, GLenum wrap) {
+GLuint UploadTexture(TextureImage image, GLenum minFilter, GLenum magFilter, GLenum wrap, int topLevelsLeftOut) {
     if (!image.pixels) return 0;
     const GLenum target = image.height == 1 ? GL_TEXTURE_1D : GL_TEXTURE_2D;
     GLuint name = 0;
@@ -69,16 +77,16 @@ GLuint UploadTexture(const TextureImage& image, GLenum minFilter, GLenum magFilt
     glTexParameteri(target, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
     glTexParameteri(target, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    if (image.alpha) {
-        UploadImage(target, image, 4, GL_RGBA, UsesMipLevels(minFilter));
-    } else {
-        UploadImage(target, image, 3, GL_RGB, UsesMipLevels(minFilter));
-    }
+    UploadImage(target, image, UsesMipLevels(minFilter), topLevelsLeftOut);
     return name;
 }
 
 GLuint TextureLoad(const std::string& path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap) {
-    return UploadTexture(ReadTextureImage(path.c_str(), alpha), minFilter, magFilter, wrap);
+    return UploadTexture(ReadTextureImage(path.c_str(), alpha), minFilter, magFilter, wrap, 0);
+}
+
+GLuint GreyTextureLoad(const std::string& path, GLenum minFilter, GLenum magFilter, GLenum wrap) {
+    return UploadTexture(ReadGreyTextureImage(path.c_str()), minFilter, magFilter, wrap, 0);
 }
 
 std::string TexturePath(const char* textureDir, const char* fileName) {
@@ -94,13 +102,17 @@ void UseTextureTable(TextureState& t, TextureTable table) {
     }
     t.recordTextures.resize(kept);
     t.recordTextures.resize(table.records.size(), 0);
+    t.maps.resize(std::min(t.maps.size(), kept));
+    t.maps.resize(std::max(table.records.size(), static_cast<size_t>(kFirstMoonTextureEntry)));
     t.table = std::move(table);
     t.step = std::min(t.step, kFirstMoonTextureEntry);
+    ++t.generation;
 }
 
 void FreeTextureTable(TextureState& textures) {
     textures.table = TextureTable();
     textures.recordTextures.clear();
+    textures.maps.clear();
 }
 
 void DeleteLoadedTextures(TextureState& t) {
@@ -113,6 +125,8 @@ void DeleteLoadedTextures(TextureState& t) {
         if (texture != 0) glDeleteTextures(1, &texture);
         texture = 0;
     }
+    for (LoadedMap& map : t.maps) map = LoadedMap{};
+    ++t.generation;
 }
 
 GLuint RecordTexture(const TextureState& textures, const Planet& record) {
@@ -121,34 +135,83 @@ GLuint RecordTexture(const TextureState& textures, const Planet& record) {
     return entry >= 0 && static_cast<size_t>(entry) < names.size() ? names[static_cast<size_t>(entry)] : 0;
 }
 
+void NoteMapSeenAcross(const TextureState& textures, const Planet& record, double pixels) {
+    const std::vector<LoadedMap>& maps = textures.maps;
+    const int entry = record.textureEntry;
+    if (entry < 0 || static_cast<size_t>(entry) >= maps.size()) return;
+    const LoadedMap& map = maps[static_cast<size_t>(entry)];
+    // Across the disc's middle a map of width W shows a texel every pi D / W
+    // pixels: beyond one pixel the left-out top level would have shown more.
+    if (map.detail == MapDetail::kReduced && pixels * kPi > map.width) map.seenLarge = true;
+}
+
 bool TexturesLoaded(const TextureState& textures) {
     const int length = static_cast<int>(textures.table.fileNames.size());
     return textures.step >= std::max(length, kFirstMoonTextureEntry);
 }
 
-void LoadTexture(TextureState& t, const Settings& settings) {
-    const int s = t.step;
-    const int length = static_cast<int>(t.table.fileNames.size());
-    if (TexturesLoaded(t)) return;
+namespace {
 
+// How entry e's map is wanted now: the Classic look's base level; in the
+// Enhanced look every level, but a moon's top level only once it was seen
+// large (most are never more than a few dozen pixels across, and the top
+// level is three quarters of a map's memory).
+MapDetail WantedDetail(const Settings& s, int entry, const LoadedMap& map) {
+    if (!s.enhancedlook) return MapDetail::kClassic;
+    if (entry >= kFirstMoonTextureEntry && !map.seenLarge) return MapDetail::kReduced;
+    return MapDetail::kLevels;
+}
+
+// Makes entry e's map as `detail` asks, giving back the one it replaces.
+void MakeMap(TextureState& t, const Settings& s, int e, MapDetail detail) {
+    const size_t entry = static_cast<size_t>(e);
+    const bool classic = detail == MapDetail::kClassic;
     // The Enhanced look filters the maps between mip levels; the Classic
     // look reads the base level only and saves the levels' memory.
-    const GLenum minFilter = settings.enhancedlook ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST;
-    const GLenum magFilter = settings.enhancedlook ? GL_LINEAR : GL_NEAREST;
-    if (s < length && !t.table.fileNames[s].empty()) {
-        const std::string& fileName = t.table.fileNames[s];
+    const GLenum minFilter = classic ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLenum magFilter = classic ? GL_NEAREST : GL_LINEAR;
+    const int leftOut = detail == MapDetail::kReduced ? 1 : 0;
+    GLuint* slot = nullptr;
+    TextureImage image;
+    const int shared = e - kFirstSharedTextureEntry;
+    if (shared >= 0 && e < kFirstMoonTextureEntry) {
+        const SharedTextureFile& file = kSharedTextureFiles[shared];
+        slot = &(t.*kSharedTextureFields[shared]);
+        image = ReadTextureImage(TexturePath(s.texturedir, file.fileName).c_str(), file.alpha);
+    } else if (entry < t.table.fileNames.size() && !t.table.fileNames[entry].empty() && t.table.records[entry]) {
+        const std::string& fileName = t.table.fileNames[entry];
         DebugLog("LoadTexture '%s'\n", fileName.c_str());
-        if (Planet* record = t.table.records[s]) {
-            if (!record->name.empty()) DebugLog("    into planet '%s'\n", record->name.c_str());
-            const std::string path = TexturePath(settings.texturedir, fileName.c_str());
-            t.recordTextures[s] = TextureLoad(path, false, minFilter, magFilter, GL_REPEAT);
+        const std::string& name = t.table.records[entry]->name;
+        if (!name.empty()) DebugLog("    into planet '%s'\n", name.c_str());
+        slot = &t.recordTextures[entry];
+        image = ReadTextureImage(TexturePath(s.texturedir, fileName.c_str()).c_str(), false);
+    }
+    if (slot == nullptr) return;
+    const int width = image.width >> leftOut;
+    const GLuint made = UploadTexture(std::move(image), minFilter, magFilter, GL_REPEAT, leftOut);
+    if (*slot != 0) glDeleteTextures(1, slot);
+    *slot = made;
+    t.maps[entry] = LoadedMap{made != 0 ? detail : MapDetail::kNone, width, t.maps[entry].seenLarge};
+    ++t.generation;
+}
+
+}  // namespace
+
+void LoadTexture(TextureState& t, const Settings& s) {
+    if (t.maps.size() < kFirstMoonTextureEntry) t.maps.resize(kFirstMoonTextureEntry);  // no table yet: the shared maps
+    if (!TexturesLoaded(t)) {
+        MakeMap(t, s, t.step, WantedDetail(s, t.step, t.maps[static_cast<size_t>(t.step)]));
+        ++t.step;
+        return;
+    }
+    // Then one map a frame made again where the look changed since it was
+    // made, or a moon's map was seen large enough to want its top level.
+    for (size_t e = 0; e < t.maps.size(); ++e) {
+        const LoadedMap& map = t.maps[e];
+        const MapDetail wanted = WantedDetail(s, static_cast<int>(e), map);
+        if (map.detail != MapDetail::kNone && map.detail != wanted) {
+            MakeMap(t, s, static_cast<int>(e), wanted);
+            return;
         }
     }
-    const int shared = s - kFirstSharedTextureEntry;
-    if (shared >= 0 && s < kFirstMoonTextureEntry) {
-        const SharedTextureFile& file = kSharedTextureFiles[shared];
-        const std::string path = TexturePath(settings.texturedir, file.fileName);
-        t.*kSharedTextureFields[shared] = TextureLoad(path, file.alpha, minFilter, magFilter, GL_REPEAT);
-    }
-    ++t.step;
 }

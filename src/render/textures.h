@@ -8,10 +8,30 @@
 #include "gl.h"
 #include "settings/settings.h"
 
+// How a loaded map was made.
+enum class MapDetail : uint8_t {
+    kNone,     // not made: not loaded yet, or no usable file
+    kClassic,  // the base level only, sampled at the nearest texel
+    kLevels,   // every mip level, filtered between them
+    kReduced,  // every mip level but the top one (a moon's map not yet seen large)
+};
+
+struct LoadedMap {
+    MapDetail detail = MapDetail::kNone;
+    int width = 0;            // the widest level made, in texels
+    // Drawn large enough to want the top level: noted by the drawing, which
+    // reads the maps as they are, and acted on by the next loading step.
+    mutable bool seenLarge = false;
+};
+
 struct TextureState {
     TextureTable table;
     std::vector<GLuint> recordTextures;  // per table entry: a body's or moon's map, 0 until loaded
+    std::vector<LoadedMap> maps;         // per table entry, how its map was made
     int step = 0;  // the next entry LoadTexture handles
+    // Raised whenever maps are made, made again or given back: the map
+    // filters are set again after it changes.
+    int generation = 0;
     // Shared texture objects, 0 until loaded.
     GLuint RingTexture = 0;       // Saturn's ring, with alpha
     GLuint AsteroidTexture = 0;   // asteroids, and moons without a map of their own
@@ -21,10 +41,14 @@ struct TextureState {
 
 // A new texture object from the image, or 0 when it has no pixels. An image one
 // pixel high becomes a 1D texture. With a minification filter that reads mip
-// levels, every smaller level is uploaded too.
-GLuint UploadTexture(const TextureImage& image, GLenum minFilter, GLenum magFilter, GLenum wrap);
+// levels, every smaller level is uploaded too. The first `topLevelsLeftOut`
+// levels are left out: the base is the image halved that many times. The
+// image's pixels are used up in making the levels.
+GLuint UploadTexture(TextureImage image, GLenum minFilter, GLenum magFilter, GLenum wrap, int topLevelsLeftOut);
 // The same, read from the bitmap at path (see ReadTextureImage).
 GLuint TextureLoad(const std::string& path, bool alpha, GLenum minFilter, GLenum magFilter, GLenum wrap);
+// A grey bitmap as a one-byte intensity map (see ReadGreyTextureImage).
+GLuint GreyTextureLoad(const std::string& path, GLenum minFilter, GLenum magFilter, GLenum wrap);
 
 // The full path of a texture file in the folder of the maps (the texturedir setting).
 std::string TexturePath(const char* textureDir, const char* fileName);
@@ -41,7 +65,12 @@ void FreeTextureTable(TextureState& textures);
 void DeleteLoadedTextures(TextureState& textures);
 // The map loaded for a body or moon, 0 when none.
 GLuint RecordTexture(const TextureState& textures, const Planet& record);
-// One loading step; call once per frame with the GL context current.
+// The record's body or moon is drawn `pixels` across: a moon's map made
+// without its top level is made again with it once that would show.
+void NoteMapSeenAcross(const TextureState& textures, const Planet& record, double pixels);
+// One loading step; call once per frame with the GL context current. Once
+// every entry was loaded, each step makes one map again that is not as the
+// look now wants it (loaded under the other look, or a moon seen large).
 void LoadTexture(TextureState& textures, const Settings& s);
 // Every entry has had its loading step.
 bool TexturesLoaded(const TextureState& textures);

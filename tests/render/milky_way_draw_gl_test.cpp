@@ -40,12 +40,13 @@ class MilkyWayDrawTest : public testing::Test {
 protected:
     OffscreenGl gl{32, 32};
     ScratchDir maps;
+    MilkyWayState milkyWay;
 
     void SetUp() override {
         ASSERT_TRUE(gl.ok()) << gl.error();
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", maps.Path().c_str());
     }
-    void TearDown() override { FreeMilkyWayDrawing(); }
+    void TearDown() override { FreeMilkyWayDrawing(milkyWay); }
 
     // The centre pixel's red, looking from the sphere's centre towards the
     // star frame's direction of (first angle, declination).
@@ -59,7 +60,7 @@ protected:
         glLoadIdentity();
         const double a = angle * kRadiansPerDegree, d = dec * kRadiansPerDegree;
         gluLookAt(0, 0, 0, std::cos(d) * std::sin(a), std::sin(d), std::cos(d) * std::cos(a), 0, 1, 0);
-        EXPECT_TRUE(DrawMilkyWay(1, settings.texturedir));
+        EXPECT_TRUE(DrawMilkyWay(milkyWay, 1, settings.texturedir));
         return gl.At(gl.ReadPixels(), 16, 16).r;
     }
 };
@@ -75,7 +76,7 @@ TEST_F(MilkyWayDrawTest, TheMapLiesOnTheSkyAsTheStarsDo) {
 TEST_F(MilkyWayDrawTest, WithoutTheMapNothingIsDrawn) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    EXPECT_FALSE(DrawMilkyWay(1, settings.texturedir)) << "the caller draws the catalogue's glow instead";
+    EXPECT_FALSE(DrawMilkyWay(milkyWay, 1, settings.texturedir)) << "the caller draws the catalogue's glow instead";
     for (const OffscreenGl::Pixel& p : gl.ReadPixels()) ASSERT_EQ(p.r + p.g + p.b, 0);
 }
 

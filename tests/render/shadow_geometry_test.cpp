@@ -131,6 +131,69 @@ TEST(RingCrossingRadius, TheRayToTheSunThroughTheRingPlane) {
     EXPECT_EQ(RingCrossingRadius(south, inPlane), -1) << "a Sun in the ring plane";
 }
 
+// The planes that project the ring onto Saturn give, at each sunlit point of
+// the shadowed hemisphere, map coordinates whose distance from the map's
+// centre is the crossing radius: a table of Sun directions and points.
+TEST(RingCrossingPlanes, GiveTheCrossingAsMapCoordinates) {
+    struct Case {
+        double sun[3];
+        double point[3];
+    };
+    const Case cases[] = {
+        {{0, 0.5, 0.866}, {0, -0.5, 0.866}},   // the Sun 30 degrees up, the point below it
+        {{0.3, -0.2, 0.9}, {0.2, 0.6, 0.77}},  // the Sun south of the ring, low
+        {{-0.7, 0.1, 0.7}, {-0.6, -0.3, 0.74}},  // side lit, nearly edge on
+        {{0, 1, 0}, {0.3, -0.95, 0.1}},        // overhead: the ring straight below
+    };
+    const double half = 2.3;
+    for (const Case& c : cases) {
+        double sun[3] = {c.sun[0], c.sun[1], c.sun[2]}, point[3] = {c.point[0], c.point[1], c.point[2]};
+        Unit(sun);
+        Unit(point);
+        double s[4], t[4];
+        ASSERT_TRUE(RingCrossingPlanes(sun, half, s, t));
+        const double u = s[0] * point[0] + s[1] * point[1] + s[2] * point[2] + s[3];
+        const double v = t[0] * point[0] + t[1] * point[1] + t[2] * point[2] + t[3];
+        const double radius = 2 * half * std::hypot(u - 0.5, v - 0.5);
+        EXPECT_NEAR(radius, RingCrossingRadius(point, sun), 1e-9) << sun[0] << " " << sun[1] << " " << sun[2];
+    }
+    double s[4], t[4];
+    const double inPlane[3] = {1, 0, 0};
+    EXPECT_FALSE(RingCrossingPlanes(inPlane, half, s, t));
+}
+
+// A moon's shadow mapped across its axis: a table of Sun directions, moons
+// and points on the planet, where the map's profile at the point's
+// coordinates must give ShadowDepth there (inside, on the soft edge, outside).
+TEST(ShadowAxisPlanes, TheMapAcrossTheAxisGivesTheShadowsDepth) {
+    struct Case {
+        double sun[3];
+        double moon[3];
+        double point[3];
+    };
+    const double moonRadius = 0.2, half = 1.2 * moonRadius;
+    const Case cases[] = {
+        {{1, 0, 0}, {3, 0, 0}, {1, 0, 0}},          // the shadow's centre
+        {{1, 0, 0}, {3, 0.1, 0}, {0.99, 0, 0.14}},  // inside, off centre
+        {{0.6, 0.2, 0.77}, {2, 1, 2.5}, {0.5, 0.4, 0.77}},
+        {{0, 1, 0}, {0.1, 4, 0}, {0.3, 0.95, 0.1}},  // the Sun straight above the frame's plane
+        {{1, 0, 0}, {3, 0.2, 0}, {0.98, 0, 0}},     // on the soft edge
+        {{1, 0, 0}, {3, 0.5, 0}, {0.87, 0, 0}},     // outside
+    };
+    for (const Case& c : cases) {
+        double sun[3] = {c.sun[0], c.sun[1], c.sun[2]};
+        Unit(sun);
+        double s[4], t[4];
+        ShadowAxisPlanes(c.moon, sun, half, s, t);
+        const double* p = c.point;
+        const double u = s[0] * p[0] + s[1] * p[1] + s[2] * p[2] + s[3];
+        const double v = t[0] * p[0] + t[1] * p[1] + t[2] * p[2] + t[3];
+        const double fromAxis = 2 * half * std::hypot(u - 0.5, v - 0.5);
+        EXPECT_NEAR(ShadowDepthAcross(fromAxis / moonRadius), ShadowDepth(p, c.moon, moonRadius, sun), 1e-9)
+            << p[0] << " " << p[1] << " " << p[2];
+    }
+}
+
 TEST(SaturnRingOpacity, BRingCassiniDivisionARing) {
     const double kmPerRadius = 60268;
     EXPECT_EQ(SaturnRingOpacity(80000 / kmPerRadius), 0) << "inside the drawn ring";

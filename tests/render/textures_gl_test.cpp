@@ -7,6 +7,7 @@
 #include "data/bmp_builder.h"
 #include "gl.h"
 #include "orbit/planet.h"
+#include "render/map_filters.h"
 #include "render/textures.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
@@ -73,6 +74,29 @@ TEST_F(TextureGlTest, WithAlphaEachTexelsAlphaIsItsBrightness) {
         EXPECT_EQ(texels[4 * i + 3], (200 - i + 100 + i + i) / 3) << "texel " << i;
     }
     glDeleteTextures(1, &name);
+}
+
+// A grey map (the clouds) is one intensity a texel, a quarter of an RGBA
+// map's memory; an intensity is sampled as red, green, blue and alpha alike.
+TEST_F(TextureGlTest, GreyMapIsOneIntensityATexel) {
+    BmpBuilder bmp;
+    bmp.width = 4;
+    bmp.height = 2;
+    for (int i = 0; i < 8; ++i) bmp.pixels.insert(bmp.pixels.end(), 3, static_cast<uint8_t>(30 * i));
+    const GLuint name = GreyTextureLoad(scratch.Write("grey.bmp", bmp.Bytes()).c_str(), GL_NEAREST, GL_NEAREST, GL_REPEAT);
+    ASSERT_NE(name, 0u);
+    GLint internalFormat = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &internalFormat);
+    EXPECT_TRUE(internalFormat == GL_INTENSITY || internalFormat == GL_INTENSITY8) << internalFormat;
+    GLint bits = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTENSITY_SIZE, &bits);
+    EXPECT_EQ(bits, 8);
+    // Read back, an intensity arrives as red.
+    const std::vector<uint8_t> texels = ReadBack(GL_TEXTURE_2D, GL_RGBA, 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(texels[4 * i], 30 * i) << "texel " << i;
+    glDeleteTextures(1, &name);
+    scratch.Write("none.bmp", "BM not really a bitmap");
+    EXPECT_EQ(GreyTextureLoad(scratch.Path("none.bmp").c_str(), GL_NEAREST, GL_NEAREST, GL_REPEAT), 0u);
 }
 
 TEST_F(TextureGlTest, RowsThatAreNoMultipleOfFourBytesArriveIntact) {
@@ -164,6 +188,74 @@ TEST_F(TextureGlTest, OneStepPerFrameGivesBodiesMoonsAndSharedTextures) {
     FreeTextureTable(textures_);
 }
 
+// Maps made under one look are made again, one a frame, when the look
+// changes while running: switched to the Enhanced look they gain their mip
+// levels (and mipmapped filters), switched back they lose them. A moon's map
+// leaves out its top level until the moon is seen large.
+TEST_F(TextureGlTest, SwitchingLooksMakesTheMapsAgainForTheNewLook) {
+    for (const char* file : {"earth.bmp", "moon.bmp"}) WriteBitmap(file, 16, 8);
+    std::strcpy(settings.texturedir, scratch.Path().c_str());
+    MapFilterState filters;
+    World world;  // the filters are set on the world's bodies' maps
+    Planet* bodies = world.solarSystem.bodies;
+    TextureState& textures = world.textures;
+    bodies[3].textureFile = "earth.bmp";
+    bodies[3].satellites.reset(new Satellite[1]);
+    bodies[3].satelliteCount = 1;
+    bodies[3].satellites[0].textureFile = "moon.bmp";
+    UseTextureTable(textures, BuildTextureTable(bodies, kBodyCount));
+    const Planet& earth = bodies[3];
+    const Planet& moon = bodies[3].satellites[0];
+    struct Made {
+        GLint width, levelOneWidth, minFilter;
+    };
+    auto made = [](GLuint name) {
+        Made m = {};
+        glBindTexture(GL_TEXTURE_2D, name);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &m.width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &m.levelOneWidth);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &m.minFilter);
+        return m;
+    };
+    auto frames = [&](int count, bool enhanced) {
+        settings.enhancedlook = enhanced ? 1 : 0;
+        for (int i = 0; i < count; ++i) {
+            LoadTexture(textures, settings);
+            ApplyMapFilters(filters, world, enhanced);
+        }
+    };
+
+    frames(15, false);
+    ASSERT_NE(RecordTexture(textures, earth), 0u);
+    EXPECT_EQ(made(RecordTexture(textures, earth)).levelOneWidth, 0) << "the Classic look has no levels";
+    EXPECT_EQ(made(RecordTexture(textures, earth)).minFilter, GL_NEAREST);
+
+    frames(1, true);
+    EXPECT_EQ(made(RecordTexture(textures, earth)).levelOneWidth, 8) << "the first map made again on the next frame";
+    frames(10, true);
+    EXPECT_EQ(made(RecordTexture(textures, earth)).width, 16);
+    EXPECT_TRUE(made(RecordTexture(textures, earth)).minFilter == GL_LINEAR_MIPMAP_LINEAR ||
+                made(RecordTexture(textures, earth)).minFilter == GL_LINEAR_MIPMAP_NEAREST);
+    EXPECT_EQ(made(RecordTexture(textures, moon)).width, 8) << "a moon not yet seen large has no top level";
+    EXPECT_EQ(made(RecordTexture(textures, moon)).levelOneWidth, 4);
+
+    NoteMapSeenAcross(textures, moon, 2);  // a few pixels: the 8 texels around it are plenty
+    frames(1, true);
+    EXPECT_EQ(made(RecordTexture(textures, moon)).width, 8);
+    NoteMapSeenAcross(textures, moon, 40);
+    frames(1, true);
+    EXPECT_EQ(made(RecordTexture(textures, moon)).width, 16) << "seen large: the top level is made";
+
+    frames(20, false);
+    for (const Planet* record : {&earth, &moon}) {
+        EXPECT_EQ(made(RecordTexture(textures, *record)).width, 16);
+        EXPECT_EQ(made(RecordTexture(textures, *record)).levelOneWidth, 0);
+        EXPECT_EQ(made(RecordTexture(textures, *record)).minFilter, GL_NEAREST);
+    }
+    DeleteLoadedTextures(textures);
+    FreeTextureTable(textures);
+}
+
 // For a filter between mip levels every smaller level down to 1x1 is there,
 // each the mean of the level above: a 6x2 bitmap gives 3x1 and 1x1 levels.
 // Nearest sampling reads the base level only, and gets no others.
@@ -194,29 +286,34 @@ TEST_F(TextureGlTest, EverySmallerLevelIsUploadedForAMipmapFilter) {
     glDeleteTextures(1, &name);
 }
 
-// Halving keeps a one-texel side at one and averages blocks of 2x2, 2x1 or
-// 1x2; an odd last column is left out.
+// Halving, in place, keeps a one-texel side at one and averages blocks of
+// 2x2, 2x1 or 1x2; an odd last column is left out. The three-byte case shows
+// no texel is overwritten before it was read.
 TEST(HalveImage, AveragesTheBlocksEachTexelCovers) {
     struct Case {
-        int width, height;
+        int width, height, components;
         std::vector<uint8_t> pixels;
         int halfWidth, halfHeight;
         std::vector<uint8_t> half;
     };
     const Case cases[] = {
-        {2, 2, {0, 10, 20, 31}, 1, 1, {15}},
-        {4, 1, {0, 2, 10, 20}, 2, 1, {1, 15}},
-        {1, 4, {0, 2, 10, 20}, 1, 2, {1, 15}},
-        {3, 2, {0, 4, 200, 8, 12, 200}, 1, 1, {6}},
-        {1, 1, {77}, 1, 1, {77}},
+        {2, 2, 1, {0, 10, 20, 31}, 1, 1, {15}},
+        {4, 1, 1, {0, 2, 10, 20}, 2, 1, {1, 15}},
+        {1, 4, 1, {0, 2, 10, 20}, 1, 2, {1, 15}},
+        {3, 2, 1, {0, 4, 200, 8, 12, 200}, 1, 1, {6}},
+        {1, 1, 1, {77}, 1, 1, {77}},
+        {4, 2, 3, {1, 2, 3, 5, 6, 7, 10, 20, 30, 30, 40, 50,  //
+                   9, 10, 11, 13, 14, 15, 50, 60, 70, 70, 80, 90},
+         2, 1, {7, 8, 9, 40, 50, 60}},
     };
     for (const Case& c : cases) {
-        std::vector<uint8_t> half;
-        int w = 0, h = 0;
-        HalveImage(c.pixels.data(), c.width, c.height, 1, half, w, h);
+        std::vector<uint8_t> pixels = c.pixels;
+        int w = c.width, h = c.height;
+        HalveImage(pixels.data(), w, h, c.components);
         EXPECT_EQ(w, c.halfWidth) << c.width << "x" << c.height;
         EXPECT_EQ(h, c.halfHeight) << c.width << "x" << c.height;
-        EXPECT_EQ(half, c.half) << c.width << "x" << c.height;
+        pixels.resize(c.half.size());
+        EXPECT_EQ(pixels, c.half) << c.width << "x" << c.height;
     }
 }
 
