@@ -20,6 +20,9 @@ constexpr const char* kClassName = "Orvane";
 HWND CreateMainWindow(HINSTANCE instance) {
     // The application's one read of the settings: the window's size and frame
     // depend on them, and the read derives its default paths from the CD drive.
+    // The render window takes them over as it is created (its create
+    // parameters) and holds them from then on.
+    Settings settings{};
     ReadSettings(settings, GetCDDrive());
 
     WNDCLASSA windowClass = {};
@@ -51,32 +54,35 @@ HWND CreateMainWindow(HINSTANCE instance) {
         height = mode.height;
     }
     HWND window = CreateWindowExA(0, kClassName, "Orvane", style, x, y, width, height, nullptr, menu,
-                                  instance, nullptr);
+                                  instance, &settings);
     if (window == nullptr && menu != nullptr) DestroyMenu(menu);
     return window;
 }
 
 void ShowAllSettings(HWND window) {
+    RenderWindow* record = RenderWindowOf(window);
+    if (record == nullptr) return;  // no render window, no settings to edit
     SettingsSheetHooks hooks;
-    if (RenderWindow* record = RenderWindowOf(window)) {
-        hooks.writeSettings = [record](const Settings& s) { return WriteSettings(s, record->cdDrive); };
-        hooks.reinitScene = [record] { ReinitScene(record->state); };
-        hooks.settingsChanged = &record->state.settingsChanged;
-    }
+    hooks.settings = &record->state.settings;
+    hooks.writeSettings = [record](const Settings& s) { return WriteSettings(s, record->cdDrive); };
+    hooks.reinitScene = [record] { ReinitScene(record->state); };
+    hooks.settingsChanged = &record->state.settingsChanged;
     ShowSettingsSheet(window, hooks);
 }
 
 void HandleMenuCommand(HWND window, WORD id) {
     switch (id) {
         case IDM_EXIT:
-            if (const RenderWindow* record = RenderWindowOf(window)) WriteSettings(settings, record->cdDrive);
+            if (const RenderWindow* record = RenderWindowOf(window)) {
+                WriteSettings(record->state.settings, record->cdDrive);
+            }
             DestroyWindow(window);
             break;
         case IDM_ALL_SETTINGS:
             ShowAllSettings(window);
             break;
         case IDM_HELP:
-            LaunchHelp(settings);
+            if (const RenderWindow* record = RenderWindowOf(window)) LaunchHelp(record->state.settings);
             break;
         default:
             break;

@@ -45,9 +45,10 @@ void CatchTermination() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-// Reads the store into the settings and returns the record as stored, before
-// the command line's overrides, so that saving keeps the overrides to this run.
-Settings ReadSettingsWithOverrides(const AppOptions& options) {
+// Reads the store into the program's settings and returns the record as
+// stored, before the command line's overrides, so that saving keeps the
+// overrides to this run.
+Settings ReadSettingsWithOverrides(const AppOptions& options, Settings& settings) {
     ReadSettings(settings);
     const Settings stored = settings;
     for (const SettingOverride& change : options.overrides) ApplyOverride(settings, change);
@@ -56,7 +57,7 @@ Settings ReadSettingsWithOverrides(const AppOptions& options) {
 
 // False, with the reason told, when the settings file could not be written.
 // storedSettings is a copy: the option accessors take a mutable record.
-bool SaveSettings(const AppOptions& options, Settings storedSettings) {
+bool SaveSettings(const AppOptions& options, const Settings& settings, Settings storedSettings) {
     Settings toStore = settings;
     for (const SettingOverride& change : options.overrides) {
         ApplyOverride(toStore, {change.option, OptionValue(storedSettings, *change.option)});
@@ -72,7 +73,7 @@ Exit HandleKey(RenderWindowState& window, XKeyEvent& key) {
     const KeySym keysym = XLookupKeysym(&key, 0);
     if ((key.state & ControlMask) && (keysym == XK_q || keysym == XK_Q)) return Exit::Quit;
     if (keysym == XK_F1) {
-        LaunchHelp(settings);
+        LaunchHelp(window.settings);
         return Exit::Running;
     }
     // With NumLock the keypad's digits translate to their own keysyms; the
@@ -123,8 +124,8 @@ bool WriteScreenshot(const RenderWindowState& window, const char* option, const 
 // The frame drawn next shows the same instant, comet tails flickering alike,
 // with its points.
 bool WriteGeometryScreenshot(RenderWindowState& window, const std::string& path) {
-    DrawViews(window.world, window.scene, window.views, settings, 0);
-    DrawOverlay(window.overlay, window.world.solarSystem, settings, PrimaryView(window.views));
+    DrawViews(window.world, window.scene, window.views, window.settings, 0);
+    DrawOverlay(window.overlay, window.world.solarSystem, window.settings, PrimaryView(window.views));
     glFinish();
     glReadBuffer(GL_BACK);
     const bool written = WriteScreenshot(window, "-geometry-screenshot", path);
@@ -151,7 +152,7 @@ public:
     void StartPacing() { InitFramePacing(pacing_, w_); }
 
     bool WaitForNextFrame() override {
-        if (!WaitForFrame(pacing_, w_, static_cast<int>(settings.framerate))) return false;
+        if (!WaitForFrame(pacing_, w_, static_cast<int>(window_.settings.framerate))) return false;
         ++frame_;
         return true;
     }
@@ -214,13 +215,13 @@ int OpenWindow(RenderWindowState& window, GlxWindow& w, const AppOptions& option
     // the maximised Windows application does.
     width = window.maxWidth;
     height = window.maxHeight;
-    if (settings.usedesktopsettings != 0) {
+    if (window.settings.usedesktopsettings != 0) {
         width = 500;
         height = 340;
     }
     // The Enhanced look smooths every edge by multisampling where that is
     // affordable; the Classic look keeps the plain visual it has always drawn on.
-    return OpenGlxWindow(w, width, height, "Orvane", settings.enhancedlook != 0) ? 0 : 1;
+    return OpenGlxWindow(w, width, height, "Orvane", window.settings.enhancedlook != 0) ? 0 : 1;
 }
 
 }  // namespace
@@ -260,8 +261,9 @@ int main(int argc, char** argv) {
         }
     }
     CatchTermination();
-    // The program's root record: the window's views, overlay, key rates and
-    // catalogue loader, handed to every call of the frame loop.
+    // The program's root record: its live settings, the window's views,
+    // overlay, key rates and catalogue loader, handed to every call of the
+    // frame loop.
     RenderWindowState window;
     window.overlay.showStatus = options.fps || (!options.root && options.windowId == 0);
     window.overlay.drifts = options.root || options.windowId != 0;
@@ -269,8 +271,8 @@ int main(int argc, char** argv) {
     // No CD-ROM start on Linux (the data folder is found beside the program),
     // so the loader always checks for updates.
     window.loader.checksForUpdate = true;
-    Settings storedSettings = ReadSettingsWithOverrides(options);
-    if (options.positions) return WritePositions(options.positionsAt, stdout, stderr);
+    Settings storedSettings = ReadSettingsWithOverrides(options, window.settings);
+    if (options.positions) return WritePositions(window.settings, options.positionsAt, stdout, stderr);
     GlxWindow w;
     int width = 0;
     int height = 0;
@@ -278,7 +280,7 @@ int main(int argc, char** argv) {
         CloseGlxWindow(w);
         return status;
     }
-    storedSettings = ReadSettingsWithOverrides(options);
+    storedSettings = ReadSettingsWithOverrides(options, window.settings);
     // A window xscreensaver gives under 200 pixels high is its settings
     // dialog's preview.
     window.overlay.preview = options.windowId != 0 && height < 200;
@@ -305,7 +307,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    const bool saved = exit != Exit::Quit || SaveSettings(options, storedSettings);
+    const bool saved = exit != Exit::Quit || SaveSettings(options, window.settings, storedSettings);
     DebugLog("WMDestroy()ing...\n");
     StopScene(window);
     CloseGlxWindow(w);

@@ -11,13 +11,12 @@
 #include "render/monitor_choice.h"
 #include "render/overlay.h"
 #include "render/scene.h"
-#include "settings/settings.h"
 
 void StartScene(RenderWindowState& window) {
     window.scene.hwAccelerated = window.hwAccelerated != 0;
-    InitScene(window.world, window.scene, window.views, settings);
-    InitOverlay(window.overlay, settings);
-    StartLoaderThread(window.loader, window.world);
+    InitScene(window.world, window.scene, window.views, window.settings);
+    InitOverlay(window.overlay, window.settings);
+    StartLoaderThread(window.loader, window.world, window.settings);
 }
 
 void ReinitScene(RenderWindowState& window) {
@@ -25,9 +24,9 @@ void ReinitScene(RenderWindowState& window) {
     // then moved to the new layout while no loader touches them.
     StopLoaderThread(window.loader);
     World& world = window.world;
-    RebuildScene(world, window.scene, window.views, settings, window.keys);
-    RelayCatalogues(world.catalogues, CurrentCatalogueInputs(world.solarSystem, settings));
-    StartLoaderThread(window.loader, world);
+    RebuildScene(world, window.scene, window.views, window.settings, window.keys);
+    RelayCatalogues(world.catalogues, CurrentCatalogueInputs(world.solarSystem, window.settings));
+    StartLoaderThread(window.loader, world, window.settings);
 }
 
 void StopScene(RenderWindowState& window) {
@@ -42,11 +41,11 @@ bool PresentNextFrame(RenderWindowState& window, FrameHost& host) {
     // The flag is taken here, by the frame that applies it: whoever raised it
     // (Apply, Cancel, OK) gets the lights of the record at the next frame.
     window.scene.settingsLights = window.settingsChanged.exchange(false, std::memory_order_acq_rel);
-    StepScene(world, window.scene, window.views, settings, window.keys);
+    StepScene(world, window.scene, window.views, window.settings, window.keys);
     host.FrameStepped();
-    DrawViews(world, window.scene, window.views, settings, kPointBodyDiameter);
-    EndFrameInstant(world, settings);
-    DrawOverlay(window.overlay, world.solarSystem, settings, PrimaryView(window.views));
+    DrawViews(world, window.scene, window.views, window.settings, kPointBodyDiameter);
+    EndFrameInstant(world, window.settings);
+    DrawOverlay(window.overlay, world.solarSystem, window.settings, PrimaryView(window.views));
     glFlush();
     host.Present();
     if (ShouldThrottle(window)) std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -55,10 +54,10 @@ bool PresentNextFrame(RenderWindowState& window, FrameHost& host) {
 
 void ResizeScene(RenderWindowState& window, int width, int height) {
     if (height == 0) height = 1;
-    SetViewport(window.world, window.scene, window.views, settings, width, height);
+    SetViewport(window.world, window.scene, window.views, window.settings, width, height);
     // The legend and the status line sit in the primary monitor's view.
     const ViewRect& primary = PrimaryView(window.views).rect;
-    ResizeOverlay(window.overlay, settings, primary.width, primary.height, window.maxHeight);
+    ResizeOverlay(window.overlay, window.settings, primary.width, primary.height, window.maxHeight);
 }
 
 void OnWindowCreated(RenderWindowState& window, const FrameHost& host, int width, int height) {
@@ -80,12 +79,12 @@ void OnWindowResized(RenderWindowState& window, int width, int height) {
 void OnWindowIconified(RenderWindowState& window, bool iconic) { window.iconic = iconic; }
 
 bool OnKey(RenderWindowState& window, int virtualKey) {
-    return HandleKeyDown(virtualKey, window.world, window.keys, window.loader);
+    return HandleKeyDown(virtualKey, window.settings, window.world, window.keys, window.loader);
 }
 
 void OnMonitorsChanged(RenderWindowState& window, const WindowMonitors& monitors) {
     SetMonitors(window.views, monitors.monitors, monitors.windowLeft, monitors.windowTop);
-    SetMonitorChoice(window.views, MonitorChoiceFor(settings.monitors));
+    SetMonitorChoice(window.views, MonitorChoiceFor(window.settings.monitors));
 }
 
 void OnDisplayDpi(RenderWindowState& window, int dpi) {
@@ -94,5 +93,5 @@ void OnDisplayDpi(RenderWindowState& window, int dpi) {
 }
 
 bool ShouldThrottle(const RenderWindowState& window) {
-    return (settings.paused != 0 && window.keys.keyMotionCount < 1) || window.iconic;
+    return (window.settings.paused != 0 && window.keys.keyMotionCount < 1) || window.iconic;
 }

@@ -2,7 +2,6 @@
 
 #include "orbit/body_table.h"
 #include "orbit/orbit_layout.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -32,29 +31,30 @@ bool StepSetting(T& value, int delta, T low, T high) {
     return changed;
 }
 
-// A step of a setting that shapes the planets' layout, then applyLayout; the
-// comets and asteroids follow the planets when the value changed.
+// A step of `value`, a field of `settings` that shapes the planets' layout,
+// then applyLayout; the comets and asteroids follow the planets when the value
+// changed.
 template <typename T>
-void StepLayoutSetting(World& world, CatalogueLoader& loader, T& value, int delta, T low, T high,
-                       void (*applyLayout)(SolarSystem&, const Settings&)) {
+void StepLayoutSetting(Settings& settings, World& world, CatalogueLoader& loader, T& value, int delta, T low,
+                       T high, void (*applyLayout)(SolarSystem&, const Settings&)) {
     const bool changed = StepSetting(value, delta, low, high);
     applyLayout(world.solarSystem, settings);
-    if (changed) RelayCatalogueOrbits(loader, world);
+    if (changed) RelayCatalogueOrbits(loader, world, settings);
 }
 
 }  // namespace
 
-bool HandleKeyDown(int virtualKey, World& world, KeyboardState& keys, CatalogueLoader& loader) {
+bool HandleKeyDown(int virtualKey, Settings& settings, World& world, KeyboardState& keys, CatalogueLoader& loader) {
     switch (virtualKey) {
         case kVkPause:
             settings.paused = settings.paused ? 0 : 1;
             keys = KeyboardState{};
             return true;
         case kVkPrior:
-            StepLayoutSetting<uint32_t>(world, loader, settings.distortorbits, +1, 0, 100, LayOutOrbits);
+            StepLayoutSetting<uint32_t>(settings, world, loader, settings.distortorbits, +1, 0, 100, LayOutOrbits);
             return true;
         case kVkNext:
-            StepLayoutSetting<uint32_t>(world, loader, settings.distortorbits, -1, 0, 100, LayOutOrbits);
+            StepLayoutSetting<uint32_t>(settings, world, loader, settings.distortorbits, -1, 0, 100, LayOutOrbits);
             return true;
         case kVkEnd:
             StepRate(keys, keys.cameraAdvanceRate, -1);
@@ -75,16 +75,18 @@ bool HandleKeyDown(int virtualKey, World& world, KeyboardState& keys, CatalogueL
             StepRate(keys, keys.cameraPitchRate, -1);
             return true;
         case kVkMultiply:
-            StepLayoutSetting<uint32_t>(world, loader, settings.distortplanets, +1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<uint32_t>(settings, world, loader, settings.distortplanets, +1, 1, 100,
+                                        UpdateDisplayRadii);
             return true;
         case kVkAdd:
-            StepLayoutSetting<int32_t>(world, loader, settings.planetsize, +1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<int32_t>(settings, world, loader, settings.planetsize, +1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkSubtract:
-            StepLayoutSetting<int32_t>(world, loader, settings.planetsize, -1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<int32_t>(settings, world, loader, settings.planetsize, -1, 1, 100, UpdateDisplayRadii);
             return true;
         case kVkDivide:
-            StepLayoutSetting<uint32_t>(world, loader, settings.distortplanets, -1, 1, 100, UpdateDisplayRadii);
+            StepLayoutSetting<uint32_t>(settings, world, loader, settings.distortplanets, -1, 1, 100,
+                                        UpdateDisplayRadii);
             return true;
         default:
             return false;

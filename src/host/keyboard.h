@@ -4,6 +4,7 @@
 #include "camera/key_rates.h"
 #include "host/loader_thread.h"
 #include "render/world.h"
+#include "settings/settings.h"
 
 enum VirtualKey {
     kVkPause = 19,
@@ -22,7 +23,7 @@ enum VirtualKey {
 };
 
 // True when the key is one of the thirteen commands. The commands drive the
-// key rates `keys` (the frame passes them to the scene) and the settings; a
-// key that moves the planets of `world` moves its catalogues with them,
-// restarting `loader` when it runs.
-bool HandleKeyDown(int virtualKey, World& world, KeyboardState& keys, CatalogueLoader& loader);
+// key rates `keys` (the frame passes them to the scene) and the live
+// `settings` of the window; a key that moves the planets of `world` moves its
+// catalogues with them, restarting `loader` when it runs.
+bool HandleKeyDown(int virtualKey, Settings& settings, World& world, KeyboardState& keys, CatalogueLoader& loader);

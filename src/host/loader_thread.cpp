@@ -7,11 +7,10 @@
 #include "bodies/comets.h"
 #include "bodies/stars.h"
 #include "debug_log.h"
-#include "settings/settings.h"
 
 namespace {
 
-void StartPass(CatalogueLoader& loader, World& world, bool updateCheck) {
+void StartPass(CatalogueLoader& loader, World& world, const Settings& settings, bool updateCheck) {
     WaitForLoaderThread(loader);
     LoaderFlags& flags = world.catalogues.loaderFlags;
     loader.world = &world;
@@ -38,8 +37,8 @@ CatalogueLoader::~CatalogueLoader() {
     thread.join();
 }
 
-void StartLoaderThread(CatalogueLoader& loader, World& world) {
-    StartPass(loader, world, loader.checksForUpdate);
+void StartLoaderThread(CatalogueLoader& loader, World& world, const Settings& settings) {
+    StartPass(loader, world, settings, loader.checksForUpdate);
 }
 
 void WaitForLoaderThread(CatalogueLoader& loader) {
@@ -67,11 +66,11 @@ void LoaderThreadProc(const LoaderPass& pass, CatalogueLoader& loader, Catalogue
     catalogues.loaderFlags.loaderDone.store(true);
 }
 
-void RelayCatalogueOrbits(CatalogueLoader& loader, World& world) {
+void RelayCatalogueOrbits(CatalogueLoader& loader, World& world, const Settings& settings) {
     if (!loader.thread.joinable()) return;
     StopLoaderThread(loader);
     // Joined: what the stopped loader wrote is visible here.
     const bool updateCheckDue = loader.updateCheckWanted && !loader.updateCheckStarted.load();
     RelayCatalogues(world.catalogues, CurrentCatalogueInputs(world.solarSystem, settings));
-    StartPass(loader, world, updateCheckDue);
+    StartPass(loader, world, settings, updateCheckDue);
 }

@@ -9,6 +9,7 @@
 
 #include "bodies/catalogue_inputs.h"
 #include "render/world.h"
+#include "settings/settings.h"
 #include "update/update_check.h"
 
 struct CatalogueLoader {
@@ -47,10 +48,10 @@ struct LoaderPass {
 
 // Waits for an earlier loader (whoever restarts it has raised loaderAbort, so
 // it ends soon), lowers loaderAbort, clears loaderDone and starts a full pass
-// into the world's catalogues on a copy of the current settings and its body
+// into the world's catalogues on a copy of `settings` and the world's body
 // table. A thread that cannot start leaves the catalogues empty and sets
 // loaderDone itself.
-void StartLoaderThread(CatalogueLoader& loader, World& world);
+void StartLoaderThread(CatalogueLoader& loader, World& world, const Settings& settings);
 // Waits until the loader thread has ended and releases it.
 void WaitForLoaderThread(CatalogueLoader& loader);
 // Raises loaderAbort and waits for the loader to end.
@@ -59,7 +60,7 @@ void StopLoaderThread(CatalogueLoader& loader);
 void LoaderThreadProc(const LoaderPass& pass, CatalogueLoader& loader, Catalogues& catalogues);
 
 // After a key changed the planets' sizes or spacing: stops the loader, moves
-// the world's comets and asteroids to the new layout and starts a loader that
-// samples the moved paths. Nothing happens before the scene has started a
-// loader or after its teardown.
-void RelayCatalogueOrbits(CatalogueLoader& loader, World& world);
+// the world's comets and asteroids to the layout of `settings` and starts a
+// loader that samples the moved paths. Nothing happens before the scene has
+// started a loader or after its teardown.
+void RelayCatalogueOrbits(CatalogueLoader& loader, World& world, const Settings& settings);

@@ -3,9 +3,8 @@
 #include "data/solar_system_load.h"
 #include "orbit/positions_report.h"
 #include "settings/quoted_argument.h"
-#include "settings/settings.h"
 
-int WritePositions(const std::optional<std::string>& at, std::FILE* out, std::FILE* err) {
+int WritePositions(const Settings& settings, const std::optional<std::string>& at, std::FILE* out, std::FILE* err) {
     double julianDate = UtcJulianDateNow();
     if (at && !ParseUtcDateTime(*at, julianDate)) {
         std::fprintf(err,

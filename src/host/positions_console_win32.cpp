@@ -59,12 +59,13 @@ int RunPositionsCommand(int argc, char** argv) {
             return 2;
         }
     }
+    Settings settings{};
     ReadSettings(settings);
     double julianDate = 0;
     // A malformed date is told on the console, and no file is made for it.
     if (file.empty() || (at && !ParseUtcDateTime(*at, julianDate))) {
         ReachTheConsole();
-        return WritePositions(at, stdout, stderr);
+        return WritePositions(settings, at, stdout, stderr);
     }
     std::FILE* out = std::fopen(file.c_str(), "w");
     if (out == nullptr) {
@@ -75,7 +76,7 @@ int RunPositionsCommand(int argc, char** argv) {
                      std::strerror(failure));
         return 1;
     }
-    const int status = WritePositions(at, out, out);
+    const int status = WritePositions(settings, at, out, out);
     std::fclose(out);
     return status;
 }

@@ -11,6 +11,7 @@
 #include "render/scene.h"
 #include "render/scene_views.h"
 #include "render/world.h"
+#include "settings/settings.h"
 
 struct RenderWindowState {
     int clientWidth = 0;
@@ -20,6 +21,10 @@ struct RenderWindowState {
     bool smallWindow = false;  // created under 200 pixels wide: the display mode is left alone
     int hwAccelerated = 0;
     bool iconic = false;
+    // The live settings: read from the store by the program's entry before
+    // the window opens, changed only by the keys and the settings sheet, read
+    // by every frame.
+    Settings settings{};
     // What the window's frames step and draw: the bodies, clocks, catalogues
     // and textures. The catalogue loader fills it while the scene runs
     // (StartScene to StopScene).

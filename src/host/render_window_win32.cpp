@@ -10,7 +10,6 @@
 #include "host/monitors_win32.h"
 #include "host/palette_win32.h"
 #include "render/overlay.h"
-#include "settings/settings.h"
 
 #if ORVANE_SAVER
 #include <scrnsave.h>
@@ -47,7 +46,9 @@ public:
 
     int DisplayDpi() const override { return WindowDpi(window_); }
 
-    bool WaitForNextFrame() override { return WaitForFrame(record_.pacing, static_cast<int>(settings.framerate)); }
+    bool WaitForNextFrame() override {
+        return WaitForFrame(record_.pacing, static_cast<int>(record_.state.settings.framerate));
+    }
 
     void Present() override { SwapBuffers(record_.handles.glDC); }
 
@@ -64,9 +65,10 @@ void WMCreate(HWND window, RenderWindow& record) {
     record.cdDrive = GetCDDrive();
     state.loader.checksForUpdate = record.cdDrive == 0;
 #if ORVANE_SAVER
-    // The saver's one read of the settings (the application read them before
-    // it made its window).
-    ReadSettings(settings, record.cdDrive);
+    // The saver's one read of the settings, into its window's record (the
+    // application read them before it made its window and handed them over
+    // at WM_NCCREATE).
+    ReadSettings(state.settings, record.cdDrive);
     // The preview's text stays in its corners, at the preview's size; the
     // full-screen saver's drifts.
     state.overlay.preview = fChildPreview != FALSE;
@@ -86,7 +88,7 @@ void WMCreate(HWND window, RenderWindow& record) {
     handles.glDC = GetDC(window);
     // The Enhanced look smooths every edge by multisampling where that is
     // affordable; the Classic look keeps the single-sampled format RequestedPixelFormat describes.
-    state.hwAccelerated = SetupPixelFormat(handles.glDC, settings.enhancedlook != 0);
+    state.hwAccelerated = SetupPixelFormat(handles.glDC, state.settings.enhancedlook != 0);
     handles.palette = SetupPalette(handles.glDC);
     handles.glContext = wglCreateContext(handles.glDC);
     if (handles.glContext == nullptr || !wglMakeCurrent(handles.glDC, handles.glContext)) {
@@ -114,7 +116,7 @@ void WMDestroy(HWND window, RenderWindow& record) {
     if (handles.palette != nullptr) DeleteObject(handles.palette);
     handles.palette = nullptr;
     // The preview never owned the display.
-    if (settings.usedesktopsettings == 0 && !record.state.smallWindow) RestoreDisplayMode();
+    if (record.state.settings.usedesktopsettings == 0 && !record.state.smallWindow) RestoreDisplayMode();
     PostQuitMessage(0);
 }
 
@@ -210,8 +212,15 @@ RenderWindow* RenderWindowOf(HWND window) {
 
 LRESULT CALLBACK RenderWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // The window owns its record from its first creation message to its last.
+    // A creator that read the settings first hands them over in its create
+    // parameters; the record holds the live ones from then on.
     if (message == WM_NCCREATE) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new RenderWindow));
+        auto* record = new RenderWindow;
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        if (create->lpCreateParams != nullptr) {
+            record->state.settings = *static_cast<const Settings*>(create->lpCreateParams);
+        }
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
     } else if (message == WM_NCDESTROY) {
         delete RenderWindowOf(window);
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);

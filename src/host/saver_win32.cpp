@@ -38,10 +38,13 @@ LRESULT WINAPI ScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 WINBOOL WINAPI ScreenSaverConfigureDialog(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return FALSE;
-    // Configure mode has no render window and so no scene: OK only stores the
-    // settings. Re-initialising would start the catalogue loader and the
-    // update check in a process that ends as soon as the sheet closes.
-    const SettingsSheetHooks storeOnly;
+    // Configure mode has no render window and so no scene: the sheet edits a
+    // record of its own, and OK only stores it. Re-initialising would start
+    // the catalogue loader and the update check in a process that ends as
+    // soon as the sheet closes.
+    Settings settings{};
+    SettingsSheetHooks storeOnly;
+    storeOnly.settings = &settings;
     // The dialog only owns the sheet; it ends before it would ever show.
     ShowStoredSettingsSheet(dialog, storeOnly);
     EndDialog(dialog, 0);

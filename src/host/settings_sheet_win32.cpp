@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "debug_log.h"
 #include "host/about_picture_win32.h"
 #include "settings/help_launcher.h"
 #include "settings/settings_sheet_pages.h"
@@ -136,7 +137,7 @@ void HandleCommand(HWND page, SettingsSheetState& sheet, int id) {
     PropSheet_Changed(GetParent(page), page);
     switch (id) {
         case IDOK:
-            ReadSettingsPage(page, settings, sheet);
+            ReadSettingsPage(page, *sheet.hooks.settings, sheet);
             EndDialog(page, 1);
             break;
         case control::kUseDesktopSettings: {
@@ -164,7 +165,7 @@ void HandleCommand(HWND page, SettingsSheetState& sheet, int id) {
             Enable(page, control::kTextureMaps, IsTicked(page, control::kSolid));
             break;
         case control::kHelp:
-            LaunchHelp(settings);
+            LaunchHelp(*sheet.hooks.settings);
             break;
         default:  // among them "Check for Update", which has no action of its own
             break;
@@ -190,7 +191,7 @@ INT_PTR HandleNotify(HWND page, SettingsSheetState& sheet, const NMHDR& header, 
     if (sheet.hooks.settingsChanged != nullptr) sheet.hooks.settingsChanged->store(true);
     switch (header.code) {
         case PSN_APPLY:
-            ReadSettingsPage(page, settings, sheet);
+            ReadSettingsPage(page, *sheet.hooks.settings, sheet);
             if (reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam && sheet.hooks.reinitScene) {
                 // OK: the scene is rebuilt (ReinitScene stops the catalogue
                 // loader first and starts it again on the new layout).
@@ -201,7 +202,7 @@ INT_PTR HandleNotify(HWND page, SettingsSheetState& sheet, const NMHDR& header, 
             SetWindowLongPtrA(page, DWLP_MSGRESULT, FALSE);
             return TRUE;
         case PSN_QUERYCANCEL:
-            settings = sheet.settingsSnapshot;
+            *sheet.hooks.settings = sheet.settingsSnapshot;
             return FALSE;
         case PSN_RESET:
         case PSN_HELP:
@@ -255,7 +256,7 @@ INT_PTR CALLBACK SettingsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM
     if (message == WM_INITDIALOG) {
         // The page's copy of its PROPSHEETPAGE carries the sheet's state.
         SetWindowLongPtrA(page, DWLP_USER, reinterpret_cast<const PROPSHEETPAGEA*>(lParam)->lParam);
-        InitSettingsPage(page, settings);
+        InitSettingsPage(page, *SheetOf(page)->hooks.settings);
         UpdateWindow(page);
         return TRUE;
     }
@@ -276,14 +277,18 @@ INT_PTR CALLBACK SettingsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM
 }
 
 INT_PTR ShowStoredSettingsSheet(HWND parent, const SettingsSheetHooks& hooks) {
-    ReadSettings(settings);
+    if (hooks.settings != nullptr) ReadSettings(*hooks.settings);
     return ShowSettingsSheet(parent, hooks);
 }
 
 INT_PTR ShowSettingsSheet(HWND parent, const SettingsSheetHooks& hooks) {
+    if (hooks.settings == nullptr) {
+        DebugLog("Settings sheet: no settings record to edit; not opened.\n");
+        return -1;
+    }
     SettingsSheetState sheet;
     sheet.hooks = hooks;
-    sheet.settingsSnapshot = settings;
+    sheet.settingsSnapshot = *hooks.settings;
     HINSTANCE instance = parent != nullptr ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE))
                                            : GetModuleHandleA(nullptr);
     for (int i = 0; i < kSettingsPageCount; ++i) {

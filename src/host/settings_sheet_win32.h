@@ -1,6 +1,7 @@
 #pragma once
-// The tabbed settings sheet: eight pages that edit the live settings record,
-// store it when applied, restore it on Cancel and re-initialise the scene on OK.
+// The tabbed settings sheet: eight pages that edit the settings record they are
+// handed (the program's live one), store it when applied, restore it on Cancel
+// and re-initialise the scene on OK.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -11,10 +12,14 @@
 
 constexpr int kSettingsPageCount = 8;
 
-// How an applied page stores the record, how OK re-initialises the scene and
-// which flag tells the frames that the record changed (nothing to
-// re-initialise and no flag when empty: the saver's configuration has no scene).
+// The record the sheet edits, how an applied page stores it, how OK
+// re-initialises the scene and which flag tells the frames that the record
+// changed (nothing to re-initialise and no flag when empty: the saver's
+// configuration has no scene).
 struct SettingsSheetHooks {
+    // The owner's record, which outlives the modal sheet; without one no sheet
+    // opens.
+    Settings* settings = nullptr;
     std::function<bool(const Settings&)> writeSettings = [](const Settings& s) { return WriteSettings(s); };
     std::function<void()> reinitScene;
     std::atomic<bool>* settingsChanged = nullptr;
@@ -30,11 +35,11 @@ struct SettingsSheetState {
     SettingsSheetHooks hooks;
 };
 
-// Runs the sheet modally over parent on the record as the program holds it;
-// returns the property sheet's result.
+// Runs the sheet modally over parent on the hooks' record as the program holds
+// it; returns the property sheet's result (-1 without a record).
 INT_PTR ShowSettingsSheet(HWND parent, const SettingsSheetHooks& hooks);
 // The same for a program that has not read the settings: the saver's
-// configuration reads the store once, then shows it.
+// configuration reads the store once into the hooks' record, then shows it.
 INT_PTR ShowStoredSettingsSheet(HWND parent, const SettingsSheetHooks& hooks);
 
 // The dialog procedure of every page.

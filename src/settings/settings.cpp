@@ -11,8 +11,6 @@
 #include "settings/setting_rows.h"
 #include "settings/settings_store.h"
 
-Settings settings;
-
 namespace {
 
 struct BodyCountRule {

@@ -1,5 +1,6 @@
 #pragma once
-// The process-wide record of user settings, its defaults and derived values.
+// The record of user settings, its defaults and derived values. Each program's
+// entry owns the live one and hands it down.
 // Stored fields are named like their values in the settings store; the rows
 // of setting_rows.h describe each of them.
 #include <cstdint>
@@ -62,10 +63,6 @@ struct Settings {
     uint32_t monitors;  // what a saver over several monitors shows on each
     uint32_t alphablend;  // never stored; 1 after every read
 };
-
-// The one record of the process: each program reads it from the store once, as
-// it starts, and every later change (the sheet, the keys) is made to it.
-extern Settings settings;
 
 // cdDrive: the drive letter when the program runs from a CD-ROM drive (the
 // host finds it at start), 0 otherwise. From a CD the default paths point at

@@ -26,7 +26,6 @@ constexpr int32_t kAsteroids = 4000;
 class LoaderThread : public testing::Test {
 protected:
     void SetUp() override {
-        settings = DefaultSettings();
         const std::string textureDir = data_.Path("bmp");
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", textureDir.c_str());
         settings.distortorbits = 50;
@@ -67,6 +66,8 @@ protected:
     }
 
     ScratchDir data_;
+    // The test's own settings, which each pass copies as it starts.
+    Settings settings = DefaultSettings();
     // The world the loader fills: the test's own, unless a test points it at
     // the render window's for the frame loop's calls.
     World ownWorld_;

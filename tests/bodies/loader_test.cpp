@@ -11,7 +11,7 @@
 namespace {
 
 TEST_F(LoaderThread, TeardownMidLoadStopsItEarlyAndFreesOnce) {
-    StartLoaderThread(loader_, world());
+    StartLoaderThread(loader_, world(), settings);
     ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
     world().catalogues.loaderFlags.loaderAbort.store(true);
     ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
@@ -29,7 +29,7 @@ TEST_F(LoaderThread, TeardownMidLoadStopsItEarlyAndFreesOnce) {
 }
 
 TEST_F(LoaderThread, ShutdownWhileSamplingWaitsForTheLoader) {
-    StartLoaderThread(loader_, world());
+    StartLoaderThread(loader_, world(), settings);
     ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
     Shutdown3D(world(), scene_);  // raises the stop flag itself and frees only after loaderDone
     WaitForLoaderThread(loader_);
@@ -37,12 +37,12 @@ TEST_F(LoaderThread, ShutdownWhileSamplingWaitsForTheLoader) {
 }
 
 TEST_F(LoaderThread, RestartWaitsForTheRunningLoader) {
-    StartLoaderThread(loader_, world());
+    StartLoaderThread(loader_, world(), settings);
     ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
     // Without a stop request the first loader runs to its end before the
     // second one starts; the second finds every list loaded.
     const Asteroid* first = world().catalogues.asteroids.list.load();
-    StartLoaderThread(loader_, world());
+    StartLoaderThread(loader_, world(), settings);
     EXPECT_TRUE(CatalogueOrbitsReady(world().catalogues));
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
     ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
@@ -50,11 +50,11 @@ TEST_F(LoaderThread, RestartWaitsForTheRunningLoader) {
 }
 
 TEST_F(LoaderThread, RestartAfterAStopFinishesThePaths) {
-    StartLoaderThread(loader_, world());
+    StartLoaderThread(loader_, world(), settings);
     ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
     world().catalogues.loaderFlags.loaderAbort.store(true);
     const Asteroid* first = world().catalogues.asteroids.list.load();
-    StartLoaderThread(loader_, world());
+    StartLoaderThread(loader_, world(), settings);
     ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     EXPECT_EQ(world().catalogues.asteroids.list.load(), first);
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
@@ -66,7 +66,7 @@ TEST_F(LoaderThread, SamplesOnlyTheShownRecordsAndTheRestWhenMoreAreShown) {
     // never drawn, so they get no paths, until a pass shows them too.
     settings.asteroidcount = kAsteroids / 4;
     settings.cometcount = 10;
-    StartLoaderThread(loader_, world());
+    StartLoaderThread(loader_, world(), settings);
     ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     EXPECT_TRUE(CatalogueOrbitsReady(world().catalogues));
     EXPECT_EQ(ReadyAsteroids(), kAsteroids / 4);
@@ -79,7 +79,7 @@ TEST_F(LoaderThread, SamplesOnlyTheShownRecordsAndTheRestWhenMoreAreShown) {
 
     settings.asteroidcount = kAsteroids;
     settings.cometcount = 20;
-    StartLoaderThread(loader_, world());
+    StartLoaderThread(loader_, world(), settings);
     ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     EXPECT_EQ(ReadyAsteroids(), kAsteroids);
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(cometList[i].pointsReady.load()) << "comet " << i;

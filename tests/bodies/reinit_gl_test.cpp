@@ -15,9 +15,10 @@ TEST_F(LoaderThread, ReinitStopsTheLoaderBeforeRebuildingAndRestartsIt) {
     OffscreenGl gl(64, 64);
     ASSERT_TRUE(gl.ok()) << gl.error();
     RenderWindowState window;
+    window.settings = settings;  // ReinitScene rebuilds on the window's settings
     world_ = &window.world;  // ReinitScene rebuilds the render window's world
-    InitScene(world(), window.scene, window.views, settings);
-    StartLoaderThread(window.loader, world());
+    InitScene(world(), window.scene, window.views, window.settings);
+    StartLoaderThread(window.loader, world(), window.settings);
     ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
 
     ReinitScene(window);

@@ -19,9 +19,10 @@ protected:
         settings.distortorbits = 50;
         settings.planetsize = 50;
     }
-    bool Press(int key) { return HandleKeyDown(key, window_.world, window_.keys, window_.loader); }
+    bool Press(int key) { return HandleKeyDown(key, window_.settings, window_.world, window_.keys, window_.loader); }
 
     RenderWindowState window_;
+    Settings& settings = window_.settings;  // the record the keys change and the throttle reads
     World& world_ = window_.world;  // the bodies the layout keys move
     const KeyboardState& keyboard = window_.keys;
 };

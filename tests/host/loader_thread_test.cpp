@@ -33,7 +33,7 @@ protected:
     // Every key that changes the planets' sizes or spacing, each way.
     void PressEveryLayoutKey() {
         for (int key : {kVkPrior, kVkAdd, kVkMultiply, kVkPrior, kVkSubtract, kVkDivide, kVkNext, kVkAdd}) {
-            HandleKeyDown(key, world(), keys_, loader_);
+            HandleKeyDown(key, settings, world(), keys_, loader_);
         }
     }
 
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLayout) {
-    StartLoaderThread(loader_, world());
+    StartLoaderThread(loader_, world(), settings);
     // Keys before the lists exist, while they are sampled, and after the loader is done.
     PressEveryLayoutKey();
     ASSERT_TRUE(WaitFor([this] { return FirstAsteroidReady(); }));
@@ -77,7 +77,7 @@ TEST_F(LoaderAndKeys, LayoutKeysWhileLoadingLeaveEveryCatalogueBodyOnTheFinalLay
 
 TEST_F(LoaderAndKeys, RestartsForKeysRunTheUpdateCheckOnlyOnce) {
     loader_.checksForUpdate = true;
-    StartLoaderThread(loader_, world());
+    StartLoaderThread(loader_, world(), settings);
     PressEveryLayoutKey();
     ASSERT_TRUE(WaitFor([this] { return world().catalogues.loaderFlags.loaderDone.load(); }));
     PressEveryLayoutKey();
@@ -88,7 +88,7 @@ TEST_F(LoaderAndKeys, RestartsForKeysRunTheUpdateCheckOnlyOnce) {
 TEST_F(LoaderAndKeys, KeysBeforeTheSceneStartsOrAfterItsTeardownStartNoLoader) {
     PressEveryLayoutKey();
     EXPECT_FALSE(loader_.thread.joinable());
-    StartLoaderThread(loader_, world());
+    StartLoaderThread(loader_, world(), settings);
     StopLoaderThread(loader_);
     ShutdownCatalogues(world().catalogues);
     PressEveryLayoutKey();
@@ -103,7 +103,7 @@ TEST_F(LoaderAndKeys, OwnerGoneWhileTheLoaderRunsEndsNormally) {
         {
             {
                 CatalogueLoader owned;
-                StartLoaderThread(owned, world());
+                StartLoaderThread(owned, world(), settings);
                 WaitFor([this] { return FirstAsteroidReady(); });
             }
             std::exit(3);

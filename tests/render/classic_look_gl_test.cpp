@@ -127,6 +127,7 @@ protected:
 
     void Start() {
         window_ = std::make_unique<RenderWindowState>();
+        window_->settings = settings;
         StartSceneInWindow(*window_, kWidth, kHeight);
         started_ = true;
         ASSERT_TRUE(WaitFor([this] { return CatalogueOrbitsReady(window_->world.catalogues); }))
@@ -154,11 +155,14 @@ protected:
         std::vector<Pixel> pixels;
         for (int frame = 0; frame < frames; ++frame) {
             std::srand(7);
-            DrawScene(window_->world, window_->scene, window_->views, settings, window_->keys);
+            DrawScene(window_->world, window_->scene, window_->views, window_->settings, window_->keys);
             if (frame + 1 == frames) pixels = gl.ReadPixels();
         }
         return pixels;
     }
+
+    // The test's settings, which each start hands to its window.
+    Settings settings{};
 
 private:
     std::unique_ptr<RenderWindowState> window_;

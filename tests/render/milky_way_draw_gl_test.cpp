@@ -11,6 +11,7 @@
 #include "data/bmp_builder.h"
 #include "gl.h"
 #include "render/milky_way_draw.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 #include "support/scratch_dir.h"
@@ -38,6 +39,7 @@ std::string GalacticCentreMap() {
 
 class MilkyWayDrawTest : public testing::Test {
 protected:
+    Settings settings = DefaultSettings();  // the test's own record
     OffscreenGl gl{32, 32};
     ScratchDir maps;
     MilkyWayState milkyWay;

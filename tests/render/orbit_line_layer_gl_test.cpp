@@ -170,6 +170,7 @@ protected:
     }
 
     RenderWindowState window_;
+    Settings& settings = window_.settings;  // the window's live record, which its frames read
 
 private:
     bool started_ = false;

@@ -28,6 +28,7 @@ struct LitRows {
 
 class OverlayScaleGL : public testing::Test {
 protected:
+    Settings settings = DefaultSettings();  // the test's own record
     OffscreenGl gl{kWidth, kHeight};
     OverlayState overlay;
     World world_;  // the bodies the legend names

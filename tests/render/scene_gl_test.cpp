@@ -12,6 +12,7 @@
 #include "orbit/clocks.h"
 #include "render/rings.h"
 #include "render/scene.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 
@@ -25,6 +26,7 @@ bool IsBlack(Pixel p) { return p.r < 8 && p.g < 8 && p.b < 8; }
 
 class SceneDrawTest : public testing::Test {
 protected:
+    Settings settings = DefaultSettings();  // the test's own record
     OffscreenGl gl{kSize, kSize};
     SceneViews views_;
     SceneState scene_;  // the drawing kept between the test's frames

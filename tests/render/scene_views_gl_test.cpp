@@ -17,6 +17,7 @@
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "render/scene_views.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 
@@ -41,6 +42,7 @@ void HoldCamera(CameraState& c, int target, float distance) {
 
 class SceneViewsTest : public testing::Test {
 protected:
+    Settings settings = DefaultSettings();  // the test's own record
     OffscreenGl gl{kWidth, kHeight};
     SceneViews views_;
     SceneState scene_;  // the drawing kept between the test's frames

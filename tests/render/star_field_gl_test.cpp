@@ -14,6 +14,7 @@
 #include "render/catalogue_draw.h"
 #include "render/star_sphere_batch.h"
 #include "render/star_point_lists.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 #include "support/source_file.h"
@@ -119,6 +120,7 @@ TEST(StarSphereBatch, DrawsWhatOneQuadricSpherePerStarDraws) {
 // The shipped star catalogue at full scale, seen from the centre of the sky.
 class StarFieldSky : public testing::Test {
 protected:
+    Settings settings = DefaultSettings();  // the test's own record
     static constexpr int kWidth = 512, kHeight = 384;
     OffscreenGl gl{kWidth, kHeight};
     SceneState scene_;  // the star drawing and the queue of this test's context

@@ -9,6 +9,7 @@
 #include "render/overlay.h"
 #include "render/scene.h"
 #include "render/text_label.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 
@@ -18,6 +19,7 @@ constexpr int kWidth = 320, kHeight = 240;
 
 class TextGL : public testing::Test {
 protected:
+    Settings settings = DefaultSettings();  // the test's own record
     OverlayState overlay;
 
     void SetUp() override {

@@ -5,6 +5,7 @@
 
 #include "data/texture_bodies.h"
 #include "render/textures.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/scratch_dir.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 class TextureStepsTest : public testing::Test, protected TextureBodies {
 protected:
+    Settings settings = DefaultSettings();  // the test's own record
     void SetUp() override {
         // Texture files are looked for in an empty folder: every load fails
         // before any GL call.

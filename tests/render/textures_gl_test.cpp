@@ -9,6 +9,7 @@
 #include "orbit/planet.h"
 #include "render/map_filters.h"
 #include "render/textures.h"
+#include "settings/default_settings.h"
 #include "settings/settings.h"
 #include "support/offscreen_gl.h"
 #include "support/scratch_dir.h"
@@ -17,6 +18,7 @@ namespace {
 
 class TextureGlTest : public testing::Test {
 protected:
+    Settings settings = DefaultSettings();  // the test's own record
     void SetUp() override { ASSERT_TRUE(gl.ok()) << gl.error(); }
 
     // A bitmap whose pixel i has blue i, green 100 + i, red 200 - i (file order).

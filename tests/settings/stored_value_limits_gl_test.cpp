@@ -67,7 +67,7 @@ TEST_P(StoredValueLimits, EveryValueIsHeldAndTheSceneDrawsWithIt) {
         ClearSettingsStore();
         // Written as text so that "-1" reaches the file as a person would type it.
         WriteSettingString(setting.name, value.c_str());
-        settings = Settings{};
+        Settings settings{};
         ReadSettings(settings);
         // Catalogues from the short copies; no texture maps.
         std::snprintf(settings.texturedir, sizeof settings.texturedir, "%s", data.Path("bmp").c_str());

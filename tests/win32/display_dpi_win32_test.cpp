@@ -103,6 +103,7 @@ TEST(DisplayDpi, LegendAndSheetAt150And200Percent) {
 // back buffer is read before any swap.
 class ScaledChild : public testing::Test {
 protected:
+    Settings settings = DefaultSettings();  // the test's own record
     static constexpr int kWidth = 640, kHeight = 880;  // 24 lines of 36 pixels fit
     PlainWindow plain{kWidth, kHeight};
     HGLRC context = nullptr;

@@ -72,7 +72,7 @@ protected:
         run_.steps = std::move(steps);
         run_.next = 0;
         const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunNextStep);
-        const SettingsSheetHooks counting{CountingStore, CountingReinit, &settingsChanged_};
+        const SettingsSheetHooks counting{&settings, CountingStore, CountingReinit, &settingsChanged_};
         const INT_PTR result =
             fromStore ? ShowStoredSettingsSheet(nullptr, counting) : ShowSettingsSheet(nullptr, counting);
         KillTimer(nullptr, timer);
@@ -80,6 +80,8 @@ protected:
         return result;
     }
 
+    // The record the sheet edits, as a program hands it its own.
+    Settings settings{};
     SheetRun run_;
     std::atomic<bool> settingsChanged_{false};
 };
