@@ -111,6 +111,16 @@ Step Press(int button) {
 
 constexpr int kCameraPage = 0, kPlanetPage = 1, kMiscellaneousPage = 4;
 
+// A program that hands no record has nothing for the sheet to edit: it opens
+// nothing, stores nothing and raises no flag.
+TEST_F(SettingsSheet, WithoutARecordNothingOpens) {
+    const SettingsSheetHooks noRecord{nullptr, CountingStore, CountingReinit, &settingsChanged_};
+    EXPECT_EQ(ShowSettingsSheet(nullptr, noRecord), -1);
+    EXPECT_EQ(ShowStoredSettingsSheet(nullptr, noRecord), -1);
+    EXPECT_EQ(run_.stores, 0);
+    EXPECT_FALSE(settingsChanged_.load());
+}
+
 TEST_F(SettingsSheet, OkAfterOnlyTheCameraPageStoresOnceAndReinitialisesOnce) {
     settings.planetsize = 77;  // on a page never shown: stays as in memory
     Show({
