@@ -2,8 +2,8 @@
 
 #include "gl.h"
 
-void DrawingQueue::WaitIfMuchQueued() {
-    if (queued_ < kPrimitivesPerWait) return;
-    glFinish();
+void DrawingQueue::FlushIfMuchQueued() {
+    if (queued_ < kPrimitivesPerFlush) return;
+    glFlush();
     queued_ = 0;
 }

@@ -1,9 +1,11 @@
 #include "render/milky_way_draw.h"
 
-#include <cmath>
+#include <utility>
 
+#include "data/texture_image.h"
 #include "debug_log.h"
 #include "gl.h"
+#include "render/milky_way_mesh.h"
 #include "render/textures.h"
 
 namespace {
@@ -11,35 +13,25 @@ namespace {
 // The band's brightest texels, at full strength, against the catalogue
 // glow's peak of 0.2: a faint light behind the stars, as from a dark site.
 constexpr float kBrightness = 0.55f;
-// Rows of latitude and columns of longitude of the sphere; the map carries
-// the detail, the mesh only its curvature.
-constexpr int kRows = 24;
-constexpr int kColumns = 48;
-constexpr double kPi = 3.14159265358979323846;
 
-// The star catalogue's frame: declination d and angle a at
-// (cos d sin a, sin d, cos d cos a), where a is the right ascension plus 90
-// degrees (the catalogue's first angle). The map's s is the right ascension
-// over 360 degrees, t is (d + 90) / 180 degrees.
-constexpr double kAngleAtRightAscensionZero = kPi / 2;
-
-void SphereVertex(int row, int column) {
-    const double s = static_cast<double>(column) / kColumns;
-    const double t = static_cast<double>(row) / kRows;
-    const double angle = 2 * kPi * s + kAngleAtRightAscensionZero, dec = kPi * (t - 0.5);
-    glTexCoord2d(s, t);
-    glVertex3d(std::cos(dec) * std::sin(angle), std::sin(dec), std::cos(dec) * std::cos(angle));
+GLenum ModeOf(BandPrimitive primitive) {
+    switch (primitive) {
+        case BandPrimitive::TriangleStrip: return GL_TRIANGLE_STRIP;
+        case BandPrimitive::TriangleFan: return GL_TRIANGLE_FAN;
+        default: return GL_QUAD_STRIP;
+    }
 }
 
-unsigned CompileSphere() {
+unsigned CompileMesh(const BandMesh& mesh) {
     const unsigned list = glGenLists(1);
     if (list == 0) return 0;
     glNewList(list, GL_COMPILE);
-    for (int row = 0; row < kRows; ++row) {
-        glBegin(GL_QUAD_STRIP);
-        for (int column = 0; column <= kColumns; ++column) {
-            SphereVertex(row + 1, column);
-            SphereVertex(row, column);
+    for (const BandMesh::Run& run : mesh.runs) {
+        glBegin(ModeOf(run.primitive));
+        for (int i = run.first; i < run.first + run.count; ++i) {
+            const BandVertex& v = mesh.vertices[static_cast<size_t>(i)];
+            glTexCoord2d(v.s, v.t);
+            glVertex3d(v.x, v.y, v.z);
         }
         glEnd();
     }
@@ -47,18 +39,31 @@ unsigned CompileSphere() {
     return list;
 }
 
+// The map's texture and the sphere's list; the black parts of the map
+// looked for before the image goes to GL.
+void LoadBand(MilkyWayState& m, const char* textureDir, bool leaveOutBlack) {
+    TextureImage image = ReadTextureImage(TexturePath(textureDir, "milkyway.bmp").c_str(), false);
+    if (!image.pixels) {
+        DebugLog("No Milky Way map: the sky keeps the catalogue's glow.\n");
+        return;
+    }
+    const std::vector<uint8_t> black =
+        leaveOutBlack ? BlackSubcells(image.pixels.get(), image.width, image.height, image.components)
+                      : std::vector<uint8_t>{};
+    // Seen magnified on the star sphere: linear, no smaller levels.
+    m.map = UploadTexture(std::move(image), GL_LINEAR, GL_LINEAR, GL_REPEAT, 0);
+    if (m.map != 0) m.list = CompileMesh(BuildBandMesh(black));
+}
+
 }  // namespace
 
-bool DrawMilkyWay(MilkyWayState& m, float strength, const char* textureDir) {
+bool DrawMilkyWay(MilkyWayState& m, float strength, const char* textureDir, bool leaveOutBlack) {
     if (m.map == 0 && !m.mapTried) {
         m.mapTried = true;
-        // Seen magnified on the star sphere: linear, no smaller levels.
-        m.map = TextureLoad(TexturePath(textureDir, "milkyway.bmp"), false, GL_LINEAR, GL_LINEAR, GL_REPEAT);
-        if (m.map == 0) DebugLog("No Milky Way map: the sky keeps the catalogue's glow.\n");
+        LoadBand(m, textureDir, leaveOutBlack);
     }
     if (m.map == 0) return false;
     if (!(strength > 0)) return true;
-    if (m.list == 0) m.list = CompileSphere();
     if (m.list == 0) return true;
     // The viewer is inside the sphere, so no face is culled.
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);

@@ -18,8 +18,10 @@ struct MilkyWayState {
 // blending: nothing may be drawn under it first), scaled by `strength`
 // (0 draws nothing), in the current frame: the stars' frame scaled to the
 // star sphere. Loads the map from textureDir at the first call; without it,
-// returns false and draws nothing.
-bool DrawMilkyWay(MilkyWayState& m, float strength, const char* textureDir);
+// returns false and draws nothing. With leaveOutBlack (taken at that first
+// call) the parts of the sphere where the map is black are not sent
+// (render/milky_way_mesh.h): the picture is the same, on fewer pixels.
+bool DrawMilkyWay(MilkyWayState& m, float strength, const char* textureDir, bool leaveOutBlack);
 // Gives back the map and the sphere's display list; with the rendering
 // context current.
 void FreeMilkyWayDrawing(MilkyWayState& m);

@@ -121,7 +121,7 @@ void OrbitLineBatch::Flush() {
     // A software rasterizer bins every line into each screen tile it crosses:
     // at full scale with every orbit line, a frame's lines held at once came to about 95 MB.
     queue_->NotePrimitives(vertices_.size() / 2);
-    queue_->WaitIfMuchQueued();
+    queue_->FlushIfMuchQueued();
     vertices_.clear();
 }
 

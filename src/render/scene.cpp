@@ -185,6 +185,7 @@ void RotateToPole(int index, double orbitClock) {
 
 void InitScene(World& world, SceneState& scene, SceneViews& views, const Settings& s) {
     scene.orbitLinesInLayer = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    scene.bandLeavesOutBlack = scene.orbitLinesInLayer;
     world.textures.step = 0;
     ForgetMapFilters(scene.look.mapFilters);
     PrimaryCamera(views).retargetInit = true;
@@ -281,7 +282,7 @@ void RenderView(const World& world, SceneState& scene, const SceneView& view, co
     glRotatef(c.cameraPitch, 1, 0, 0);
     glRotatef(c.cameraYaw, 0, 1, 0);
     DrawStars(s, view, world, scene);
-    scene.queue.WaitIfMuchQueued();
+    scene.queue.FlushIfMuchQueued();
     glPopMatrix();
 
     glPushMatrix();
@@ -291,12 +292,12 @@ void RenderView(const World& world, SceneState& scene, const SceneView& view, co
     if (s.enhancedlook) NoteCameraForAtmospheres(scene.look.atmospheres);
     const double pixelsPerUnit = PixelsPerUnit(view.rect);
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, world, scene, i, pixelsPerUnit);
-    scene.queue.WaitIfMuchQueued();
+    scene.queue.FlushIfMuchQueued();
 
     DrawAsteroids(s, world, view.pointBodyDiameter, scene);
-    scene.queue.WaitIfMuchQueued();
+    scene.queue.FlushIfMuchQueued();
     DrawComets(s, world, c, view.pointBodyDiameter, scene);
-    scene.queue.WaitIfMuchQueued();
+    scene.queue.FlushIfMuchQueued();
     if (s.enhancedlook && s.solids) DrawSunGlow(scene, view, world.solarSystem.bodies[kSun]);
 
     glEnable(GL_DEPTH_TEST);

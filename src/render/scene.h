@@ -42,6 +42,10 @@ struct SceneState {
     // (render/orbit_line_layer.h): set by InitScene where GL rasterizes in
     // software, which thousands of thin blended lines slow to a crawl.
     bool orbitLinesInLayer = false;
+    // The Milky Way's band leaves out the black parts of its map (set by
+    // InitScene where GL rasterizes in software, which pays for every
+    // textured pixel; elsewhere the band is the whole sphere).
+    bool bandLeavesOutBlack = false;
     // The one layer both catalogues' orbit lines are drawn through, one batch at a time.
     OrbitLineLayer orbitLineLayer;
     // What the last frame drew, counted by the drawing code; reset by the step.

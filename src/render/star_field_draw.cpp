@@ -60,13 +60,15 @@ void CallGridLines(double r, CelestialGridList& gridList) {
 
 // The Enhanced look's photograph of the Milky Way on the star sphere, as
 // bright as the catalogue's glow of its first `shown` records would be, its
-// map from textureDir; false without the map.
+// map from textureDir (its black parts left out if leaveOutBlack); false
+// without the map.
 bool DrawMilkyWayBand(const StarCatalogue& catalogue, int32_t shown, const StarSizes& sizes, StarDrawing& drawing,
-                      const char* textureDir, float earthTilt) {
+                      const char* textureDir, bool leaveOutBlack, float earthTilt) {
     glPushMatrix();
     RotateToCelestialFrame(earthTilt);
     glScalef(sizes.sphereRadius, sizes.sphereRadius, sizes.sphereRadius);
-    const bool drawn = DrawMilkyWay(drawing.milkyWay, SkyGlowStrength(catalogue.glow, shown), textureDir);
+    const bool drawn =
+        DrawMilkyWay(drawing.milkyWay, SkyGlowStrength(catalogue.glow, shown), textureDir, leaveOutBlack);
     glPopMatrix();
     return drawn;
 }
@@ -138,7 +140,8 @@ void DrawStars(const Settings& s, const SceneView& view, const World& world, Sce
     // without blending (a software rasteriser pays for reading every pixel
     // back); the grid lies over it.
     const bool bandDrawn = catalogue != nullptr && s.enhancedlook &&
-                           DrawMilkyWayBand(*catalogue, shown, sizes, drawing, s.texturedir, earthTilt);
+                           DrawMilkyWayBand(*catalogue, shown, sizes, drawing, s.texturedir,
+                                            scene.bandLeavesOutBlack, earthTilt);
     if (s.celestialgrid) DrawCelestialGrid(sizes.sphereRadius, earthTilt, s.orbitbrightness, drawing.grid);
     if (catalogue != nullptr) {
         DrawCatalogueStars(*catalogue, shown, sizes, view, drawing, scene.queue, scene.frameCounts, bandDrawn,

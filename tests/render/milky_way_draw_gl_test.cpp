@@ -2,10 +2,13 @@
 // bright only around the galactic centre (right ascension 266 degrees,
 // declination -29) lights the star frame's direction of that place, whose
 // first angle is the right ascension plus 90 degrees, and neither its mirror
-// image nor the place a quarter turn off.
+// image nor the place a quarter turn off. Leaving out the map's black parts
+// draws the same picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 #include "data/bmp_builder.h"
@@ -40,7 +43,7 @@ std::string GalacticCentreMap() {
 class MilkyWayDrawTest : public testing::Test {
 protected:
     Settings settings = DefaultSettings();  // the test's own record
-    OffscreenGl gl{32, 32};
+    OffscreenGl gl{64, 64};
     ScratchDir maps;
     MilkyWayState milkyWay;
 
@@ -50,9 +53,9 @@ protected:
     }
     void TearDown() override { FreeMilkyWayDrawing(milkyWay); }
 
-    // The centre pixel's red, looking from the sphere's centre towards the
-    // star frame's direction of (first angle, declination).
-    int SeenTowards(double angle, double dec) {
+    // The band on a cleared view from the sphere's centre towards the star
+    // frame's direction of (first angle, declination), 20 degrees wide.
+    std::vector<OffscreenGl::Pixel> DrawnTowards(MilkyWayState& band, double angle, double dec, bool leaveOutBlack) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glMatrixMode(GL_PROJECTION);
@@ -61,10 +64,13 @@ protected:
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         const double a = angle * kRadiansPerDegree, d = dec * kRadiansPerDegree;
-        gluLookAt(0, 0, 0, std::cos(d) * std::sin(a), std::sin(d), std::cos(d) * std::cos(a), 0, 1, 0);
-        EXPECT_TRUE(DrawMilkyWay(milkyWay, 1, settings.texturedir));
-        return gl.At(gl.ReadPixels(), 16, 16).r;
+        // (The up direction leans a little, for a view straight at a pole.)
+        gluLookAt(0, 0, 0, std::cos(d) * std::sin(a), std::sin(d), std::cos(d) * std::cos(a), 0, 1, 0.01);
+        EXPECT_TRUE(DrawMilkyWay(band, 1, settings.texturedir, leaveOutBlack));
+        return gl.ReadPixels();
     }
+    // The centre pixel's red.
+    int SeenTowards(double angle, double dec) { return gl.At(DrawnTowards(milkyWay, angle, dec, true), 32, 32).r; }
 };
 
 TEST_F(MilkyWayDrawTest, TheMapLiesOnTheSkyAsTheStarsDo) {
@@ -75,10 +81,56 @@ TEST_F(MilkyWayDrawTest, TheMapLiesOnTheSkyAsTheStarsDo) {
     EXPECT_EQ(SeenTowards(266 + 90, 29), 0) << "declination mirrored";
 }
 
+// Lit blobs of smoothly varying brightness with hard black between them,
+// so that many of the sphere's cells are partly black, and a blob across
+// the map's left and right edges and one round the pole.
+std::string PatchyMap() {
+    BmpBuilder bmp;
+    bmp.width = 128;
+    bmp.height = 64;
+    for (int row = 0; row < bmp.height; ++row) {
+        for (int column = 0; column < bmp.width; ++column) {
+            const double wave = std::sin(column * 0.31) * std::sin(row * 0.43) + (row > 58 ? 1 : 0);
+            const int level = wave > 0.2 ? static_cast<int>(40 + 200 * (wave - 0.2) / 1.8) : 0;
+            const bool seam = (column < 3 || column > 124) && row > 20 && row < 40;
+            bmp.pixels.push_back(static_cast<uint8_t>(seam ? 200 : level));
+            bmp.pixels.push_back(static_cast<uint8_t>(level / 2));
+            bmp.pixels.push_back(static_cast<uint8_t>(seam ? 90 : level));
+        }
+    }
+    return bmp.Bytes();
+}
+
+TEST_F(MilkyWayDrawTest, LeavingOutTheBlackPartsKeepsThePicture) {
+    // Magnified as on a screen (a texel some ten pixels across), towards
+    // partly black places, the map's seam and the pole.
+    maps.Write("milkyway.bmp", PatchyMap());
+    struct View {
+        double angle, dec;
+    };
+    const View views[] = {{30, 10}, {123, -40}, {90, 0}, {92, 30}, {200, 86}, {300, -65}};
+    for (const View& v : views) {
+        std::vector<OffscreenGl::Pixel> pictures[2];
+        for (int leaveOut = 0; leaveOut < 2; ++leaveOut) {
+            MilkyWayState band;  // each loads the map and builds its sphere
+            pictures[leaveOut] = DrawnTowards(band, v.angle, v.dec, leaveOut != 0);
+            FreeMilkyWayDrawing(band);
+        }
+        int lit = 0, worst = 0;
+        for (size_t i = 0; i < pictures[0].size(); ++i) {
+            const OffscreenGl::Pixel p = pictures[0][i], q = pictures[1][i];
+            lit += p.r + p.g + p.b > 0 ? 1 : 0;
+            worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+        EXPECT_GT(lit, 0) << "towards " << v.angle << ", " << v.dec;
+        EXPECT_LE(worst, 1) << "towards " << v.angle << ", " << v.dec;
+    }
+}
+
 TEST_F(MilkyWayDrawTest, WithoutTheMapNothingIsDrawn) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    EXPECT_FALSE(DrawMilkyWay(milkyWay, 1, settings.texturedir)) << "the caller draws the catalogue's glow instead";
+    EXPECT_FALSE(DrawMilkyWay(milkyWay, 1, settings.texturedir, true)) << "the caller draws the catalogue's glow instead";
     for (const OffscreenGl::Pixel& p : gl.ReadPixels()) ASSERT_EQ(p.r + p.g + p.b, 0);
 }
 
