@@ -1,8 +1,9 @@
 #pragma once
 // The sphere the Milky Way's map is drawn on, without the parts of the map
 // that are black. The sphere is 24 rows by 48 columns of flat cells, each
-// drawn as two triangles; a third of the sky is black in the map, and on a
-// software rasteriser every textured pixel costs, whatever it comes out as.
+// drawn as two triangles; about a quarter of the sky is black in the map
+// (every channel 0), and on a software rasteriser every textured pixel
+// costs the same, whatever it comes out as.
 // The band is drawn first on the cleared (black) sky without blending, so a
 // part whose every texel is 0 draws exactly the black already there and can
 // be left out. Finding such parts takes cells finer than the sphere's: each
