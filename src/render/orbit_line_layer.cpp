@@ -4,7 +4,6 @@
 #include <cmath>
 #include <type_traits>
 
-#include "render/orbit_line_batch.h"
 
 namespace {
 // The pixels of a band of rows, 4 bytes each, fit in a core's own cache.
@@ -42,7 +41,7 @@ void MultiplyColumnMajor(const double a[16], const double b[16], double out[16])
 }
 }  // namespace
 
-void OrbitLineLayer::Begin(uint8_t alpha) {
+void OrbitLineLayer::Begin(uint8_t alpha, uint64_t depthCopy) {
     alpha_ = alpha;
     glGetIntegerv(GL_VIEWPORT, viewport_);
     double modelview[16], projection[16];
@@ -50,7 +49,6 @@ void OrbitLineLayer::Begin(uint8_t alpha) {
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     MultiplyColumnMajor(projection, modelview, clipMatrix_);
     const int width = std::max(viewport_[2], 0), height = std::max(viewport_[3], 0);
-    const size_t pixels = static_cast<size_t>(width) * height;
     blocksAcross_ = (static_cast<size_t>(width) + 3) / 4;
     // Sized once per view size; cells are emptied as End lays them over the frame.
     const size_t cells = blocksAcross_ * ((static_cast<size_t>(height) + 3) / 4) * 16;
@@ -68,14 +66,27 @@ void OrbitLineLayer::Begin(uint8_t alpha) {
         queue.resize(static_cast<size_t>((height + bandRows_ - 1) / bandRows_));
         for (std::vector<ScreenLine>& band : queue) band.reserve(kBandLines);
     }
-    depth_.resize(pixels);
     touched_[0] = touched_[1] = 1 << 30;
     touched_[2] = touched_[3] = -1;
-    if (pixels == 0) return;
-    glReadPixels(viewport_[0], viewport_[1], viewport_[2], viewport_[3], GL_DEPTH_COMPONENT, GL_FLOAT, depth_.data());
     constexpr int kTile = 1 << kTileShift;
     const int tilesAcross = (width + kTile - 1) >> kTileShift;
     const int tilesUp = (height + kTile - 1) >> kTileShift;
+    const bool copyHolds = depthCopy != 0 && depthCopy == depthCopy_ &&
+                           std::equal(viewport_, viewport_ + 4, depthViewport_);
+    if (!copyHolds) ReadDepth(tilesAcross, tilesUp);
+    target_ = Target{cells_.data(), depth_.data(), rowOffsets_.data(), columnOffsets_.data(), occupied_.data(),
+                     occupiedSums_.data(), width, height, tilesAcross, alpha_};
+}
+
+void OrbitLineLayer::ReadDepth(int tilesAcross, int tilesUp) {
+    const int width = std::max(viewport_[2], 0), height = std::max(viewport_[3], 0);
+    const size_t pixels = static_cast<size_t>(width) * height;
+    depth_.resize(pixels);
+    depthCopy_ = 0;
+    if (pixels == 0) return;
+    glReadPixels(viewport_[0], viewport_[1], viewport_[2], viewport_[3], GL_DEPTH_COMPONENT, GL_FLOAT, depth_.data());
+    depthCopy_ = ++depthReadings_;
+    std::copy(viewport_, viewport_ + 4, depthViewport_);
     occupied_.assign(static_cast<size_t>(tilesAcross) * tilesUp, 0);
     for (int y = 0; y < height; ++y) {
         const float* row = &depth_[static_cast<size_t>(y) * width];
@@ -97,12 +108,10 @@ void OrbitLineLayer::Begin(uint8_t alpha) {
                 occupiedSums_[static_cast<size_t>(ty) * sumsAcross + tx];
         }
     }
-    target_ = Target{cells_.data(), depth_.data(), rowOffsets_.data(), columnOffsets_.data(), occupied_.data(),
-                     occupiedSums_.data(), width, height, tilesAcross, alpha_};
 }
 
-void OrbitLineLayer::AddLines(const OrbitLineVertex* vertices, size_t count) {
-    if (cells_.empty()) return;
+void OrbitLineLayer::AddStrip(const float (*points)[3], size_t count, const uint8_t rgb[3]) {
+    if (cells_.empty() || count < 2) return;
     const double* m = clipMatrix_;
     auto toClip = [m](const float p[3], double out[4]) {
         for (int row = 0; row < 4; ++row) out[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
@@ -117,26 +126,22 @@ void OrbitLineLayer::AddLines(const OrbitLineVertex* vertices, size_t count) {
     auto inside = [](const double c[4]) {
         return c[0] >= -c[3] && c[0] <= c[3] && c[1] >= -c[3] && c[1] <= c[3] && c[2] >= -c[3] && c[2] <= c[3];
     };
-    // The lines of an orbit join end to start: the last end is kept.
-    const float* lastPosition = nullptr;
-    double lastClip[4];
-    for (size_t i = 0; i + 1 < count; i += 2) {
-        double a[4], b[4];
-        const float* start = vertices[i].position;
-        if (lastPosition != nullptr && start[0] == lastPosition[0] && start[1] == lastPosition[1] &&
-            start[2] == lastPosition[2]) {
-            std::copy(lastClip, lastClip + 4, a);
-        } else {
-            toClip(start, a);
-        }
-        toClip(vertices[i + 1].position, b);
-        lastPosition = vertices[i + 1].position;
-        std::copy(b, b + 4, lastClip);
-        float ends[2][3];
-        if (inside(a) && inside(b)) {
-            toWindow(a, ends[0]);
-            toWindow(b, ends[1]);
-            Queue(ends[0], ends[1], vertices[i].color);
+    // Each point's clip and window coordinates serve the line to it and the line from it.
+    double clip[2][4];
+    float window[2][3];
+    bool within[2];
+    toClip(points[0], clip[0]);
+    within[0] = inside(clip[0]);
+    if (within[0]) toWindow(clip[0], window[0]);
+    for (size_t i = 1; i < count; ++i) {
+        const int from = (i - 1) & 1, to = i & 1;
+        const double* a = clip[from];
+        double* b = clip[to];
+        toClip(points[i], b);
+        within[to] = inside(b);
+        if (within[to]) toWindow(b, window[to]);
+        if (within[from] && within[to]) {
+            Queue(window[from], window[to], rgb);
             continue;
         }
         // Clipped to the view volume as GL clips lines: each plane's distance
@@ -155,13 +160,14 @@ void OrbitLineLayer::AddLines(const OrbitLineVertex* vertices, size_t count) {
             }
         }
         if (!visible || t0 >= t1) continue;
+        float ends[2][3];
         for (int e = 0; e < 2; ++e) {
             const double t = e == 0 ? t0 : t1;
             double c[4];
             for (int k = 0; k < 4; ++k) c[k] = a[k] + (b[k] - a[k]) * t;
             toWindow(c, ends[e]);
         }
-        Queue(ends[0], ends[1], vertices[i].color);
+        Queue(ends[0], ends[1], rgb);
     }
 }
 
@@ -441,6 +447,7 @@ void OrbitLineLayer::Free() {
     queued_ = 0;
     handedOver_ = false;
     depth_ = {};
+    depthCopy_ = 0;
     rowOffsets_ = {};
     columnOffsets_ = {};
     occupied_ = {};

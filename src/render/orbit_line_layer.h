@@ -20,15 +20,22 @@
 #include "gl.h"
 #include "render/helper_thread.h"
 
-struct OrbitLineVertex;
-
 class OrbitLineLayer {
 public:
     // Takes GL's current viewport, matrices and depth buffer; `alpha` is the
-    // alpha of every line of the batch.
-    void Begin(uint8_t alpha);
-    // Line pairs, as GL_LINES, in the current object coordinates.
-    void AddLines(const OrbitLineVertex* vertices, size_t count);
+    // alpha of every line of the batch. Reading the depth waits for GL to
+    // finish what it has queued. `depthCopy`, when not 0, is what DepthCopy()
+    // gave after an earlier batch whose depth nothing has written since (the
+    // caller vouches for that): that copy is tested against again when the
+    // viewport is the same, and GL goes on drawing meanwhile.
+    void Begin(uint8_t alpha, uint64_t depthCopy = 0);
+    // Which reading of the depth the batch begun last tests against; 0 when
+    // none. Every reading gets a number of its own.
+    uint64_t DepthCopy() const { return depthCopy_; }
+    // Joined lines in the current object coordinates, as GL_LINE_STRIP: from
+    // each of the `count` points to the next, in colour `rgb`. Each point is
+    // projected once.
+    void AddStrip(const float (*points)[3], size_t count, const uint8_t rgb[3]);
     // Blends the layer over the frame and empties it. Leaves GL's state as
     // it found it.
     void End();
@@ -55,6 +62,8 @@ private:
         int width = 0, height = 0, tilesAcross = 0;
         uint32_t alpha = 0;
     };
+    // GL's depth of the viewport into depth_, and which of its tiles hold anything.
+    void ReadDepth(int tilesAcross, int tilesUp);
     void Queue(const float a[3], const float b[3], const uint8_t rgb[3]);
     // Lines are queued band by band: a band's pixels stay in the processor's
     // cache while its lines are drawn, where the whole layer would not (lines
@@ -84,6 +93,9 @@ private:
     size_t blocksAcross_ = 0;
     std::vector<uint32_t> cells_;  // premultiplied RGBA bytes, in blocks; emptied by End
     std::vector<float> depth_;     // GL's depth buffer of the viewport, rows bottom up
+    uint64_t depthCopy_ = 0;       // the reading depth_ holds; 0 when none
+    uint64_t depthReadings_ = 0;   // readings so far
+    int depthViewport_[4] = {};    // the viewport depth_ was read from
     std::vector<uint32_t> rowOffsets_, columnOffsets_;  // of CellIndex
     std::vector<uint8_t> occupied_;  // per depth tile: something drew depth there
     std::vector<int32_t> occupiedSums_;  // of Target

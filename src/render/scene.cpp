@@ -293,9 +293,9 @@ void RenderView(const World& world, SceneState& scene, const SceneView& view, co
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, world, scene, i, pixelsPerUnit);
     scene.queue.WaitIfMuchQueued();
 
-    DrawAsteroids(s, world, view.pointBodyDiameter, scene);
+    const uint64_t layerDepthCopy = DrawAsteroids(s, world, view.pointBodyDiameter, scene);
     scene.queue.WaitIfMuchQueued();
-    DrawComets(s, world, c, view.pointBodyDiameter, scene);
+    DrawComets(s, world, c, view.pointBodyDiameter, layerDepthCopy, scene);
     scene.queue.WaitIfMuchQueued();
     if (s.enhancedlook && s.solids) DrawSunGlow(scene, view, world.solarSystem.bodies[kSun]);
 
