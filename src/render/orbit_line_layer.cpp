@@ -8,7 +8,7 @@
 namespace {
 // The pixels of a band of rows, 4 bytes each, fit in a core's own cache.
 constexpr size_t kBandBytes = 256 * 1024;
-// Lines a band holds before the queue is drawn (28 bytes each). Every band
+// Lines a band holds before the queue is drawn (32 bytes each). Every band
 // keeps room for this many from the start, so however the lines of a view
 // crowd into some bands, the queue never grows.
 constexpr size_t kBandLines = 8192;
@@ -61,10 +61,15 @@ void OrbitLineLayer::Begin(uint8_t alpha, uint64_t depthCopy) {
         }
         for (int x = 0; x < width; ++x) columnOffsets_[x] = static_cast<uint32_t>(((x >> 2) << 4) + (x & 3));
     }
-    bandRows_ = std::max(4, static_cast<int>(kBandBytes / (std::max(width, 1) * 4)) & ~3);
-    for (std::vector<std::vector<ScreenLine>>& queue : queues_) {
-        queue.resize(static_cast<size_t>((height + bandRows_ - 1) / bandRows_));
-        for (std::vector<ScreenLine>& band : queue) band.reserve(kBandLines);
+    // Rows a power of two: a line's bands are its rows shifted.
+    bandShift_ = 2;
+    while ((static_cast<size_t>(std::max(width, 1)) * 4 << (bandShift_ + 1)) <= kBandBytes) ++bandShift_;
+    bands_ = (height + (1 << bandShift_) - 1) >> bandShift_;
+    for (int queue = 0; queue < 2; ++queue) {
+        if (bandCounts_[queue].size() != static_cast<size_t>(bands_)) {
+            queues_[queue].resize(static_cast<size_t>(bands_) * kBandLines);
+            bandCounts_[queue].assign(static_cast<size_t>(bands_), 0);
+        }
     }
     touched_[0] = touched_[1] = 1 << 30;
     touched_[2] = touched_[3] = -1;
@@ -112,6 +117,10 @@ void OrbitLineLayer::ReadDepth(int tilesAcross, int tilesUp) {
 
 void OrbitLineLayer::AddStrip(const float (*points)[3], size_t count, const uint8_t rgb[3]) {
     if (cells_.empty() || count < 2) return;
+    // What each pixel of these lines adds in Blend: c a + 127 in its lane.
+    const uint32_t alpha = alpha_;
+    const uint32_t addRedBlue = (rgb[0] * alpha + 127) | (rgb[2] * alpha + 127) << 16;
+    const uint32_t addGreenAlpha = (rgb[1] * alpha + 127) | (255 * alpha + 127) << 16;
     const double* m = clipMatrix_;
     auto toClip = [m](const float p[3], double out[4]) {
         for (int row = 0; row < 4; ++row) out[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
@@ -141,7 +150,7 @@ void OrbitLineLayer::AddStrip(const float (*points)[3], size_t count, const uint
         within[to] = inside(b);
         if (within[to]) toWindow(b, window[to]);
         if (within[from] && within[to]) {
-            Queue(window[from], window[to], rgb);
+            Queue(window[from], window[to], addRedBlue, addGreenAlpha);
             continue;
         }
         // Clipped to the view volume as GL clips lines: each plane's distance
@@ -167,24 +176,25 @@ void OrbitLineLayer::AddStrip(const float (*points)[3], size_t count, const uint
             for (int k = 0; k < 4; ++k) c[k] = a[k] + (b[k] - a[k]) * t;
             toWindow(c, ends[e]);
         }
-        Queue(ends[0], ends[1], rgb);
+        Queue(ends[0], ends[1], addRedBlue, addGreenAlpha);
     }
 }
 
-void OrbitLineLayer::Queue(const float a[3], const float b[3], const uint8_t rgb[3]) {
-    const ScreenLine line{{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {rgb[0], rgb[1], rgb[2]}};
-    std::vector<std::vector<ScreenLine>>* bands = &queues_[filling_];
-    const int last = static_cast<int>(bands->size()) - 1;
-    const int low = std::min(std::max(FloorToInt(std::min(a[1], b[1])) / bandRows_, 0), last);
-    const int high = std::min(std::max(FloorToInt(std::max(a[1], b[1])) / bandRows_, 0), last);
+void OrbitLineLayer::Queue(const float a[3], const float b[3], uint32_t addRedBlue, uint32_t addGreenAlpha) {
+    const ScreenLine line{{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, addRedBlue, addGreenAlpha};
+    const int last = bands_ - 1;
+    const int low = std::min(std::max(FloorToInt(std::min(a[1], b[1])) >> bandShift_, 0), last);
+    const int high = std::min(std::max(FloorToInt(std::max(a[1], b[1])) >> bandShift_, 0), last);
+    uint32_t* counts = bandCounts_[filling_].data();
     for (int band = low; band <= high; ++band) {
-        if ((*bands)[band].size() == kBandLines) {
+        if (counts[band] == kBandLines) {
             HandOver();
-            bands = &queues_[filling_];
+            counts = bandCounts_[filling_].data();
             break;
         }
     }
-    for (int band = low; band <= high; ++band) (*bands)[band].push_back(line);
+    ScreenLine* lines = queues_[filling_].data();
+    for (int band = low; band <= high; ++band) lines[band * kBandLines + counts[band]++] = line;
     ++queued_;
 }
 
@@ -194,14 +204,14 @@ void OrbitLineLayer::HandOver() {
     nextBand_.next = 0;
     // Asked once: the C library reads it from a file.
     static const bool secondCore = std::thread::hardware_concurrency() > 1;
-    if (secondCore && queues_[filling_].size() > 1) {
+    if (secondCore && bands_ > 1) {
         for (int i = 0; i < 4; ++i) helperTouched_[i] = touched_[i];
         const int queue = filling_;
         helper_.Start([this, queue] { DrawUntakenBands(queue, helperTouched_); });
         handedOver_ = true;
     } else {
         DrawUntakenBands(filling_, touched_);
-        for (std::vector<ScreenLine>& band : queues_[filling_]) band.clear();
+        std::fill(bandCounts_[filling_].begin(), bandCounts_[filling_].end(), 0);
     }
     filling_ ^= 1;
     queued_ = 0;
@@ -217,17 +227,21 @@ void OrbitLineLayer::FinishHandedOver() {
     touched_[1] = std::min(touched_[1], helperTouched_[1]);
     touched_[2] = std::max(touched_[2], helperTouched_[2]);
     touched_[3] = std::max(touched_[3], helperTouched_[3]);
-    for (std::vector<ScreenLine>& band : queues_[queue]) band.clear();
+    std::fill(bandCounts_[queue].begin(), bandCounts_[queue].end(), 0);
 }
 
 void OrbitLineLayer::DrawUntakenBands(int queue, int touched[4]) {
-    const std::vector<std::vector<ScreenLine>>& bands = queues_[queue];
+    const ScreenLine* lines = queues_[queue].data();
+    const uint32_t* counts = bandCounts_[queue].data();
     const Target target = target_;
     int drawn[4] = {touched[0], touched[1], touched[2], touched[3]};
-    for (size_t band = nextBand_.next++; band < bands.size(); band = nextBand_.next++) {
-        const int rowLow = static_cast<int>(band) * bandRows_;
-        const int rowHigh = std::min(rowLow + bandRows_, target.height);
-        for (const ScreenLine& line : bands[band]) Line(target, line, rowLow, rowHigh, drawn);
+    for (size_t band = nextBand_.next++; band < static_cast<size_t>(bands_); band = nextBand_.next++) {
+        const int rowLow = static_cast<int>(band) << bandShift_;
+        const int rowHigh = std::min(rowLow + (1 << bandShift_), target.height);
+        const ScreenLine* first = lines + band * kBandLines;
+        for (const ScreenLine* line = first; line != first + counts[band]; ++line) {
+            Line(target, *line, rowLow, rowHigh, drawn);
+        }
     }
     for (int i = 0; i < 4; ++i) touched[i] = drawn[i];
 }
@@ -295,7 +309,6 @@ void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint32_t* cells, 
 void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, int rowHigh, int touched[4]) {
     const float* a = line.a;
     const float* b = line.b;
-    const uint8_t* rgb = line.rgb;
     const float dx = b[0] - a[0], dy = b[1] - a[1];
     const bool xMajor = std::fabs(dx) >= std::fabs(dy);
     const int major = xMajor ? 0 : 1;
@@ -339,9 +352,7 @@ void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, i
     const bool depthTested = sums[ty1 * sumsAcross + tx1] - sums[ty0 * sumsAcross + tx1] -
                                  sums[ty1 * sumsAcross + tx0] + sums[ty0 * sumsAcross + tx0] !=
                              0;
-    const uint32_t alpha = t.alpha, keep = 255 - alpha;
-    const uint32_t addRedBlue = (rgb[0] * alpha + 127) | (rgb[2] * alpha + 127) << 16;
-    const uint32_t addGreenAlpha = (rgb[1] * alpha + 127) | (255 * alpha + 127) << 16;
+    const uint32_t keep = 255 - t.alpha, addRedBlue = line.addRedBlue, addGreenAlpha = line.addGreenAlpha;
     const int count = last - first + 1;
     auto blend = [&](auto xMajorTag, auto depthTestedTag) {
         BlendSteps<decltype(xMajorTag)::value, decltype(depthTestedTag)::value>(
@@ -442,7 +453,11 @@ void OrbitLineLayer::Free() {
     textureSize_[0] = textureSize_[1] = 0;
     helper_.Stop();
     cells_ = {};
-    for (std::vector<std::vector<ScreenLine>>& queue : queues_) queue = {};
+    for (int queue = 0; queue < 2; ++queue) {
+        queues_[queue] = {};
+        bandCounts_[queue] = {};
+    }
+    bands_ = 0;
     filling_ = 0;
     queued_ = 0;
     handedOver_ = false;

@@ -43,11 +43,12 @@ public:
     void Free();
 
 private:
-    // A line in window coordinates (x, y, depth), queued for the bands of rows it crosses.
+    // A line in window coordinates (x, y, depth), queued for the bands of
+    // rows it crosses, with its colour as Blend adds it (32 bytes).
     struct ScreenLine {
         float a[3];
         float b[3];
-        uint8_t rgb[3];
+        uint32_t addRedBlue, addGreenAlpha;
     };
     // What drawing a band reads. Each drawing thread works from its own
     // copy, so blending never reads a cache line that the projecting thread
@@ -64,7 +65,7 @@ private:
     };
     // GL's depth of the viewport into depth_, and which of its tiles hold anything.
     void ReadDepth(int tilesAcross, int tilesUp);
-    void Queue(const float a[3], const float b[3], const uint8_t rgb[3]);
+    void Queue(const float a[3], const float b[3], uint32_t addRedBlue, uint32_t addGreenAlpha);
     // Lines are queued band by band: a band's pixels stay in the processor's
     // cache while its lines are drawn, where the whole layer would not (lines
     // drawn in the order given spread over all of it). There are two queues.
@@ -101,8 +102,12 @@ private:
     std::vector<int32_t> occupiedSums_;  // of Target
     Target target_;
     std::vector<uint32_t> texels_;   // a tile of the touched rectangle in rows, for the texture
-    int bandRows_ = 4;  // a multiple of 4
-    std::vector<std::vector<ScreenLine>> queues_[2];  // bands of lines; kept between frames, so reused
+    int bandShift_ = 2;  // a band is 1 << bandShift_ rows, at least 4
+    int bands_ = 0;
+    // Two queues of bands of lines, kept between frames, so reused: band b's
+    // lines from b * kBandLines on, as many as its count says.
+    std::vector<ScreenLine> queues_[2];
+    std::vector<uint32_t> bandCounts_[2];
     int filling_ = 0;             // the queue lines go to
     size_t queued_ = 0;           // lines in it
     bool handedOver_ = false;     // the other queue is being drawn
