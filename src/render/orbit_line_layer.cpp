@@ -73,25 +73,30 @@ void OrbitLineLayer::Begin(uint8_t alpha, uint64_t depthCopy) {
     }
     touched_[0] = touched_[1] = 1 << 30;
     touched_[2] = touched_[3] = -1;
-    constexpr int kTile = 1 << kTileShift;
-    const int tilesAcross = (width + kTile - 1) >> kTileShift;
-    const int tilesUp = (height + kTile - 1) >> kTileShift;
-    const bool copyHolds = depthCopy != 0 && depthCopy == depthCopy_ &&
-                           std::equal(viewport_, viewport_ + 4, depthViewport_);
-    if (!copyHolds) ReadDepth(tilesAcross, tilesUp);
-    target_ = Target{cells_.data(), depth_.data(), rowOffsets_.data(), columnOffsets_.data(), occupied_.data(),
-                     occupiedSums_.data(), width, height, tilesAcross, alpha_};
+    depthPending_ = !(depthCopy != 0 && depthCopy == depthCopy_ && std::equal(viewport_, viewport_ + 4, depthViewport_));
+    queueWaiting_ = false;
+    if (depthPending_) {
+        // GL draws what it has queued while lines are projected.
+        glFlush();
+        return;
+    }
+    target_.alpha = alpha_;
 }
 
-void OrbitLineLayer::ReadDepth(int tilesAcross, int tilesUp) {
+void OrbitLineLayer::TakeDepth() {
+    depthPending_ = false;
     const int width = std::max(viewport_[2], 0), height = std::max(viewport_[3], 0);
     const size_t pixels = static_cast<size_t>(width) * height;
     depth_.resize(pixels);
     depthCopy_ = 0;
+    target_ = Target{};
     if (pixels == 0) return;
     glReadPixels(viewport_[0], viewport_[1], viewport_[2], viewport_[3], GL_DEPTH_COMPONENT, GL_FLOAT, depth_.data());
     depthCopy_ = ++depthReadings_;
     std::copy(viewport_, viewport_ + 4, depthViewport_);
+    constexpr int kTile = 1 << kTileShift;
+    const int tilesAcross = (width + kTile - 1) >> kTileShift;
+    const int tilesUp = (height + kTile - 1) >> kTileShift;
     occupied_.assign(static_cast<size_t>(tilesAcross) * tilesUp, 0);
     for (int y = 0; y < height; ++y) {
         const float* row = &depth_[static_cast<size_t>(y) * width];
@@ -112,6 +117,12 @@ void OrbitLineLayer::ReadDepth(int tilesAcross, int tilesUp) {
                 occupiedSums_[static_cast<size_t>(ty + 1) * sumsAcross + tx] -
                 occupiedSums_[static_cast<size_t>(ty) * sumsAcross + tx];
         }
+    }
+    target_ = Target{cells_.data(), depth_.data(), rowOffsets_.data(), columnOffsets_.data(), occupied_.data(),
+                     occupiedSums_.data(), width, height, tilesAcross, alpha_};
+    if (queueWaiting_) {
+        queueWaiting_ = false;
+        StartDrawing(filling_ ^ 1);
     }
 }
 
@@ -150,7 +161,9 @@ void OrbitLineLayer::AddStrip(const float (*points)[3], size_t count, const uint
         within[to] = inside(b);
         if (within[to]) toWindow(b, window[to]);
         if (within[from] && within[to]) {
-            Queue(window[from], window[to], addRedBlue, addGreenAlpha);
+            const float* p = window[from];
+            const float* q = window[to];
+            Queue(p[0], p[1], p[2], q[0], q[1], q[2], addRedBlue, addGreenAlpha);
             continue;
         }
         // Clipped to the view volume as GL clips lines: each plane's distance
@@ -176,19 +189,27 @@ void OrbitLineLayer::AddStrip(const float (*points)[3], size_t count, const uint
             for (int k = 0; k < 4; ++k) c[k] = a[k] + (b[k] - a[k]) * t;
             toWindow(c, ends[e]);
         }
-        Queue(ends[0], ends[1], addRedBlue, addGreenAlpha);
+        Queue(ends[0][0], ends[0][1], ends[0][2], ends[1][0], ends[1][1], ends[1][2], addRedBlue, addGreenAlpha);
     }
 }
 
-void OrbitLineLayer::Queue(const float a[3], const float b[3], uint32_t addRedBlue, uint32_t addGreenAlpha) {
-    const ScreenLine line{{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, addRedBlue, addGreenAlpha};
+void OrbitLineLayer::Queue(float ax, float ay, float az, float bx, float by, float bz, uint32_t addRedBlue,
+                           uint32_t addGreenAlpha) {
+    const ScreenLine line{{ax, ay, az}, {bx, by, bz}, addRedBlue, addGreenAlpha};
     const int last = bands_ - 1;
-    const int low = std::min(std::max(FloorToInt(std::min(a[1], b[1])) >> bandShift_, 0), last);
-    const int high = std::min(std::max(FloorToInt(std::max(a[1], b[1])) >> bandShift_, 0), last);
+    const int low = std::min(std::max(FloorToInt(std::min(ay, by)) >> bandShift_, 0), last);
+    const int high = std::min(std::max(FloorToInt(std::max(ay, by)) >> bandShift_, 0), last);
     uint32_t* counts = bandCounts_[filling_].data();
     for (int band = low; band <= high; ++band) {
         if (counts[band] == kBandLines) {
-            HandOver();
+            if (depthPending_ && !queueWaiting_) {
+                // The first full queue waits for the depth; lines go on into the other.
+                queueWaiting_ = true;
+                filling_ ^= 1;
+                queued_ = 0;
+            } else {
+                HandOver();
+            }
             counts = bandCounts_[filling_].data();
             break;
         }
@@ -199,22 +220,26 @@ void OrbitLineLayer::Queue(const float a[3], const float b[3], uint32_t addRedBl
 }
 
 void OrbitLineLayer::HandOver() {
+    if (depthPending_) TakeDepth();
     FinishHandedOver();
     if (queued_ == 0) return;
+    StartDrawing(filling_);
+    filling_ ^= 1;
+    queued_ = 0;
+}
+
+void OrbitLineLayer::StartDrawing(int queue) {
     nextBand_.next = 0;
     // Asked once: the C library reads it from a file.
     static const bool secondCore = std::thread::hardware_concurrency() > 1;
     if (secondCore && bands_ > 1) {
         for (int i = 0; i < 4; ++i) helperTouched_[i] = touched_[i];
-        const int queue = filling_;
         helper_.Start([this, queue] { DrawUntakenBands(queue, helperTouched_); });
         handedOver_ = true;
     } else {
-        DrawUntakenBands(filling_, touched_);
-        std::fill(bandCounts_[filling_].begin(), bandCounts_[filling_].end(), 0);
+        DrawUntakenBands(queue, touched_);
+        std::fill(bandCounts_[queue].begin(), bandCounts_[queue].end(), 0);
     }
-    filling_ ^= 1;
-    queued_ = 0;
 }
 
 void OrbitLineLayer::FinishHandedOver() {
@@ -461,6 +486,8 @@ void OrbitLineLayer::Free() {
     filling_ = 0;
     queued_ = 0;
     handedOver_ = false;
+    depthPending_ = false;
+    queueWaiting_ = false;
     depth_ = {};
     depthCopy_ = 0;
     rowOffsets_ = {};

@@ -24,10 +24,11 @@ class OrbitLineLayer {
 public:
     // Takes GL's current viewport, matrices and depth buffer; `alpha` is the
     // alpha of every line of the batch. Reading the depth waits for GL to
-    // finish what it has queued. `depthCopy`, when not 0, is what DepthCopy()
-    // gave after an earlier batch whose depth nothing has written since (the
-    // caller vouches for that): that copy is tested against again when the
-    // viewport is the same, and GL goes on drawing meanwhile.
+    // finish what it has queued, so it is put off: GL is set drawing, and
+    // lines are projected and queued meanwhile, as many as both queues hold.
+    // `depthCopy`, when not 0, is what DepthCopy() gave after an earlier
+    // batch whose depth nothing has written since (the caller vouches for
+    // that): that copy is tested against again when the viewport is the same.
     void Begin(uint8_t alpha, uint64_t depthCopy = 0);
     // Which reading of the depth the batch begun last tests against; 0 when
     // none. Every reading gets a number of its own.
@@ -63,9 +64,14 @@ private:
         int width = 0, height = 0, tilesAcross = 0;
         uint32_t alpha = 0;
     };
-    // GL's depth of the viewport into depth_, and which of its tiles hold anything.
-    void ReadDepth(int tilesAcross, int tilesUp);
-    void Queue(const float a[3], const float b[3], uint32_t addRedBlue, uint32_t addGreenAlpha);
+    // GL's depth of the viewport into depth_, and which of its tiles hold
+    // anything; then the lines can be drawn, first those of a queue that
+    // waited for it.
+    void TakeDepth();
+    // Ends a and b in registers: read back from memory as wider loads, the
+    // stores that wrote them would have to drain first.
+    void Queue(float ax, float ay, float az, float bx, float by, float bz, uint32_t addRedBlue,
+               uint32_t addGreenAlpha);
     // Lines are queued band by band: a band's pixels stay in the processor's
     // cache while its lines are drawn, where the whole layer would not (lines
     // drawn in the order given spread over all of it). There are two queues.
@@ -76,6 +82,9 @@ private:
     // lines all come before the next one's, so every pixel sees its lines
     // blended in the order given.
     void HandOver();
+    // Queue `queue`'s bands drawn: by the helper thread where there is one
+    // (FinishHandedOver waits for it), else here and now.
+    void StartDrawing(int queue);
     // Waits for the queue handed over last to be drawn, drawing bands of it meanwhile.
     void FinishHandedOver();
     // Draws bands of queue `queue` until none is left untaken; widens `touched` by the pixels drawn.
@@ -111,6 +120,8 @@ private:
     int filling_ = 0;             // the queue lines go to
     size_t queued_ = 0;           // lines in it
     bool handedOver_ = false;     // the other queue is being drawn
+    bool depthPending_ = false;   // Begin put off reading the depth
+    bool queueWaiting_ = false;   // the other queue is full, waiting for the depth
     // Of the queue being drawn, the first band not yet taken; on a cache line
     // of its own, as both threads take bands from it.
     struct alignas(64) BandCounter {
