@@ -444,6 +444,8 @@ void OrbitLineLayer::End() {
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glPopAttrib();
+    // GL draws the layer's quads while the next lines are projected.
+    glFlush();
 }
 
 // The layer's pixels from (x, y), w x h, through the texture, which they fit;
