@@ -65,9 +65,10 @@ void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale
     // by their own distance from the viewer. Arcs in view one after another
     // make one strip: an arc's last sample is the next one's first.
     int stripPoints = 0;
+    double start[3], middle[3], end[3];
+    point(0, end);
     for (int first = 0; first < kOrbitPointCount; first += kArcSamples) {
-        double start[3], middle[3], end[3];
-        point(first, start);
+        std::copy(end, end + 3, start);  // the last arc's end
         point(first + kArcSamples / 2, middle);
         point(first + kArcSamples, end);
         // A short arc lies within the ball around its middle sample through
@@ -87,8 +88,9 @@ void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale
         const double pixelRadius = nearest > 0 ? reach * scale.focalPixels / nearest : HUGE_VAL;
         const int step = OrbitSampleStep(pixelRadius, record.eccentricity);
         for (int i = stripPoints == 0 ? first : first + step; i <= first + kArcSamples; i += step) {
-            double p[3];
-            point(i, p);
+            double computed[3];
+            const double* p = i == first ? start : i == first + kArcSamples ? end
+                            : i == first + kArcSamples / 2 ? middle : (point(i, computed), computed);
             float* out = strip_[stripPoints++];
             out[0] = static_cast<float>(p[0]);
             out[1] = static_cast<float>(p[1]);

@@ -6,12 +6,13 @@
 
 
 namespace {
-// The pixels of a band of rows, 4 bytes each, fit in a core's own cache.
-constexpr size_t kBandBytes = 256 * 1024;
-// Lines a band holds before the queue is drawn (32 bytes each). Every band
-// keeps room for this many from the start, so however the lines of a view
-// crowd into some bands, the queue never grows.
-constexpr size_t kBandLines = 8192;
+// The pixels of a band of rows, 8 bytes each, fit in a core's own cache.
+constexpr size_t kBandBytes = 512 * 1024;
+// A queue holds this many chunks of lines (32 bytes each) before it is drawn,
+// or one for each band if there are more; its room is taken once, so the
+// queue never grows.
+constexpr uint32_t kChunkLines = 256;
+constexpr uint32_t kQueueChunks = 384;
 constexpr int kTileShift = 4;  // depth tiles of 16 x 16 pixels
 
 // Without SSE4.1, std::floor and std::ceil are library calls.
@@ -63,13 +64,12 @@ void OrbitLineLayer::Begin(uint8_t alpha, uint64_t depthCopy) {
     }
     // Rows a power of two: a line's bands are its rows shifted.
     bandShift_ = 2;
-    while ((static_cast<size_t>(std::max(width, 1)) * 4 << (bandShift_ + 1)) <= kBandBytes) ++bandShift_;
+    while ((static_cast<size_t>(std::max(width, 1)) * sizeof(uint64_t) << (bandShift_ + 1)) <= kBandBytes) ++bandShift_;
     bands_ = (height + (1 << bandShift_) - 1) >> bandShift_;
-    for (int queue = 0; queue < 2; ++queue) {
-        if (bandCounts_[queue].size() != static_cast<size_t>(bands_)) {
-            queues_[queue].resize(static_cast<size_t>(bands_) * kBandLines);
-            bandCounts_[queue].assign(static_cast<size_t>(bands_), 0);
-        }
+    // A line crossing every band always finds room in an empty queue.
+    queueChunks_ = std::max(kQueueChunks, static_cast<uint32_t>(bands_));
+    for (LineQueue& queue : queues_) {
+        if (queue.bandChunks.size() != static_cast<size_t>(bands_)) SizeQueue(queue);
     }
     touched_[0] = touched_[1] = 1 << 30;
     touched_[2] = touched_[3] = -1;
@@ -129,9 +129,9 @@ void OrbitLineLayer::TakeDepth() {
 void OrbitLineLayer::AddStrip(const float (*points)[3], size_t count, const uint8_t rgb[3]) {
     if (cells_.empty() || count < 2) return;
     // What each pixel of these lines adds in Blend: c a + 127 in its lane.
-    const uint32_t alpha = alpha_;
-    const uint32_t addRedBlue = (rgb[0] * alpha + 127) | (rgb[2] * alpha + 127) << 16;
-    const uint32_t addGreenAlpha = (rgb[1] * alpha + 127) | (255 * alpha + 127) << 16;
+    const uint64_t alpha = alpha_;
+    const uint64_t add = (rgb[0] * alpha + 127) | (rgb[2] * alpha + 127) << 16 | (rgb[1] * alpha + 127) << 32 |
+                         (255 * alpha + 127) << 48;
     const double* m = clipMatrix_;
     auto toClip = [m](const float p[3], double out[4]) {
         for (int row = 0; row < 4; ++row) out[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
@@ -163,7 +163,7 @@ void OrbitLineLayer::AddStrip(const float (*points)[3], size_t count, const uint
         if (within[from] && within[to]) {
             const float* p = window[from];
             const float* q = window[to];
-            Queue(p[0], p[1], p[2], q[0], q[1], q[2], addRedBlue, addGreenAlpha);
+            Queue(p[0], p[1], p[2], q[0], q[1], q[2], add);
             continue;
         }
         // Clipped to the view volume as GL clips lines: each plane's distance
@@ -189,34 +189,55 @@ void OrbitLineLayer::AddStrip(const float (*points)[3], size_t count, const uint
             for (int k = 0; k < 4; ++k) c[k] = a[k] + (b[k] - a[k]) * t;
             toWindow(c, ends[e]);
         }
-        Queue(ends[0][0], ends[0][1], ends[0][2], ends[1][0], ends[1][1], ends[1][2], addRedBlue, addGreenAlpha);
+        Queue(ends[0][0], ends[0][1], ends[0][2], ends[1][0], ends[1][1], ends[1][2], add);
     }
 }
 
-void OrbitLineLayer::Queue(float ax, float ay, float az, float bx, float by, float bz, uint32_t addRedBlue,
-                           uint32_t addGreenAlpha) {
-    const ScreenLine line{{ax, ay, az}, {bx, by, bz}, addRedBlue, addGreenAlpha};
+void OrbitLineLayer::Queue(float ax, float ay, float az, float bx, float by, float bz, uint64_t add) {
+    const ScreenLine line{{ax, ay, az}, {bx, by, bz}, add};
     const int last = bands_ - 1;
     const int low = std::min(std::max(FloorToInt(std::min(ay, by)) >> bandShift_, 0), last);
     const int high = std::min(std::max(FloorToInt(std::max(ay, by)) >> bandShift_, 0), last);
-    uint32_t* counts = bandCounts_[filling_].data();
-    for (int band = low; band <= high; ++band) {
-        if (counts[band] == kBandLines) {
-            if (depthPending_ && !queueWaiting_) {
-                // The first full queue waits for the depth; lines go on into the other.
-                queueWaiting_ = true;
-                filling_ ^= 1;
-                queued_ = 0;
-            } else {
-                HandOver();
-            }
-            counts = bandCounts_[filling_].data();
-            break;
+    LineQueue* queue = &queues_[filling_];
+    uint32_t chunksNeeded = 0;
+    for (int band = low; band <= high; ++band) chunksNeeded += queue->next[band] == queue->end[band];
+    if (queue->chunksTaken + chunksNeeded > queueChunks_) {
+        if (depthPending_ && !queueWaiting_) {
+            // The first full queue waits for the depth; lines go on into the other.
+            queueWaiting_ = true;
+            filling_ ^= 1;
+            queued_ = 0;
+        } else {
+            HandOver();
         }
+        queue = &queues_[filling_];
     }
-    ScreenLine* lines = queues_[filling_].data();
-    for (int band = low; band <= high; ++band) lines[band * kBandLines + counts[band]++] = line;
+    for (int band = low; band <= high; ++band) {
+        if (queue->next[band] == queue->end[band]) {
+            const uint32_t chunk = queue->chunksTaken++;
+            queue->chunks[band * queueChunks_ + queue->bandChunks[band]++] = chunk;
+            queue->next[band] = &queue->pool[static_cast<size_t>(chunk) * kChunkLines];
+            queue->end[band] = queue->next[band] + kChunkLines;
+        }
+        *queue->next[band]++ = line;
+    }
     ++queued_;
+}
+
+void OrbitLineLayer::SizeQueue(LineQueue& queue) const {
+    queue.pool.resize(static_cast<size_t>(queueChunks_) * kChunkLines);
+    queue.chunks.assign(static_cast<size_t>(bands_) * queueChunks_, 0);
+    queue.bandChunks.assign(static_cast<size_t>(bands_), 0);
+    queue.next.assign(static_cast<size_t>(bands_), nullptr);
+    queue.end.assign(static_cast<size_t>(bands_), nullptr);
+    queue.chunksTaken = 0;
+}
+
+void OrbitLineLayer::EmptyQueue(LineQueue& queue) {
+    std::fill(queue.bandChunks.begin(), queue.bandChunks.end(), 0);
+    std::fill(queue.next.begin(), queue.next.end(), nullptr);
+    std::fill(queue.end.begin(), queue.end.end(), nullptr);
+    queue.chunksTaken = 0;
 }
 
 void OrbitLineLayer::HandOver() {
@@ -238,7 +259,7 @@ void OrbitLineLayer::StartDrawing(int queue) {
         handedOver_ = true;
     } else {
         DrawUntakenBands(queue, touched_);
-        std::fill(bandCounts_[queue].begin(), bandCounts_[queue].end(), 0);
+        EmptyQueue(queues_[queue]);
     }
 }
 
@@ -252,35 +273,36 @@ void OrbitLineLayer::FinishHandedOver() {
     touched_[1] = std::min(touched_[1], helperTouched_[1]);
     touched_[2] = std::max(touched_[2], helperTouched_[2]);
     touched_[3] = std::max(touched_[3], helperTouched_[3]);
-    std::fill(bandCounts_[queue].begin(), bandCounts_[queue].end(), 0);
+    EmptyQueue(queues_[queue]);
 }
 
 void OrbitLineLayer::DrawUntakenBands(int queue, int touched[4]) {
-    const ScreenLine* lines = queues_[queue].data();
-    const uint32_t* counts = bandCounts_[queue].data();
+    const LineQueue& lines = queues_[queue];
     const Target target = target_;
     int drawn[4] = {touched[0], touched[1], touched[2], touched[3]};
     for (size_t band = nextBand_.next++; band < static_cast<size_t>(bands_); band = nextBand_.next++) {
         const int rowLow = static_cast<int>(band) << bandShift_;
         const int rowHigh = std::min(rowLow + (1 << bandShift_), target.height);
-        const ScreenLine* first = lines + band * kBandLines;
-        for (const ScreenLine* line = first; line != first + counts[band]; ++line) {
-            Line(target, *line, rowLow, rowHigh, drawn);
+        const uint32_t chunks = lines.bandChunks[band];
+        for (uint32_t i = 0; i < chunks; ++i) {
+            const ScreenLine* first = &lines.pool[static_cast<size_t>(lines.chunks[band * queueChunks_ + i]) * kChunkLines];
+            const ScreenLine* end = i + 1 < chunks ? first + kChunkLines : lines.next[band];
+            for (const ScreenLine* line = first; line != end; ++line) Line(target, *line, rowLow, rowHigh, drawn);
         }
     }
     for (int i = 0; i < 4; ++i) touched[i] = drawn[i];
 }
 
 namespace {
-// c a + p (1 - a) in bytes, rounded: (c a + 127 + p (255 - a)) / 255, red
-// with blue and green with alpha side by side in 16-bit lanes; `add` holds
-// c a + 127 of each lane, `keep` is 255 - a.
-inline uint32_t Blend(uint32_t cell, uint32_t addRedBlue, uint32_t addGreenAlpha, uint32_t keep) {
-    const uint32_t redBlue = addRedBlue + (cell & 0x00ff00ff) * keep;
-    const uint32_t greenAlpha = addGreenAlpha + (cell >> 8 & 0x00ff00ff) * keep;
+constexpr uint64_t kLowBytes = 0x00ff00ff00ff00ff;
+
+// c a + p (1 - a) in bytes, rounded: (c a + 127 + p (255 - a)) / 255, in
+// each 16-bit lane of the cell; `add` holds c a + 127 of each lane, `keep`
+// is 255 - a. No lane reaches 65536, so none carries into the next.
+inline uint64_t Blend(uint64_t cell, uint64_t add, uint64_t keep) {
+    const uint64_t v = add + cell * keep;
     // v / 255 = (v + 1 + v / 256) / 256 in each lane, for v below 65280.
-    return ((redBlue + 0x00010001 + (redBlue >> 8 & 0x00ff00ff)) >> 8 & 0x00ff00ff) |
-           ((greenAlpha + 0x00010001 + (greenAlpha >> 8 & 0x00ff00ff)) & 0xff00ff00);
+    return (v + 0x0001000100010001 + (v >> 8 & kLowBytes)) >> 8 & kLowBytes;
 }
 
 // Of the steps 0 to count - 1 of a coordinate v + i step (16.16 fixed
@@ -307,8 +329,8 @@ bool StepsWithin(int64_t v, int64_t step, int64_t count, int low, int high, int6
 // `first`, the minor coordinate stepping in 16.16 fixed point; with
 // kDepthTested, each pixel only where it is nearer than what is drawn.
 template <bool kXMajor, bool kDepthTested>
-void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint32_t* cells, int first, int count, int64_t minor,
-                int64_t minorStep, uint32_t addRedBlue, uint32_t addGreenAlpha, uint32_t keep, const uint8_t* occupied,
+void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint64_t* cells, int first, int count, int64_t minor,
+                int64_t minorStep, uint64_t add, uint64_t keep, const uint8_t* occupied,
                 int tilesAcross, const float* depthBuffer, int width, float depth, float depthStep) {
     for (int k = first, end = first + count; k < end; ++k, minor += minorStep) {
         const int m = static_cast<int>(minor >> 16);  // floor
@@ -321,8 +343,8 @@ void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint32_t* cells, 
             if (occupied[(y >> kTileShift) * tilesAcross + (x >> kTileShift)] && !(d < depthBuffer[static_cast<size_t>(y) * width + x]))
                 continue;
         }
-        uint32_t& cell = cells[rows[y] + columns[x]];
-        cell = Blend(cell, addRedBlue, addGreenAlpha, keep);
+        uint64_t& cell = cells[rows[y] + columns[x]];
+        cell = Blend(cell, add, keep);
     }
 }
 }  // namespace
@@ -352,7 +374,7 @@ void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, i
     last = std::min(last, xMajor ? t.width - 1 : rowHigh - 1);
     if (first > last) return;
     const float span = to - from;
-    const float minorSlope = (xMajor ? dy : dx) / span, depthSlope = (b[2] - a[2]) / span;
+    const float minorSlope = (xMajor ? dy : dx) / span;
     const float along = first + 0.5f - from;
     int64_t minor = static_cast<int64_t>(((xMajor ? a[1] : a[0]) + along * minorSlope) * 65536.0f);
     const int64_t minorStep = static_cast<int64_t>(minorSlope * 65536.0f);
@@ -362,7 +384,6 @@ void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, i
     if (!StepsWithin(minor, minorStep, last - first + 1, xMajor ? rowLow : 0, xMajor ? rowHigh : t.width, firstStep,
                      lastStep))
         return;
-    const float depth = a[2] + (along + static_cast<float>(firstStep)) * depthSlope;
     first += static_cast<int>(firstStep);
     last = first + static_cast<int>(lastStep - firstStep);
     minor += firstStep * minorStep;
@@ -377,11 +398,17 @@ void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, i
     const bool depthTested = sums[ty1 * sumsAcross + tx1] - sums[ty0 * sumsAcross + tx1] -
                                  sums[ty1 * sumsAcross + tx0] + sums[ty0 * sumsAcross + tx0] !=
                              0;
-    const uint32_t keep = 255 - t.alpha, addRedBlue = line.addRedBlue, addGreenAlpha = line.addGreenAlpha;
+    // The depth only where there is something to test it against.
+    float depth = 0, depthSlope = 0;
+    if (depthTested) {
+        depthSlope = (b[2] - a[2]) / span;
+        depth = a[2] + (along + static_cast<float>(firstStep)) * depthSlope;
+    }
+    const uint64_t keep = 255 - t.alpha, add = line.add;
     const int count = last - first + 1;
     auto blend = [&](auto xMajorTag, auto depthTestedTag) {
         BlendSteps<decltype(xMajorTag)::value, decltype(depthTestedTag)::value>(
-            t.rowOffsets, t.columnOffsets, t.cells, first, count, minor, minorStep, addRedBlue, addGreenAlpha, keep,
+            t.rowOffsets, t.columnOffsets, t.cells, first, count, minor, minorStep, add, keep,
             t.occupied, t.tilesAcross, t.depth, t.width, depth, depthSlope);
     };
     using Yes = std::true_type;
@@ -455,8 +482,9 @@ void OrbitLineLayer::CompositeTile(int x, int y, int w, int h) {
     uint32_t* out = texels_.data();
     for (int row = y; row < y + h; ++row) {
         for (int column = x; column < x + w; ++column) {
-            uint32_t& cell = cells_[CellIndex(column, row)];
-            *out++ = cell;
+            uint64_t& cell = cells_[CellIndex(column, row)];
+            // Red and blue in place, green and alpha down to bytes 1 and 3.
+            *out++ = static_cast<uint32_t>((cell & 0x00ff00ff) | (cell >> 24 & 0xff00ff00));
             cell = 0;
         }
     }
@@ -480,10 +508,7 @@ void OrbitLineLayer::Free() {
     textureSize_[0] = textureSize_[1] = 0;
     helper_.Stop();
     cells_ = {};
-    for (int queue = 0; queue < 2; ++queue) {
-        queues_[queue] = {};
-        bandCounts_[queue] = {};
-    }
+    for (LineQueue& queue : queues_) queue = LineQueue{};
     bands_ = 0;
     filling_ = 0;
     queued_ = 0;

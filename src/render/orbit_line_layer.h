@@ -49,13 +49,13 @@ private:
     struct ScreenLine {
         float a[3];
         float b[3];
-        uint32_t addRedBlue, addGreenAlpha;
+        uint64_t add;
     };
     // What drawing a band reads. Each drawing thread works from its own
     // copy, so blending never reads a cache line that the projecting thread
     // writes as it queues lines.
     struct Target {
-        uint32_t* cells = nullptr;
+        uint64_t* cells = nullptr;
         const float* depth = nullptr;
         const uint32_t* rowOffsets = nullptr;     // cell index = rowOffsets[y] + columnOffsets[x]
         const uint32_t* columnOffsets = nullptr;
@@ -70,8 +70,7 @@ private:
     void TakeDepth();
     // Ends a and b in registers: read back from memory as wider loads, the
     // stores that wrote them would have to drain first.
-    void Queue(float ax, float ay, float az, float bx, float by, float bz, uint32_t addRedBlue,
-               uint32_t addGreenAlpha);
+    void Queue(float ax, float ay, float az, float bx, float by, float bz, uint64_t add);
     // Lines are queued band by band: a band's pixels stay in the processor's
     // cache while its lines are drawn, where the whole layer would not (lines
     // drawn in the order given spread over all of it). There are two queues.
@@ -93,15 +92,18 @@ private:
     // The line's pixels in rows rowLow to rowHigh (exclusive); widens
     // `touched` to take them in.
     static void Line(const Target& target, const ScreenLine& line, int rowLow, int rowHigh, int touched[4]);
-    // Pixels are kept in blocks of 4 x 4, one cache line each, so a line
-    // of any slope finds its next pixel mostly in the line it is in.
+    // Pixels are kept in blocks of 4 x 4, two cache lines each, so a line
+    // of any slope finds its next pixel mostly in the block it is in.
     size_t CellIndex(int x, int y) const { return rowOffsets_[y] + columnOffsets_[x]; }
 
     int viewport_[4] = {};
     double clipMatrix_[16] = {};  // projection x modelview, column-major
     unsigned alpha_ = 0;          // 0 to 255
     size_t blocksAcross_ = 0;
-    std::vector<uint32_t> cells_;  // premultiplied RGBA bytes, in blocks; emptied by End
+    // Premultiplied red, blue, green and alpha, each in the low byte of a
+    // 16-bit lane, so a pixel blends with one multiplication; in blocks,
+    // emptied by End.
+    std::vector<uint64_t> cells_;
     std::vector<float> depth_;     // GL's depth buffer of the viewport, rows bottom up
     uint64_t depthCopy_ = 0;       // the reading depth_ holds; 0 when none
     uint64_t depthReadings_ = 0;   // readings so far
@@ -113,10 +115,21 @@ private:
     std::vector<uint32_t> texels_;   // a tile of the touched rectangle in rows, for the texture
     int bandShift_ = 2;  // a band is 1 << bandShift_ rows, at least 4
     int bands_ = 0;
-    // Two queues of bands of lines, kept between frames, so reused: band b's
-    // lines from b * kBandLines on, as many as its count says.
-    std::vector<ScreenLine> queues_[2];
-    std::vector<uint32_t> bandCounts_[2];
+    // A queue's lines, in chunks taken from one pool as each band needs one,
+    // so the pool fills up however unevenly the lines of a view crowd into
+    // the bands. Kept between frames, so reused.
+    struct LineQueue {
+        std::vector<ScreenLine> pool;
+        std::vector<uint32_t> chunks;       // band b's chunks in order from b * queueChunks_
+        std::vector<uint32_t> bandChunks;   // how many each band has
+        std::vector<ScreenLine*> next;      // where the band's next line goes ...
+        std::vector<ScreenLine*> end;       // ... up to the end of its last chunk (equal: a chunk is needed)
+        uint32_t chunksTaken = 0;
+    };
+    void SizeQueue(LineQueue& queue) const;
+    static void EmptyQueue(LineQueue& queue);
+    LineQueue queues_[2];
+    uint32_t queueChunks_ = 0;  // chunks in a queue's pool
     int filling_ = 0;             // the queue lines go to
     size_t queued_ = 0;           // lines in it
     bool handedOver_ = false;     // the other queue is being drawn
