@@ -75,11 +75,9 @@ void OrbitLineLayer::Begin(uint8_t alpha, uint64_t depthCopy) {
     touched_[2] = touched_[3] = -1;
     depthPending_ = !(depthCopy != 0 && depthCopy == depthCopy_ && std::equal(viewport_, viewport_ + 4, depthViewport_));
     queueWaiting_ = false;
-    if (depthPending_) {
-        // GL draws what it has queued while lines are projected.
-        glFlush();
-        return;
-    }
+    // GL draws what it has queued while lines are projected.
+    glFlush();
+    if (depthPending_) return;
     target_.alpha = alpha_;
 }
 
