@@ -25,6 +25,12 @@ int CeilToInt(float v) {
     return i + (v > static_cast<float>(i));
 }
 
+// Asked once: the C library reads it from a file.
+bool HasSecondCore() {
+    static const bool secondCore = std::thread::hardware_concurrency() > 1;
+    return secondCore;
+}
+
 int PowerOfTwoAtLeast(int n) {
     int p = 1;
     while (p < n) p *= 2;
@@ -249,9 +255,7 @@ void OrbitLineLayer::HandOver() {
 
 void OrbitLineLayer::StartDrawing(int queue) {
     nextBand_.next = 0;
-    // Asked once: the C library reads it from a file.
-    static const bool secondCore = std::thread::hardware_concurrency() > 1;
-    if (secondCore && bands_ > 1) {
+    if (HasSecondCore() && bands_ > 1) {
         for (int i = 0; i < 4; ++i) helperTouched_[i] = touched_[i];
         helper_.Start([this, queue] { DrawUntakenBands(queue, helperTouched_); });
         handedOver_ = true;
@@ -477,15 +481,12 @@ void OrbitLineLayer::End() {
 // the cells are emptied on the way.
 void OrbitLineLayer::CompositeTile(int x, int y, int w, int h) {
     texels_.resize(static_cast<size_t>(w) * h);
-    uint32_t* out = texels_.data();
-    for (int row = y; row < y + h; ++row) {
-        for (int column = x; column < x + w; ++column) {
-            uint64_t& cell = cells_[CellIndex(column, row)];
-            // Red and blue in place, green and alpha down to bytes 1 and 3.
-            *out++ = static_cast<uint32_t>((cell & 0x00ff00ff) | (cell >> 24 & 0xff00ff00));
-            cell = 0;
-        }
-    }
+    // The helper thread packs the upper rows meanwhile.
+    const int middle = y + h / 2;
+    const bool shared = HasSecondCore() && h >= 64;
+    if (shared) helper_.Start([this, x, y, w, h, middle] { PackRows(x, y, w, middle, y + h); });
+    PackRows(x, y, w, y, shared ? middle : y + h);
+    if (shared) helper_.Wait();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels_.data());
     const float s = static_cast<float>(w) / textureSize_[0], t = static_cast<float>(h) / textureSize_[1];
     glBegin(GL_QUADS);
@@ -498,6 +499,18 @@ void OrbitLineLayer::CompositeTile(int x, int y, int w, int h) {
     glTexCoord2f(0, t);
     glVertex2i(x, y + h);
     glEnd();
+}
+
+void OrbitLineLayer::PackRows(int x, int y, int w, int rowLow, int rowHigh) {
+    uint32_t* out = &texels_[static_cast<size_t>(rowLow - y) * w];
+    for (int row = rowLow; row < rowHigh; ++row) {
+        for (int column = x; column < x + w; ++column) {
+            uint64_t& cell = cells_[CellIndex(column, row)];
+            // Red and blue in place, green and alpha down to bytes 1 and 3.
+            *out++ = static_cast<uint32_t>((cell & 0x00ff00ff) | (cell >> 24 & 0xff00ff00));
+            cell = 0;
+        }
+    }
 }
 
 void OrbitLineLayer::Free() {

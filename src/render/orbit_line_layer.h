@@ -89,6 +89,8 @@ private:
     // Draws bands of queue `queue` until none is left untaken; widens `touched` by the pixels drawn.
     void DrawUntakenBands(int queue, int touched[4]);
     void CompositeTile(int x, int y, int w, int h);
+    // Rows rowLow to rowHigh of the tile at (x, y), w wide, into texels_, the cells emptied.
+    void PackRows(int x, int y, int w, int rowLow, int rowHigh);
     // The line's pixels in rows rowLow to rowHigh (exclusive); widens
     // `touched` to take them in.
     static void Line(const Target& target, const ScreenLine& line, int rowLow, int rowHigh, int touched[4]);
