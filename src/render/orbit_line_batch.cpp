@@ -87,10 +87,17 @@ void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale
         const double nearest = EyeDepth(scale, middle) - bound;
         const double pixelRadius = nearest > 0 ? reach * scale.focalPixels / nearest : HUGE_VAL;
         const int step = OrbitSampleStep(pixelRadius, record.eccentricity);
+        // The arc's ends and middle are worked out already.
+        auto sample = [&](int i, double computed[3]) -> const double* {
+            if (i == first) return start;
+            if (i == first + kArcSamples) return end;
+            if (i == first + kArcSamples / 2) return middle;
+            point(i, computed);
+            return computed;
+        };
         for (int i = stripPoints == 0 ? first : first + step; i <= first + kArcSamples; i += step) {
             double computed[3];
-            const double* p = i == first ? start : i == first + kArcSamples ? end
-                            : i == first + kArcSamples / 2 ? middle : (point(i, computed), computed);
+            const double* p = sample(i, computed);
             float* out = strip_[stripPoints++];
             out[0] = static_cast<float>(p[0]);
             out[1] = static_cast<float>(p[1]);
