@@ -101,8 +101,9 @@ void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double p
 
 }  // namespace
 
-void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, SceneState& scene) {
+uint64_t DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, SceneState& scene) {
     AsteroidDrawing& drawing = scene.catalogues.asteroids;
+    uint64_t layerDepthCopy = 0;
     if (s.solids) {
         glEnable(GL_LIGHTING);
         const GLfloat noSpecular[4] = {0, 0, 0, 0};
@@ -122,8 +123,17 @@ void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiamet
         const int32_t shown = ShownCount(s.asteroidcount, s.asteroidmax, asteroids.header.count);
         const ScreenScale scale = CurrentScreenScale();
         PlaceShownAsteroids(list, shown, world.clocks.orbitClock, drawing.placed);
-        if (s.drawasteroidorbits && s.orbitbrightness > 0) GatherOrbitLines(scale, s.orbitbrightness, drawing, scene);
+        if (s.drawasteroidorbits && s.orbitbrightness > 0) {
+            GatherOrbitLines(scale, s.orbitbrightness, drawing, scene);
+            layerDepthCopy = drawing.orbits.LayerDepthCopy();
+        }
         DrawAsteroidBodies(scale, world.clocks.rotationClock, pointBodyDiameter, drawing, scene);
+        // The lines leave depth writes off, and the bodies drawn after them
+        // do not turn them on: the depth is still as the layer read it.
+        GLboolean depthWrites = GL_TRUE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+        if (depthWrites) layerDepthCopy = 0;
     }
     glDisable(GL_TEXTURE_2D);
+    return layerDepthCopy;
 }

@@ -29,12 +29,16 @@ void DrawStars(const Settings& s, const SceneView& view, const World& world, Sce
 void DrawCelestialGrid(float sphereRadius, float earthTilt, unsigned orbitBrightness, CelestialGridList& grid);
 
 // The asteroids at the settings of the frame being drawn; those smaller on
-// screen than pointBodyDiameter pixels as points.
-void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, SceneState& scene);
+// screen than pointBodyDiameter pixels as points. Returns the orbit-line
+// layer's depth copy (OrbitLineLayer::DepthCopy) when their orbit lines went
+// through it and the bodies after them wrote no depth, else 0.
+uint64_t DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, SceneState& scene);
 
-// The comets as camera c sees them, their heads as points as for the asteroids.
+// The comets as camera c sees them, their heads as points as for the
+// asteroids. Their orbit lines are drawn first; `layerDepthCopy` is handed to
+// the orbit-line layer: not 0 only where nothing wrote depth since that copy.
 void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter,
-                SceneState& scene);
+                uint64_t layerDepthCopy, SceneState& scene);
 // Projects the sample geometry of a tail (side points, then the points -1..9
 // tenths along it) through the current matrices and viewport, turned to face
 // camera c, writing into `values` what GL_2D feedback mode would:

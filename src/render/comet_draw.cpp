@@ -52,8 +52,9 @@ void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, double mars
 
 // Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
 // clock hand when those are on.
-void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& d, SceneState& scene) {
-    d.orbits.Begin(&scene.queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
+void DrawCometOrbits(const Settings& s, const ScreenScale& scale, uint64_t layerDepthCopy, CometDrawing& d,
+                     SceneState& scene) {
+    d.orbits.Begin(&scene.queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr, layerDepthCopy);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(s.orbitbrightness, 200u) / 200.0 * 255));
     const uint8_t rgba[4] = {128, 128, 128, alpha};
     for (const PlacedComet& p : d.placed) {
@@ -240,7 +241,7 @@ void DrawHeads(GLuint headTexture, FrameCounts& counts, SmallBodyBatch& headBatc
 }  // namespace
 
 void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter,
-                SceneState& scene) {
+                uint64_t layerDepthCopy, SceneState& scene) {
     CometDrawing& drawing = scene.catalogues.comets;
     if (s.solids) {
         glEnable(GL_LIGHTING);
@@ -264,7 +265,7 @@ void DrawComets(const Settings& s, const World& world, const CameraState& c, dou
         const double marsOrbit = world.solarSystem.bodies[kMars].orbitRadius;
         PlaceShownComets(list, shown, world.clocks.orbitClock, marsOrbit, drawing.placed);
         if (s.drawcometorbits && s.orbitbrightness != 0) {
-            DrawCometOrbits(s, scale, drawing, scene);
+            DrawCometOrbits(s, scale, layerDepthCopy, drawing, scene);
             if (textured) glEnable(GL_TEXTURE_2D);
         }
         // The tails first, then the opaque heads over them, as each comet

@@ -35,11 +35,24 @@ int OrbitSampleStep(double pixelRadius, double eccentricity) {
     return 1;
 }
 
-void OrbitLineBatch::Put(float x, float y, float z, const uint8_t rgba[4]) {
-    OrbitLineVertex v{{x, y, z}, {rgba[0], rgba[1], rgba[2], rgba[3]}};
-    vertices_.push_back(v);
-    if (vertices_.size() % 2 == 0) ++lines_;
+void OrbitLineBatch::Put(const float p[3], const uint8_t rgba[4]) {
+    vertices_.push_back(OrbitLineVertex{{p[0], p[1], p[2]}, {rgba[0], rgba[1], rgba[2], rgba[3]}});
     if (drawing_ && vertices_.size() >= kChunkVertices) Flush();
+}
+
+void OrbitLineBatch::PutStrip(int count, const uint8_t rgba[4]) {
+    if (count < 2) return;
+    lines_ += count - 1;
+    if (drawing_ && layer_ != nullptr) {
+        if (!layerStarted_) layer_->Begin(rgba[3], layerDepthCopy_);
+        layerStarted_ = true;
+        layer_->AddStrip(strip_, static_cast<size_t>(count), rgba);
+        return;
+    }
+    for (int i = 0; i + 1 < count; ++i) {
+        Put(strip_[i], rgba);
+        Put(strip_[i + 1], rgba);
+    }
 }
 
 void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale, const uint8_t rgba[4]) {
@@ -48,16 +61,14 @@ void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale
     // never less than it really is along the path.
     const double reach = std::fabs(record.semiMajorAxis) * (1 + std::fabs(record.eccentricity));
     auto point = [&](int i, double out[3]) { PathPoint(record, i % kOrbitPointCount, out[0], out[1], out[2]); };
-    auto put = [&](int i) {
-        double p[3];
-        point(i, p);
-        Put(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), rgba);
-    };
     // Arcs of kArcSamples samples: skipped when wholly out of view, thinned
-    // by their own distance from the viewer.
+    // by their own distance from the viewer. Arcs in view one after another
+    // make one strip: an arc's last sample is the next one's first.
+    int stripPoints = 0;
+    double start[3], middle[3], end[3];
+    point(0, end);
     for (int first = 0; first < kOrbitPointCount; first += kArcSamples) {
-        double start[3], middle[3], end[3];
-        point(first, start);
+        std::copy(end, end + 3, start);  // the last arc's end
         point(first + kArcSamples / 2, middle);
         point(first + kArcSamples, end);
         // A short arc lies within the ball around its middle sample through
@@ -68,24 +79,44 @@ void OrbitLineBatch::AddOrbit(const OrbitBlock& record, const ScreenScale& scale
                                        (p[2] - middle[2]) * (p[2] - middle[2]));
             bound = std::max(bound, d * kArcBoundMargin);
         }
-        if (!BallMayBeSeen(scale.volume, middle, bound)) continue;
+        if (!BallMayBeSeen(scale.volume, middle, bound)) {
+            PutStrip(stripPoints, rgba);
+            stripPoints = 0;
+            continue;
+        }
         const double nearest = EyeDepth(scale, middle) - bound;
         const double pixelRadius = nearest > 0 ? reach * scale.focalPixels / nearest : HUGE_VAL;
         const int step = OrbitSampleStep(pixelRadius, record.eccentricity);
-        for (int i = first; i < first + kArcSamples; i += step) {
-            put(i);
-            put(std::min(i + step, first + kArcSamples));
+        // The arc's ends and middle are worked out already.
+        auto sample = [&](int i, double computed[3]) -> const double* {
+            if (i == first) return start;
+            if (i == first + kArcSamples) return end;
+            if (i == first + kArcSamples / 2) return middle;
+            point(i, computed);
+            return computed;
+        };
+        for (int i = stripPoints == 0 ? first : first + step; i <= first + kArcSamples; i += step) {
+            double computed[3];
+            const double* p = sample(i, computed);
+            float* out = strip_[stripPoints++];
+            out[0] = static_cast<float>(p[0]);
+            out[1] = static_cast<float>(p[1]);
+            out[2] = static_cast<float>(p[2]);
         }
     }
+    PutStrip(stripPoints, rgba);
     ++orbits_;
 }
 
 void OrbitLineBatch::AddClockHand(const double p[3], const uint8_t rgba[4]) {
-    Put(0, 0, 0, rgba);
-    Put(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), rgba);
+    strip_[0][0] = strip_[0][1] = strip_[0][2] = 0;
+    strip_[1][0] = static_cast<float>(p[0]);
+    strip_[1][1] = static_cast<float>(p[1]);
+    strip_[1][2] = static_cast<float>(p[2]);
+    PutStrip(2, rgba);
 }
 
-void OrbitLineBatch::Begin(DrawingQueue* queue, OrbitLineLayer* layer) {
+void OrbitLineBatch::Begin(DrawingQueue* queue, OrbitLineLayer* layer, uint64_t layerDepthCopy) {
     vertices_.clear();
     orbits_ = 0;
     lines_ = 0;
@@ -93,6 +124,7 @@ void OrbitLineBatch::Begin(DrawingQueue* queue, OrbitLineLayer* layer) {
     queue_ = queue;
     layer_ = layer;
     layerStarted_ = false;
+    layerDepthCopy_ = layerDepthCopy;
     if (!drawing_) return;
     vertices_.reserve(kChunkVertices);
     glDisable(GL_LIGHTING);
@@ -108,13 +140,6 @@ void OrbitLineBatch::Begin(DrawingQueue* queue, OrbitLineLayer* layer) {
 
 void OrbitLineBatch::Flush() {
     if (vertices_.empty()) return;
-    if (layer_ != nullptr) {
-        if (!layerStarted_) layer_->Begin(vertices_[0].color[3]);
-        layerStarted_ = true;
-        layer_->AddLines(vertices_.data(), vertices_.size());
-        vertices_.clear();
-        return;
-    }
     glVertexPointer(3, GL_FLOAT, sizeof(OrbitLineVertex), vertices_[0].position);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(OrbitLineVertex), vertices_[0].color);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
@@ -129,7 +154,11 @@ void OrbitLineBatch::End() {
     if (!drawing_) return;
     Flush();
     drawing_ = false;
-    if (layerStarted_) layer_->End();
+    layerDepthCopy_ = 0;
+    if (layerStarted_) {
+        layer_->End();
+        layerDepthCopy_ = layer_->DepthCopy();
+    }
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_BLEND);

@@ -35,8 +35,9 @@ public:
     // Without a queue the lines are not drawn, only kept and counted. Given a
     // layer, the lines are drawn by the processor through it (a software
     // rasterizer's way) and laid over the frame at End; every line of the
-    // batch must then have the same alpha.
-    void Begin(DrawingQueue* queue, OrbitLineLayer* layer);
+    // batch must then have the same alpha. `layerDepthCopy` is handed to the
+    // layer's Begin (render/orbit_line_layer.h).
+    void Begin(DrawingQueue* queue, OrbitLineLayer* layer, uint64_t layerDepthCopy = 0);
     // The record's closed path, thinned for its size on screen. The record
     // must have its points ready.
     void AddOrbit(const OrbitBlock& record, const ScreenScale& scale, const uint8_t rgba[4]);
@@ -44,19 +45,28 @@ public:
     void AddClockHand(const double p[3], const uint8_t rgba[4]);
     int32_t Orbits() const { return orbits_; }
     int32_t Lines() const { return lines_; }
+    // After End: the layer's depth copy this batch's lines were tested
+    // against, 0 when none went through the layer.
+    uint64_t LayerDepthCopy() const { return layerDepthCopy_; }
     // Draws what is left. The lines are translucent, depth-tested without
     // depth writes, with no lighting or texture; afterwards lighting is on,
     // blending and alpha test off, depth writes off.
     void End();
 
 private:
-    void Put(float x, float y, float z, const uint8_t rgba[4]);
+    // The first `count` points of strip_, joined: to the layer as they are,
+    // to GL as line pairs.
+    void PutStrip(int count, const uint8_t rgba[4]);
+    void Put(const float p[3], const uint8_t rgba[4]);
     void Flush();
+    // An orbit's joined samples, gathered arc by arc.
+    float strip_[kOrbitPointCount + 1][3];
     std::vector<OrbitLineVertex> vertices_;  // pairs: GL_LINES
     bool drawing_ = false;
     DrawingQueue* queue_ = nullptr;  // while drawing
     OrbitLineLayer* layer_ = nullptr;  // while drawing through it
     bool layerStarted_ = false;
+    uint64_t layerDepthCopy_ = 0;  // given to the layer's Begin, then what it tested against
     int32_t orbits_ = 0;
     int32_t lines_ = 0;
 };

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <type_traits>
 
-#include "render/orbit_line_batch.h"
 
 namespace {
-// The pixels of a band of rows, 4 bytes each, fit in a core's own cache.
-constexpr size_t kBandBytes = 256 * 1024;
-// Lines a band holds before the queue is drawn (28 bytes each). Every band
-// keeps room for this many from the start, so however the lines of a view
-// crowd into some bands, the queue never grows.
-constexpr size_t kBandLines = 8192;
+// The pixels of a band of rows, 8 bytes each, fit in a core's own cache.
+constexpr size_t kBandBytes = 512 * 1024;
+// A queue holds this many chunks of lines (32 bytes each) before it is drawn,
+// or one for each band if there are more; its room is taken once, so the
+// queue never grows.
+constexpr uint32_t kChunkLines = 256;
+constexpr uint32_t kQueueChunks = 384;
 constexpr int kTileShift = 4;  // depth tiles of 16 x 16 pixels
 
 // Without SSE4.1, std::floor and std::ceil are library calls.
@@ -23,6 +23,12 @@ int FloorToInt(float v) {
 int CeilToInt(float v) {
     const int i = static_cast<int>(v);
     return i + (v > static_cast<float>(i));
+}
+
+// Asked once: the C library reads it from a file.
+bool HasSecondCore() {
+    static const bool secondCore = std::thread::hardware_concurrency() > 1;
+    return secondCore;
 }
 
 int PowerOfTwoAtLeast(int n) {
@@ -42,7 +48,7 @@ void MultiplyColumnMajor(const double a[16], const double b[16], double out[16])
 }
 }  // namespace
 
-void OrbitLineLayer::Begin(uint8_t alpha) {
+void OrbitLineLayer::Begin(uint8_t alpha, uint64_t depthCopy) {
     alpha_ = alpha;
     glGetIntegerv(GL_VIEWPORT, viewport_);
     double modelview[16], projection[16];
@@ -50,7 +56,6 @@ void OrbitLineLayer::Begin(uint8_t alpha) {
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     MultiplyColumnMajor(projection, modelview, clipMatrix_);
     const int width = std::max(viewport_[2], 0), height = std::max(viewport_[3], 0);
-    const size_t pixels = static_cast<size_t>(width) * height;
     blocksAcross_ = (static_cast<size_t>(width) + 3) / 4;
     // Sized once per view size; cells are emptied as End lays them over the frame.
     const size_t cells = blocksAcross_ * ((static_cast<size_t>(height) + 3) / 4) * 16;
@@ -63,16 +68,36 @@ void OrbitLineLayer::Begin(uint8_t alpha) {
         }
         for (int x = 0; x < width; ++x) columnOffsets_[x] = static_cast<uint32_t>(((x >> 2) << 4) + (x & 3));
     }
-    bandRows_ = std::max(4, static_cast<int>(kBandBytes / (std::max(width, 1) * 4)) & ~3);
-    for (std::vector<std::vector<ScreenLine>>& queue : queues_) {
-        queue.resize(static_cast<size_t>((height + bandRows_ - 1) / bandRows_));
-        for (std::vector<ScreenLine>& band : queue) band.reserve(kBandLines);
+    // Rows a power of two: a line's bands are its rows shifted.
+    bandShift_ = 2;
+    while ((static_cast<size_t>(std::max(width, 1)) * sizeof(uint64_t) << (bandShift_ + 1)) <= kBandBytes) ++bandShift_;
+    bands_ = (height + (1 << bandShift_) - 1) >> bandShift_;
+    // A line crossing every band always finds room in an empty queue.
+    queueChunks_ = std::max(kQueueChunks, static_cast<uint32_t>(bands_));
+    for (LineQueue& queue : queues_) {
+        if (queue.bandChunks.size() != static_cast<size_t>(bands_)) SizeQueue(queue);
     }
-    depth_.resize(pixels);
     touched_[0] = touched_[1] = 1 << 30;
     touched_[2] = touched_[3] = -1;
+    depthPending_ = !(depthCopy != 0 && depthCopy == depthCopy_ && std::equal(viewport_, viewport_ + 4, depthViewport_));
+    queueWaiting_ = false;
+    // GL draws what it has queued while lines are projected.
+    glFlush();
+    if (depthPending_) return;
+    target_.alpha = alpha_;
+}
+
+void OrbitLineLayer::TakeDepth() {
+    depthPending_ = false;
+    const int width = std::max(viewport_[2], 0), height = std::max(viewport_[3], 0);
+    const size_t pixels = static_cast<size_t>(width) * height;
+    depth_.resize(pixels);
+    depthCopy_ = 0;
+    target_ = Target{};
     if (pixels == 0) return;
     glReadPixels(viewport_[0], viewport_[1], viewport_[2], viewport_[3], GL_DEPTH_COMPONENT, GL_FLOAT, depth_.data());
+    depthCopy_ = ++depthReadings_;
+    std::copy(viewport_, viewport_ + 4, depthViewport_);
     constexpr int kTile = 1 << kTileShift;
     const int tilesAcross = (width + kTile - 1) >> kTileShift;
     const int tilesUp = (height + kTile - 1) >> kTileShift;
@@ -99,10 +124,18 @@ void OrbitLineLayer::Begin(uint8_t alpha) {
     }
     target_ = Target{cells_.data(), depth_.data(), rowOffsets_.data(), columnOffsets_.data(), occupied_.data(),
                      occupiedSums_.data(), width, height, tilesAcross, alpha_};
+    if (queueWaiting_) {
+        queueWaiting_ = false;
+        StartDrawing(filling_ ^ 1);
+    }
 }
 
-void OrbitLineLayer::AddLines(const OrbitLineVertex* vertices, size_t count) {
-    if (cells_.empty()) return;
+void OrbitLineLayer::AddStrip(const float (*points)[3], size_t count, const uint8_t rgb[3]) {
+    if (cells_.empty() || count < 2) return;
+    // What each pixel of these lines adds in Blend: c a + 127 in its lane.
+    const uint64_t alpha = alpha_;
+    const uint64_t add = (rgb[0] * alpha + 127) | (rgb[2] * alpha + 127) << 16 | (rgb[1] * alpha + 127) << 32 |
+                         (255 * alpha + 127) << 48;
     const double* m = clipMatrix_;
     auto toClip = [m](const float p[3], double out[4]) {
         for (int row = 0; row < 4; ++row) out[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
@@ -117,26 +150,24 @@ void OrbitLineLayer::AddLines(const OrbitLineVertex* vertices, size_t count) {
     auto inside = [](const double c[4]) {
         return c[0] >= -c[3] && c[0] <= c[3] && c[1] >= -c[3] && c[1] <= c[3] && c[2] >= -c[3] && c[2] <= c[3];
     };
-    // The lines of an orbit join end to start: the last end is kept.
-    const float* lastPosition = nullptr;
-    double lastClip[4];
-    for (size_t i = 0; i + 1 < count; i += 2) {
-        double a[4], b[4];
-        const float* start = vertices[i].position;
-        if (lastPosition != nullptr && start[0] == lastPosition[0] && start[1] == lastPosition[1] &&
-            start[2] == lastPosition[2]) {
-            std::copy(lastClip, lastClip + 4, a);
-        } else {
-            toClip(start, a);
-        }
-        toClip(vertices[i + 1].position, b);
-        lastPosition = vertices[i + 1].position;
-        std::copy(b, b + 4, lastClip);
-        float ends[2][3];
-        if (inside(a) && inside(b)) {
-            toWindow(a, ends[0]);
-            toWindow(b, ends[1]);
-            Queue(ends[0], ends[1], vertices[i].color);
+    // Each point's clip and window coordinates serve the line to it and the line from it.
+    double clip[2][4];
+    float window[2][3];
+    bool within[2];
+    toClip(points[0], clip[0]);
+    within[0] = inside(clip[0]);
+    if (within[0]) toWindow(clip[0], window[0]);
+    for (size_t i = 1; i < count; ++i) {
+        const int from = (i - 1) & 1, to = i & 1;
+        const double* a = clip[from];
+        double* b = clip[to];
+        toClip(points[i], b);
+        within[to] = inside(b);
+        if (within[to]) toWindow(b, window[to]);
+        if (within[from] && within[to]) {
+            const float* p = window[from];
+            const float* q = window[to];
+            Queue(p[0], p[1], p[2], q[0], q[1], q[2], add);
             continue;
         }
         // Clipped to the view volume as GL clips lines: each plane's distance
@@ -155,50 +186,83 @@ void OrbitLineLayer::AddLines(const OrbitLineVertex* vertices, size_t count) {
             }
         }
         if (!visible || t0 >= t1) continue;
+        float ends[2][3];
         for (int e = 0; e < 2; ++e) {
             const double t = e == 0 ? t0 : t1;
             double c[4];
             for (int k = 0; k < 4; ++k) c[k] = a[k] + (b[k] - a[k]) * t;
             toWindow(c, ends[e]);
         }
-        Queue(ends[0], ends[1], vertices[i].color);
+        Queue(ends[0][0], ends[0][1], ends[0][2], ends[1][0], ends[1][1], ends[1][2], add);
     }
 }
 
-void OrbitLineLayer::Queue(const float a[3], const float b[3], const uint8_t rgb[3]) {
-    const ScreenLine line{{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {rgb[0], rgb[1], rgb[2]}};
-    std::vector<std::vector<ScreenLine>>* bands = &queues_[filling_];
-    const int last = static_cast<int>(bands->size()) - 1;
-    const int low = std::min(std::max(FloorToInt(std::min(a[1], b[1])) / bandRows_, 0), last);
-    const int high = std::min(std::max(FloorToInt(std::max(a[1], b[1])) / bandRows_, 0), last);
-    for (int band = low; band <= high; ++band) {
-        if ((*bands)[band].size() == kBandLines) {
+void OrbitLineLayer::Queue(float ax, float ay, float az, float bx, float by, float bz, uint64_t add) {
+    const ScreenLine line{{ax, ay, az}, {bx, by, bz}, add};
+    const int last = bands_ - 1;
+    const int low = std::min(std::max(FloorToInt(std::min(ay, by)) >> bandShift_, 0), last);
+    const int high = std::min(std::max(FloorToInt(std::max(ay, by)) >> bandShift_, 0), last);
+    LineQueue* queue = &queues_[filling_];
+    uint32_t chunksNeeded = 0;
+    for (int band = low; band <= high; ++band) chunksNeeded += queue->next[band] == queue->end[band];
+    if (queue->chunksTaken + chunksNeeded > queueChunks_) {
+        if (depthPending_ && !queueWaiting_) {
+            // The first full queue waits for the depth; lines go on into the other.
+            queueWaiting_ = true;
+            filling_ ^= 1;
+            queued_ = 0;
+        } else {
             HandOver();
-            bands = &queues_[filling_];
-            break;
         }
+        queue = &queues_[filling_];
     }
-    for (int band = low; band <= high; ++band) (*bands)[band].push_back(line);
+    for (int band = low; band <= high; ++band) {
+        if (queue->next[band] == queue->end[band]) {
+            const uint32_t chunk = queue->chunksTaken++;
+            queue->chunks[band * queueChunks_ + queue->bandChunks[band]++] = chunk;
+            queue->next[band] = &queue->pool[static_cast<size_t>(chunk) * kChunkLines];
+            queue->end[band] = queue->next[band] + kChunkLines;
+        }
+        *queue->next[band]++ = line;
+    }
     ++queued_;
 }
 
+void OrbitLineLayer::SizeQueue(LineQueue& queue) const {
+    queue.pool.resize(static_cast<size_t>(queueChunks_) * kChunkLines);
+    queue.chunks.assign(static_cast<size_t>(bands_) * queueChunks_, 0);
+    queue.bandChunks.assign(static_cast<size_t>(bands_), 0);
+    queue.next.assign(static_cast<size_t>(bands_), nullptr);
+    queue.end.assign(static_cast<size_t>(bands_), nullptr);
+    queue.chunksTaken = 0;
+}
+
+void OrbitLineLayer::EmptyQueue(LineQueue& queue) {
+    std::fill(queue.bandChunks.begin(), queue.bandChunks.end(), 0);
+    std::fill(queue.next.begin(), queue.next.end(), nullptr);
+    std::fill(queue.end.begin(), queue.end.end(), nullptr);
+    queue.chunksTaken = 0;
+}
+
 void OrbitLineLayer::HandOver() {
+    if (depthPending_) TakeDepth();
     FinishHandedOver();
     if (queued_ == 0) return;
+    StartDrawing(filling_);
+    filling_ ^= 1;
+    queued_ = 0;
+}
+
+void OrbitLineLayer::StartDrawing(int queue) {
     nextBand_.next = 0;
-    // Asked once: the C library reads it from a file.
-    static const bool secondCore = std::thread::hardware_concurrency() > 1;
-    if (secondCore && queues_[filling_].size() > 1) {
+    if (HasSecondCore() && bands_ > 1) {
         for (int i = 0; i < 4; ++i) helperTouched_[i] = touched_[i];
-        const int queue = filling_;
         helper_.Start([this, queue] { DrawUntakenBands(queue, helperTouched_); });
         handedOver_ = true;
     } else {
-        DrawUntakenBands(filling_, touched_);
-        for (std::vector<ScreenLine>& band : queues_[filling_]) band.clear();
+        DrawUntakenBands(queue, touched_);
+        EmptyQueue(queues_[queue]);
     }
-    filling_ ^= 1;
-    queued_ = 0;
 }
 
 void OrbitLineLayer::FinishHandedOver() {
@@ -211,31 +275,36 @@ void OrbitLineLayer::FinishHandedOver() {
     touched_[1] = std::min(touched_[1], helperTouched_[1]);
     touched_[2] = std::max(touched_[2], helperTouched_[2]);
     touched_[3] = std::max(touched_[3], helperTouched_[3]);
-    for (std::vector<ScreenLine>& band : queues_[queue]) band.clear();
+    EmptyQueue(queues_[queue]);
 }
 
 void OrbitLineLayer::DrawUntakenBands(int queue, int touched[4]) {
-    const std::vector<std::vector<ScreenLine>>& bands = queues_[queue];
+    const LineQueue& lines = queues_[queue];
     const Target target = target_;
     int drawn[4] = {touched[0], touched[1], touched[2], touched[3]};
-    for (size_t band = nextBand_.next++; band < bands.size(); band = nextBand_.next++) {
-        const int rowLow = static_cast<int>(band) * bandRows_;
-        const int rowHigh = std::min(rowLow + bandRows_, target.height);
-        for (const ScreenLine& line : bands[band]) Line(target, line, rowLow, rowHigh, drawn);
+    for (size_t band = nextBand_.next++; band < static_cast<size_t>(bands_); band = nextBand_.next++) {
+        const int rowLow = static_cast<int>(band) << bandShift_;
+        const int rowHigh = std::min(rowLow + (1 << bandShift_), target.height);
+        const uint32_t chunks = lines.bandChunks[band];
+        for (uint32_t i = 0; i < chunks; ++i) {
+            const ScreenLine* first = &lines.pool[static_cast<size_t>(lines.chunks[band * queueChunks_ + i]) * kChunkLines];
+            const ScreenLine* end = i + 1 < chunks ? first + kChunkLines : lines.next[band];
+            for (const ScreenLine* line = first; line != end; ++line) Line(target, *line, rowLow, rowHigh, drawn);
+        }
     }
     for (int i = 0; i < 4; ++i) touched[i] = drawn[i];
 }
 
 namespace {
-// c a + p (1 - a) in bytes, rounded: (c a + 127 + p (255 - a)) / 255, red
-// with blue and green with alpha side by side in 16-bit lanes; `add` holds
-// c a + 127 of each lane, `keep` is 255 - a.
-inline uint32_t Blend(uint32_t cell, uint32_t addRedBlue, uint32_t addGreenAlpha, uint32_t keep) {
-    const uint32_t redBlue = addRedBlue + (cell & 0x00ff00ff) * keep;
-    const uint32_t greenAlpha = addGreenAlpha + (cell >> 8 & 0x00ff00ff) * keep;
+constexpr uint64_t kLowBytes = 0x00ff00ff00ff00ff;
+
+// c a + p (1 - a) in bytes, rounded: (c a + 127 + p (255 - a)) / 255, in
+// each 16-bit lane of the cell; `add` holds c a + 127 of each lane, `keep`
+// is 255 - a. No lane reaches 65536, so none carries into the next.
+inline uint64_t Blend(uint64_t cell, uint64_t add, uint64_t keep) {
+    const uint64_t v = add + cell * keep;
     // v / 255 = (v + 1 + v / 256) / 256 in each lane, for v below 65280.
-    return ((redBlue + 0x00010001 + (redBlue >> 8 & 0x00ff00ff)) >> 8 & 0x00ff00ff) |
-           ((greenAlpha + 0x00010001 + (greenAlpha >> 8 & 0x00ff00ff)) & 0xff00ff00);
+    return (v + 0x0001000100010001 + (v >> 8 & kLowBytes)) >> 8 & kLowBytes;
 }
 
 // Of the steps 0 to count - 1 of a coordinate v + i step (16.16 fixed
@@ -262,8 +331,8 @@ bool StepsWithin(int64_t v, int64_t step, int64_t count, int low, int high, int6
 // `first`, the minor coordinate stepping in 16.16 fixed point; with
 // kDepthTested, each pixel only where it is nearer than what is drawn.
 template <bool kXMajor, bool kDepthTested>
-void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint32_t* cells, int first, int count, int64_t minor,
-                int64_t minorStep, uint32_t addRedBlue, uint32_t addGreenAlpha, uint32_t keep, const uint8_t* occupied,
+void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint64_t* cells, int first, int count, int64_t minor,
+                int64_t minorStep, uint64_t add, uint64_t keep, const uint8_t* occupied,
                 int tilesAcross, const float* depthBuffer, int width, float depth, float depthStep) {
     for (int k = first, end = first + count; k < end; ++k, minor += minorStep) {
         const int m = static_cast<int>(minor >> 16);  // floor
@@ -276,8 +345,8 @@ void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint32_t* cells, 
             if (occupied[(y >> kTileShift) * tilesAcross + (x >> kTileShift)] && !(d < depthBuffer[static_cast<size_t>(y) * width + x]))
                 continue;
         }
-        uint32_t& cell = cells[rows[y] + columns[x]];
-        cell = Blend(cell, addRedBlue, addGreenAlpha, keep);
+        uint64_t& cell = cells[rows[y] + columns[x]];
+        cell = Blend(cell, add, keep);
     }
 }
 }  // namespace
@@ -289,7 +358,6 @@ void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint32_t* cells, 
 void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, int rowHigh, int touched[4]) {
     const float* a = line.a;
     const float* b = line.b;
-    const uint8_t* rgb = line.rgb;
     const float dx = b[0] - a[0], dy = b[1] - a[1];
     const bool xMajor = std::fabs(dx) >= std::fabs(dy);
     const int major = xMajor ? 0 : 1;
@@ -308,7 +376,7 @@ void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, i
     last = std::min(last, xMajor ? t.width - 1 : rowHigh - 1);
     if (first > last) return;
     const float span = to - from;
-    const float minorSlope = (xMajor ? dy : dx) / span, depthSlope = (b[2] - a[2]) / span;
+    const float minorSlope = (xMajor ? dy : dx) / span;
     const float along = first + 0.5f - from;
     int64_t minor = static_cast<int64_t>(((xMajor ? a[1] : a[0]) + along * minorSlope) * 65536.0f);
     const int64_t minorStep = static_cast<int64_t>(minorSlope * 65536.0f);
@@ -318,7 +386,6 @@ void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, i
     if (!StepsWithin(minor, minorStep, last - first + 1, xMajor ? rowLow : 0, xMajor ? rowHigh : t.width, firstStep,
                      lastStep))
         return;
-    const float depth = a[2] + (along + static_cast<float>(firstStep)) * depthSlope;
     first += static_cast<int>(firstStep);
     last = first + static_cast<int>(lastStep - firstStep);
     minor += firstStep * minorStep;
@@ -333,13 +400,17 @@ void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, i
     const bool depthTested = sums[ty1 * sumsAcross + tx1] - sums[ty0 * sumsAcross + tx1] -
                                  sums[ty1 * sumsAcross + tx0] + sums[ty0 * sumsAcross + tx0] !=
                              0;
-    const uint32_t alpha = t.alpha, keep = 255 - alpha;
-    const uint32_t addRedBlue = (rgb[0] * alpha + 127) | (rgb[2] * alpha + 127) << 16;
-    const uint32_t addGreenAlpha = (rgb[1] * alpha + 127) | (255 * alpha + 127) << 16;
+    // The depth only where there is something to test it against.
+    float depth = 0, depthSlope = 0;
+    if (depthTested) {
+        depthSlope = (b[2] - a[2]) / span;
+        depth = a[2] + (along + static_cast<float>(firstStep)) * depthSlope;
+    }
+    const uint64_t keep = 255 - t.alpha, add = line.add;
     const int count = last - first + 1;
     auto blend = [&](auto xMajorTag, auto depthTestedTag) {
         BlendSteps<decltype(xMajorTag)::value, decltype(depthTestedTag)::value>(
-            t.rowOffsets, t.columnOffsets, t.cells, first, count, minor, minorStep, addRedBlue, addGreenAlpha, keep,
+            t.rowOffsets, t.columnOffsets, t.cells, first, count, minor, minorStep, add, keep,
             t.occupied, t.tilesAcross, t.depth, t.width, depth, depthSlope);
     };
     using Yes = std::true_type;
@@ -402,20 +473,20 @@ void OrbitLineLayer::End() {
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glPopAttrib();
+    // GL draws the layer's quads while the next lines are projected.
+    glFlush();
 }
 
 // The layer's pixels from (x, y), w x h, through the texture, which they fit;
 // the cells are emptied on the way.
 void OrbitLineLayer::CompositeTile(int x, int y, int w, int h) {
     texels_.resize(static_cast<size_t>(w) * h);
-    uint32_t* out = texels_.data();
-    for (int row = y; row < y + h; ++row) {
-        for (int column = x; column < x + w; ++column) {
-            uint32_t& cell = cells_[CellIndex(column, row)];
-            *out++ = cell;
-            cell = 0;
-        }
-    }
+    // The helper thread packs the upper rows meanwhile.
+    const int middle = y + h / 2;
+    const bool shared = HasSecondCore() && h >= 64;
+    if (shared) helper_.Start([this, x, y, w, h, middle] { PackRows(x, y, w, middle, y + h); });
+    PackRows(x, y, w, y, shared ? middle : y + h);
+    if (shared) helper_.Wait();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels_.data());
     const float s = static_cast<float>(w) / textureSize_[0], t = static_cast<float>(h) / textureSize_[1];
     glBegin(GL_QUADS);
@@ -430,17 +501,33 @@ void OrbitLineLayer::CompositeTile(int x, int y, int w, int h) {
     glEnd();
 }
 
+void OrbitLineLayer::PackRows(int x, int y, int w, int rowLow, int rowHigh) {
+    uint32_t* out = &texels_[static_cast<size_t>(rowLow - y) * w];
+    for (int row = rowLow; row < rowHigh; ++row) {
+        for (int column = x; column < x + w; ++column) {
+            uint64_t& cell = cells_[CellIndex(column, row)];
+            // Red and blue in place, green and alpha down to bytes 1 and 3.
+            *out++ = static_cast<uint32_t>((cell & 0x00ff00ff) | (cell >> 24 & 0xff00ff00));
+            cell = 0;
+        }
+    }
+}
+
 void OrbitLineLayer::Free() {
     if (texture_ != 0) glDeleteTextures(1, &texture_);
     texture_ = 0;
     textureSize_[0] = textureSize_[1] = 0;
     helper_.Stop();
     cells_ = {};
-    for (std::vector<std::vector<ScreenLine>>& queue : queues_) queue = {};
+    for (LineQueue& queue : queues_) queue = LineQueue{};
+    bands_ = 0;
     filling_ = 0;
     queued_ = 0;
     handedOver_ = false;
+    depthPending_ = false;
+    queueWaiting_ = false;
     depth_ = {};
+    depthCopy_ = 0;
     rowOffsets_ = {};
     columnOffsets_ = {};
     occupied_ = {};

@@ -20,15 +20,23 @@
 #include "gl.h"
 #include "render/helper_thread.h"
 
-struct OrbitLineVertex;
-
 class OrbitLineLayer {
 public:
     // Takes GL's current viewport, matrices and depth buffer; `alpha` is the
-    // alpha of every line of the batch.
-    void Begin(uint8_t alpha);
-    // Line pairs, as GL_LINES, in the current object coordinates.
-    void AddLines(const OrbitLineVertex* vertices, size_t count);
+    // alpha of every line of the batch. Reading the depth waits for GL to
+    // finish what it has queued, so it is put off: GL is set drawing, and
+    // lines are projected and queued meanwhile, as many as both queues hold.
+    // `depthCopy`, when not 0, is what DepthCopy() gave after an earlier
+    // batch whose depth nothing has written since (the caller vouches for
+    // that): that copy is tested against again when the viewport is the same.
+    void Begin(uint8_t alpha, uint64_t depthCopy = 0);
+    // Which reading of the depth the batch begun last tests against; 0 when
+    // none. Every reading gets a number of its own.
+    uint64_t DepthCopy() const { return depthCopy_; }
+    // Joined lines in the current object coordinates, as GL_LINE_STRIP: from
+    // each of the `count` points to the next, in colour `rgb`. Each point is
+    // projected once.
+    void AddStrip(const float (*points)[3], size_t count, const uint8_t rgb[3]);
     // Blends the layer over the frame and empties it. Leaves GL's state as
     // it found it.
     void End();
@@ -36,17 +44,18 @@ public:
     void Free();
 
 private:
-    // A line in window coordinates (x, y, depth), queued for the bands of rows it crosses.
+    // A line in window coordinates (x, y, depth), queued for the bands of
+    // rows it crosses, with its colour as Blend adds it (32 bytes).
     struct ScreenLine {
         float a[3];
         float b[3];
-        uint8_t rgb[3];
+        uint64_t add;
     };
     // What drawing a band reads. Each drawing thread works from its own
     // copy, so blending never reads a cache line that the projecting thread
     // writes as it queues lines.
     struct Target {
-        uint32_t* cells = nullptr;
+        uint64_t* cells = nullptr;
         const float* depth = nullptr;
         const uint32_t* rowOffsets = nullptr;     // cell index = rowOffsets[y] + columnOffsets[x]
         const uint32_t* columnOffsets = nullptr;
@@ -55,7 +64,13 @@ private:
         int width = 0, height = 0, tilesAcross = 0;
         uint32_t alpha = 0;
     };
-    void Queue(const float a[3], const float b[3], const uint8_t rgb[3]);
+    // GL's depth of the viewport into depth_, and which of its tiles hold
+    // anything; then the lines can be drawn, first those of a queue that
+    // waited for it.
+    void TakeDepth();
+    // Ends a and b in registers: read back from memory as wider loads, the
+    // stores that wrote them would have to drain first.
+    void Queue(float ax, float ay, float az, float bx, float by, float bz, uint64_t add);
     // Lines are queued band by band: a band's pixels stay in the processor's
     // cache while its lines are drawn, where the whole layer would not (lines
     // drawn in the order given spread over all of it). There are two queues.
@@ -66,34 +81,62 @@ private:
     // lines all come before the next one's, so every pixel sees its lines
     // blended in the order given.
     void HandOver();
+    // Queue `queue`'s bands drawn: by the helper thread where there is one
+    // (FinishHandedOver waits for it), else here and now.
+    void StartDrawing(int queue);
     // Waits for the queue handed over last to be drawn, drawing bands of it meanwhile.
     void FinishHandedOver();
     // Draws bands of queue `queue` until none is left untaken; widens `touched` by the pixels drawn.
     void DrawUntakenBands(int queue, int touched[4]);
     void CompositeTile(int x, int y, int w, int h);
+    // Rows rowLow to rowHigh of the tile at (x, y), w wide, into texels_, the cells emptied.
+    void PackRows(int x, int y, int w, int rowLow, int rowHigh);
     // The line's pixels in rows rowLow to rowHigh (exclusive); widens
     // `touched` to take them in.
     static void Line(const Target& target, const ScreenLine& line, int rowLow, int rowHigh, int touched[4]);
-    // Pixels are kept in blocks of 4 x 4, one cache line each, so a line
-    // of any slope finds its next pixel mostly in the line it is in.
+    // Pixels are kept in blocks of 4 x 4, two cache lines each, so a line
+    // of any slope finds its next pixel mostly in the block it is in.
     size_t CellIndex(int x, int y) const { return rowOffsets_[y] + columnOffsets_[x]; }
 
     int viewport_[4] = {};
     double clipMatrix_[16] = {};  // projection x modelview, column-major
     unsigned alpha_ = 0;          // 0 to 255
     size_t blocksAcross_ = 0;
-    std::vector<uint32_t> cells_;  // premultiplied RGBA bytes, in blocks; emptied by End
+    // Premultiplied red, blue, green and alpha, each in the low byte of a
+    // 16-bit lane, so a pixel blends with one multiplication; in blocks,
+    // emptied by End.
+    std::vector<uint64_t> cells_;
     std::vector<float> depth_;     // GL's depth buffer of the viewport, rows bottom up
+    uint64_t depthCopy_ = 0;       // the reading depth_ holds; 0 when none
+    uint64_t depthReadings_ = 0;   // readings so far
+    int depthViewport_[4] = {};    // the viewport depth_ was read from
     std::vector<uint32_t> rowOffsets_, columnOffsets_;  // of CellIndex
     std::vector<uint8_t> occupied_;  // per depth tile: something drew depth there
     std::vector<int32_t> occupiedSums_;  // of Target
     Target target_;
     std::vector<uint32_t> texels_;   // a tile of the touched rectangle in rows, for the texture
-    int bandRows_ = 4;  // a multiple of 4
-    std::vector<std::vector<ScreenLine>> queues_[2];  // bands of lines; kept between frames, so reused
+    int bandShift_ = 2;  // a band is 1 << bandShift_ rows, at least 4
+    int bands_ = 0;
+    // A queue's lines, in chunks taken from one pool as each band needs one,
+    // so the pool fills up however unevenly the lines of a view crowd into
+    // the bands. Kept between frames, so reused.
+    struct LineQueue {
+        std::vector<ScreenLine> pool;
+        std::vector<uint32_t> chunks;       // band b's chunks in order from b * queueChunks_
+        std::vector<uint32_t> bandChunks;   // how many each band has
+        std::vector<ScreenLine*> next;      // where the band's next line goes ...
+        std::vector<ScreenLine*> end;       // ... up to the end of its last chunk (equal: a chunk is needed)
+        uint32_t chunksTaken = 0;
+    };
+    void SizeQueue(LineQueue& queue) const;
+    static void EmptyQueue(LineQueue& queue);
+    LineQueue queues_[2];
+    uint32_t queueChunks_ = 0;  // chunks in a queue's pool
     int filling_ = 0;             // the queue lines go to
     size_t queued_ = 0;           // lines in it
     bool handedOver_ = false;     // the other queue is being drawn
+    bool depthPending_ = false;   // Begin put off reading the depth
+    bool queueWaiting_ = false;   // the other queue is full, waiting for the depth
     // Of the queue being drawn, the first band not yet taken; on a cache line
     // of its own, as both threads take bands from it.
     struct alignas(64) BandCounter {

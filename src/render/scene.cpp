@@ -294,9 +294,9 @@ void RenderView(const World& world, SceneState& scene, const SceneView& view, co
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, world, scene, i, pixelsPerUnit);
     scene.queue.FlushIfMuchQueued();
 
-    DrawAsteroids(s, world, view.pointBodyDiameter, scene);
+    const uint64_t layerDepthCopy = DrawAsteroids(s, world, view.pointBodyDiameter, scene);
     scene.queue.FlushIfMuchQueued();
-    DrawComets(s, world, c, view.pointBodyDiameter, scene);
+    DrawComets(s, world, c, view.pointBodyDiameter, layerDepthCopy, scene);
     scene.queue.FlushIfMuchQueued();
     if (s.enhancedlook && s.solids) DrawSunGlow(scene, view, world.solarSystem.bodies[kSun]);
 

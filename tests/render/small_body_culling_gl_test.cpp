@@ -135,7 +135,7 @@ protected:
         world_.catalogues.comets.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         scene_.frameCounts = FrameCounts{};
-        DrawComets(settings, world_, CameraState{}, kPointBodyDiameter, scene_);
+        DrawComets(settings, world_, CameraState{}, kPointBodyDiameter, 0, scene_);
         world_.catalogues.comets.list.store(nullptr);
         return gl.ReadPixels();
     }
