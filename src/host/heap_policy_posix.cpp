@@ -17,8 +17,14 @@ namespace {
 // view ever needed at once and never shrinks: with every orbit line shown,
 // resident memory climbed in steps through a half-hour camera tour (192.9 to
 // 202.1 MB in ten minutes). With a fixed threshold these blocks stay
-// mappings, and the same tour stays flat.
-constexpr int kLargeBlockBytes = 256 * 1024;
+// mappings, and the same tour stays flat. The threshold sits above the
+// 520 KiB buffer the driver puts immediate-mode vertices in: it renews that
+// buffer whenever it fills while its rasterizer still draws from the last
+// one (at full scale eleven times a second, as the frame hands its work over
+// without waiting), and as a mapping each new one was 130 fresh pages, some
+// 50 page faults a frame; from the heap it takes the block the last one
+// freed.
+constexpr int kLargeBlockBytes = 640 * 1024;
 // Setting the mapping threshold by hand also stops glibc from moving the
 // trim threshold, which then stays at its 128 KiB default: every frame that
 // freed a few hundred KiB at the top of the heap handed them back with brk
