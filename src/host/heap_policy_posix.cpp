@@ -16,9 +16,10 @@ namespace {
 // between long-lived blocks. The heap then grows to the most such blocks a
 // view ever needed at once and never shrinks: with every orbit line shown,
 // resident memory climbed in steps through a half-hour camera tour (192.9 to
-// 202.1 MB in ten minutes). With a fixed threshold these blocks stay
-// mappings, and the same tour stays flat. The threshold sits above the
-// 520 KiB buffer the driver puts immediate-mode vertices in: it renews that
+// 202.1 MB in ten minutes). With a fixed threshold the binned scenes (1 MiB
+// and more) stay mappings, and the same tour stays flat (+0.5 % over six
+// minutes with this threshold). The threshold sits above the 520 KiB
+// buffer the driver puts immediate-mode vertices in: it renews that
 // buffer whenever it fills while its rasterizer still draws from the last
 // one (at full scale eleven times a second, as the frame hands its work over
 // without waiting), and as a mapping each new one was 130 fresh pages, some
