@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "render/view_volume.h"
+
 namespace {
 // Every body and moon of the solar system file has a list here; sizes left
 // behind when the settings change them only add up until the cap.
@@ -23,6 +25,8 @@ GLuint SphereLists::ListFor(GLUquadric* quadric, double radius, int sides) {
 }
 
 void SphereLists::Draw(GLUquadric* quadric, double radius, int sides) {
+    const double centre[3] = {0, 0, 0};
+    if (!BallMayBeSeen(CurrentViewVolume(1), centre, radius)) return;
     const GLuint list = ListFor(quadric, radius, sides);
     if (list != 0) {
         glCallList(list);

@@ -11,7 +11,10 @@
 class SphereLists {
 public:
     // gluSphere(quadric, radius, sides, sides / 2), from a list compiled with
-    // the quadric the first time the size is drawn.
+    // the quadric the first time the size is drawn. A sphere wholly outside
+    // the view is not sent: a software renderer would light and transform
+    // its thousand-odd vertices only to clip them all (a tour's moons and
+    // planets are mostly out of view while the camera is near one of them).
     void Draw(GLUquadric* quadric, double radius, int sides);
     // With the rendering context current, before it is released.
     void Free();
