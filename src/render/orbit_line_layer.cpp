@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 
 namespace {
@@ -296,16 +299,43 @@ void OrbitLineLayer::DrawUntakenBands(int queue, int touched[4]) {
 }
 
 namespace {
-constexpr uint64_t kLowBytes = 0x00ff00ff00ff00ff;
-
 // c a + p (1 - a) in bytes, rounded: (c a + 127 + p (255 - a)) / 255, in
 // each 16-bit lane of the cell; `add` holds c a + 127 of each lane, `keep`
 // is 255 - a. No lane reaches 65536, so none carries into the next.
-inline uint64_t Blend(uint64_t cell, uint64_t add, uint64_t keep) {
-    const uint64_t v = add + cell * keep;
-    // v / 255 = (v + 1 + v / 256) / 256 in each lane, for v below 65280.
-    return (v + 0x0001000100010001 + (v >> 8 & kLowBytes)) >> 8 & kLowBytes;
-}
+#if defined(__SSE2__)
+// The lanes multiplied side by side; v / 255 = v * 0x8081 >> 23 for every
+// 16-bit v, which leaves about half the instructions of the scalar way, and
+// a line of a dozen pixels spends most of its time here.
+class LaneBlend {
+public:
+    LaneBlend(uint64_t add, uint64_t keep)
+        : add_(_mm_cvtsi64_si128(static_cast<long long>(add))),
+          keep_(_mm_set1_epi16(static_cast<short>(keep))),
+          divide_(_mm_set1_epi16(static_cast<short>(0x8081))) {}
+    void Over(uint64_t& cell) const {
+        __m128i* at = reinterpret_cast<__m128i*>(&cell);
+        const __m128i v = _mm_add_epi16(_mm_mullo_epi16(_mm_loadl_epi64(at), keep_), add_);
+        _mm_storel_epi64(at, _mm_srli_epi16(_mm_mulhi_epu16(v, divide_), 7));
+    }
+
+private:
+    __m128i add_, keep_, divide_;
+};
+#else
+class LaneBlend {
+public:
+    LaneBlend(uint64_t add, uint64_t keep) : add_(add), keep_(keep) {}
+    void Over(uint64_t& cell) const {
+        constexpr uint64_t kLowBytes = 0x00ff00ff00ff00ff;
+        const uint64_t v = add_ + cell * keep_;
+        // v / 255 = (v + 1 + v / 256) / 256 in each lane, for v below 65280.
+        cell = (v + 0x0001000100010001 + (v >> 8 & kLowBytes)) >> 8 & kLowBytes;
+    }
+
+private:
+    uint64_t add_, keep_;
+};
+#endif
 
 // Of the steps 0 to count - 1 of a coordinate v + i step (16.16 fixed
 // point), the first and last whose pixel lies in low to high (exclusive);
@@ -332,7 +362,7 @@ bool StepsWithin(int64_t v, int64_t step, int64_t count, int low, int high, int6
 // kDepthTested, each pixel only where it is nearer than what is drawn.
 template <bool kXMajor, bool kDepthTested>
 void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint64_t* cells, int first, int count, int64_t minor,
-                int64_t minorStep, uint64_t add, uint64_t keep, const uint8_t* occupied,
+                int64_t minorStep, const LaneBlend& blend, const uint8_t* occupied,
                 int tilesAcross, const float* depthBuffer, int width, float depth, float depthStep) {
     for (int k = first, end = first + count; k < end; ++k, minor += minorStep) {
         const int m = static_cast<int>(minor >> 16);  // floor
@@ -345,8 +375,7 @@ void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint64_t* cells, 
             if (occupied[(y >> kTileShift) * tilesAcross + (x >> kTileShift)] && !(d < depthBuffer[static_cast<size_t>(y) * width + x]))
                 continue;
         }
-        uint64_t& cell = cells[rows[y] + columns[x]];
-        cell = Blend(cell, add, keep);
+        blend.Over(cells[rows[y] + columns[x]]);
     }
 }
 }  // namespace
@@ -406,11 +435,11 @@ void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, i
         depthSlope = (b[2] - a[2]) / span;
         depth = a[2] + (along + static_cast<float>(firstStep)) * depthSlope;
     }
-    const uint64_t keep = 255 - t.alpha, add = line.add;
+    const LaneBlend lanes(line.add, 255 - t.alpha);
     const int count = last - first + 1;
     auto blend = [&](auto xMajorTag, auto depthTestedTag) {
         BlendSteps<decltype(xMajorTag)::value, decltype(depthTestedTag)::value>(
-            t.rowOffsets, t.columnOffsets, t.cells, first, count, minor, minorStep, add, keep,
+            t.rowOffsets, t.columnOffsets, t.cells, first, count, minor, minorStep, lanes,
             t.occupied, t.tilesAcross, t.depth, t.width, depth, depthSlope);
     };
     using Yes = std::true_type;
