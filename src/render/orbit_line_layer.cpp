@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-
 
 namespace {
 // The pixels of a band of rows, 8 bytes each, fit in a core's own cache.
