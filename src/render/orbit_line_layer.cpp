@@ -51,13 +51,28 @@ void MultiplyColumnMajor(const double a[16], const double b[16], double out[16])
 }
 }  // namespace
 
-void OrbitLineLayer::Begin(uint8_t alpha, uint64_t depthCopy) {
-    alpha_ = alpha;
-    glGetIntegerv(GL_VIEWPORT, viewport_);
+void OrbitLineLayer::Begin(uint8_t alpha) {
+    int viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (open_ && !std::equal(viewport, viewport + 4, viewport_)) End();
     double modelview[16], projection[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     MultiplyColumnMajor(projection, modelview, clipMatrix_);
+    if (open_) {
+        // The lines held blend with their own alpha, which the drawing reads
+        // from the target: they are drawn before this batch's are queued.
+        if (alpha != alpha_) {
+            HandOver();
+            FinishHandedOver();
+        }
+        alpha_ = alpha;
+        target_.alpha = alpha;
+        return;
+    }
+    open_ = true;
+    alpha_ = alpha;
+    std::copy(viewport, viewport + 4, viewport_);
     const int width = std::max(viewport_[2], 0), height = std::max(viewport_[3], 0);
     blocksAcross_ = (static_cast<size_t>(width) + 3) / 4;
     // Sized once per view size; cells are emptied as End lays them over the frame.
@@ -82,12 +97,10 @@ void OrbitLineLayer::Begin(uint8_t alpha, uint64_t depthCopy) {
     }
     touched_[0] = touched_[1] = 1 << 30;
     touched_[2] = touched_[3] = -1;
-    depthPending_ = !(depthCopy != 0 && depthCopy == depthCopy_ && std::equal(viewport_, viewport_ + 4, depthViewport_));
+    depthPending_ = true;
     queueWaiting_ = false;
     // GL draws what it has queued while lines are projected.
     glFlush();
-    if (depthPending_) return;
-    target_.alpha = alpha_;
 }
 
 void OrbitLineLayer::TakeDepth() {
@@ -95,12 +108,9 @@ void OrbitLineLayer::TakeDepth() {
     const int width = std::max(viewport_[2], 0), height = std::max(viewport_[3], 0);
     const size_t pixels = static_cast<size_t>(width) * height;
     depth_.resize(pixels);
-    depthCopy_ = 0;
     target_ = Target{};
     if (pixels == 0) return;
     glReadPixels(viewport_[0], viewport_[1], viewport_[2], viewport_[3], GL_DEPTH_COMPONENT, GL_FLOAT, depth_.data());
-    depthCopy_ = ++depthReadings_;
-    std::copy(viewport_, viewport_ + 4, depthViewport_);
     constexpr int kTile = 1 << kTileShift;
     const int tilesAcross = (width + kTile - 1) >> kTileShift;
     const int tilesUp = (height + kTile - 1) >> kTileShift;
@@ -456,12 +466,17 @@ void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, i
 }
 
 void OrbitLineLayer::End() {
+    if (!open_) return;
+    open_ = false;
     HandOver();
     FinishHandedOver();
     const int x0 = touched_[0], y0 = touched_[1], x1 = touched_[2], y1 = touched_[3];
     if (x0 >= x1 || y0 >= y1) return;
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_TRANSFORM_BIT |
-                 GL_CURRENT_BIT);
+                 GL_CURRENT_BIT | GL_VIEWPORT_BIT);
+    // The viewport the lines were drawn for: a batch begun in another has
+    // the layer laid over first.
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
     // A texture as large as the view where GL allows one (Windows' own
     // renderer stops at 1024 x 1024); else the layer goes over in tiles.
     GLint largest = 1024;
@@ -555,8 +570,8 @@ void OrbitLineLayer::Free() {
     handedOver_ = false;
     depthPending_ = false;
     queueWaiting_ = false;
+    open_ = false;
     depth_ = {};
-    depthCopy_ = 0;
     rowOffsets_ = {};
     columnOffsets_ = {};
     occupied_ = {};
