@@ -41,21 +41,24 @@ void DrawDepth(bool square) {
     glDisable(GL_DEPTH_TEST);
 }
 
-// A batch of one line across the view at depth 0, through the layer, left in it.
-void Batch(OrbitLineLayer& layer, const Line& line) {
+// A batch of `times` lines, one over the other, across the view at depth
+// 0, through the layer, left in it.
+void Batch(OrbitLineLayer& layer, const Line& line, int times = 1) {
     layer.Begin(line.alpha);
     const float points[2][3] = {{-1, kLineY, 0}, {1, kLineY, 0}};
-    layer.AddStrip(points, 2, line.rgb);
+    for (int i = 0; i < times; ++i) layer.AddStrip(points, 2, line.rgb);
 }
 
-// The same line blended straight into the frame by GL.
-void DrawByGl(const Line& line) {
+// The same lines blended straight into the frame by GL.
+void DrawByGl(const Line& line, int times = 1) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4ub(line.rgb[0], line.rgb[1], line.rgb[2], line.alpha);
     glBegin(GL_LINES);
-    glVertex3f(-1, kLineY, 0);
-    glVertex3f(1, kLineY, 0);
+    for (int i = 0; i < times; ++i) {
+        glVertex3f(-1, kLineY, 0);
+        glVertex3f(1, kLineY, 0);
+    }
     glEnd();
     glDisable(GL_BLEND);
 }
@@ -105,11 +108,13 @@ TEST_F(OrbitLineLayerBatches, JoinedBatchesKeepTheirAlphaAndOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DrawDepth(false);
-        DrawByGl(c.first);
+        // The first batch's second line blends over its first with that
+        // batch's alpha.
+        DrawByGl(c.first, 2);
         DrawByGl(c.second);
         const std::vector<Pixel> byGl = gl.ReadPixels();
         DrawDepth(false);
-        Batch(layer, c.first);
+        Batch(layer, c.first, 2);
         Batch(layer, c.second);
         layer.End();
         const std::vector<Pixel> joined = gl.ReadPixels();
