@@ -127,7 +127,7 @@ void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiamet
             PlaceShownAsteroids(list, shown, world.clocks.orbitClock, drawing.placed);
             if (orbitLines) GatherOrbitLines(scale, s.orbitbrightness, drawing, scene);
         } else if (orbitLines) {
-            // As the lines leave it.
+            // Untextured and without depth writes, as the lines leave it.
             glDisable(GL_TEXTURE_2D);
             glDepthMask(GL_FALSE);
         }

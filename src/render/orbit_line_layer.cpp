@@ -314,12 +314,12 @@ namespace {
 // is 255 - a. No lane reaches 65536, so none carries into the next.
 #if defined(__SSE2__)
 // The lanes multiplied side by side; v / 255 = v * 0x8081 >> 23 for every
-// 16-bit v, which leaves about half the instructions of the scalar way, and
-// a line of a dozen pixels spends most of its time here.
+// 16-bit v. About half the instructions of the scalar way, in the loop where
+// the layer's lines spend most of their time.
 class LaneBlend {
 public:
     LaneBlend(uint64_t add, uint64_t keep)
-        : add_(_mm_cvtsi64_si128(static_cast<long long>(add))),
+        : add_(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&add))),
           keep_(_mm_set1_epi16(static_cast<short>(keep))),
           divide_(_mm_set1_epi16(static_cast<short>(0x8081))) {}
     void Over(uint64_t& cell) const {
