@@ -105,9 +105,9 @@ void DrawAsteroidBodies(const ScreenScale& scale, double rotationClock, double p
 
 }  // namespace
 
-uint64_t DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, SceneState& scene) {
+void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, CatalogueParts parts,
+                   SceneState& scene) {
     AsteroidDrawing& drawing = scene.catalogues.asteroids;
-    uint64_t layerDepthCopy = 0;
     if (s.solids) {
         glEnable(GL_LIGHTING);
         const GLfloat noSpecular[4] = {0, 0, 0, 0};
@@ -126,18 +126,18 @@ uint64_t DrawAsteroids(const Settings& s, const World& world, double pointBodyDi
     if (list != nullptr && s.solids) {
         const int32_t shown = ShownCount(s.asteroidcount, s.asteroidmax, asteroids.header.count);
         const ScreenScale scale = CurrentScreenScale();
-        PlaceShownAsteroids(list, shown, world.clocks.orbitClock, drawing.placed);
-        if (s.drawasteroidorbits && s.orbitbrightness > 0) {
-            GatherOrbitLines(scale, s.orbitbrightness, drawing, scene);
-            layerDepthCopy = drawing.orbits.LayerDepthCopy();
+        const bool orbitLines = s.drawasteroidorbits && s.orbitbrightness > 0;
+        if (parts != CatalogueParts::kBodies) {
+            PlaceShownAsteroids(list, shown, world.clocks.orbitClock, drawing.placed);
+            if (orbitLines) GatherOrbitLines(scale, s.orbitbrightness, drawing, scene);
+        } else if (orbitLines) {
+            // Untextured and without depth writes, as the lines leave it.
+            glDisable(GL_TEXTURE_2D);
+            glDepthMask(GL_FALSE);
         }
-        DrawAsteroidBodies(scale, world.clocks.rotationClock, pointBodyDiameter, drawing, scene);
-        // The lines leave depth writes off, and the bodies drawn after them
-        // do not turn them on: the depth is still as the layer read it.
-        GLboolean depthWrites = GL_TRUE;
-        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
-        if (depthWrites) layerDepthCopy = 0;
+        if (parts != CatalogueParts::kOrbitLines) {
+            DrawAsteroidBodies(scale, world.clocks.rotationClock, pointBodyDiameter, drawing, scene);
+        }
     }
     glDisable(GL_TEXTURE_2D);
-    return layerDepthCopy;
 }

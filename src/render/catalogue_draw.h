@@ -28,17 +28,21 @@ void DrawStars(const Settings& s, const SceneView& view, const World& world, Sce
 // brightness setting.
 void DrawCelestialGrid(float sphereRadius, float earthTilt, unsigned orbitBrightness, CelestialGridList& grid);
 
+// What a catalogue's drawing draws: its orbit lines, its bodies, or both,
+// the lines first. Drawn apart, the bodies are where the same frame's
+// drawing of the orbit lines placed them, and are drawn in the GL state
+// those lines would have left.
+enum class CatalogueParts { kOrbitLines, kBodies, kBoth };
+
 // The asteroids at the settings of the frame being drawn; those smaller on
-// screen than pointBodyDiameter pixels as points. Returns the orbit-line
-// layer's depth copy (OrbitLineLayer::DepthCopy) when their orbit lines went
-// through it and the bodies after them wrote no depth, else 0.
-uint64_t DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, SceneState& scene);
+// screen than pointBodyDiameter pixels as points.
+void DrawAsteroids(const Settings& s, const World& world, double pointBodyDiameter, CatalogueParts parts,
+                   SceneState& scene);
 
 // The comets as camera c sees them, their heads as points as for the
-// asteroids. Their orbit lines are drawn first; `layerDepthCopy` is handed to
-// the orbit-line layer: not 0 only where nothing wrote depth since that copy.
+// asteroids.
 void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter,
-                uint64_t layerDepthCopy, SceneState& scene);
+                CatalogueParts parts, SceneState& scene);
 // Projects the sample geometry of a tail (side points, then the points -1..9
 // tenths along it) through the current matrices and viewport, turned to face
 // camera c, writing into `values` what GL_2D feedback mode would:

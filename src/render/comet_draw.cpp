@@ -56,9 +56,8 @@ void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, double mars
 
 // Every shown comet's orbit in grey, alpha orbitbrightness / 200, with its
 // clock hand when those are on.
-void DrawCometOrbits(const Settings& s, const ScreenScale& scale, uint64_t layerDepthCopy, CometDrawing& d,
-                     SceneState& scene) {
-    d.orbits.Begin(&scene.queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr, layerDepthCopy);
+void DrawCometOrbits(const Settings& s, const ScreenScale& scale, CometDrawing& d, SceneState& scene) {
+    d.orbits.Begin(&scene.queue, scene.orbitLinesInLayer ? &scene.orbitLineLayer : nullptr);
     const uint8_t alpha = static_cast<uint8_t>(std::lround(std::min(s.orbitbrightness, 200u) / 200.0 * 255));
     const uint8_t rgba[4] = {128, 128, 128, alpha};
     for (const PlacedComet& p : d.placed) {
@@ -242,10 +241,29 @@ void DrawHeads(GLuint headTexture, FrameCounts& counts, SmallBodyBatch& headBatc
     counts.cometBodiesSent += headBatch.Bodies();
 }
 
+// The tails first, then the opaque heads over them, as each comet drew its
+// tail and then its head.
+void DrawTailsAndHeads(const CameraState& c, const ScreenScale& scale, const double viewer[3], double pointBodyDiameter,
+                       const World& world, CometDrawing& drawing, SceneState& scene) {
+    for (const PlacedComet& p : drawing.placed) {
+        DrawTailOf(world.textures, scene.frameCounts, p, c, drawing.tailChance);
+    }
+    drawing.points.Clear();
+    drawing.heads.Begin(scene.queue);
+    for (const PlacedComet& p : drawing.placed) {
+        AddHead(scene.frameCounts, p, c, scale, viewer, pointBodyDiameter, drawing);
+    }
+    DrawHeads(world.textures.CometTexture, scene.frameCounts, drawing.heads);
+    // The heads smaller than a pixel, unlit like the drawn ones.
+    scene.frameCounts.cometPointsSent += drawing.points.Size();
+    drawing.points.Draw(scene.queue);
+    glEnable(GL_LIGHTING);
+}
+
 }  // namespace
 
 void DrawComets(const Settings& s, const World& world, const CameraState& c, double pointBodyDiameter,
-                uint64_t layerDepthCopy, SceneState& scene) {
+                CatalogueParts parts, SceneState& scene) {
     CometDrawing& drawing = scene.catalogues.comets;
     if (s.solids) {
         glEnable(GL_LIGHTING);
@@ -267,26 +285,19 @@ void DrawComets(const Settings& s, const World& world, const CameraState& c, dou
         ViewerPosition(scale, viewer);
         const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
         const double marsOrbit = world.solarSystem.bodies[kMars].orbitRadius;
-        PlaceShownComets(list, shown, world.clocks.orbitClock, marsOrbit, drawing.placed);
-        if (s.drawcometorbits && s.orbitbrightness != 0) {
-            DrawCometOrbits(s, scale, layerDepthCopy, drawing, scene);
-            if (textured) glEnable(GL_TEXTURE_2D);
+        const bool orbitLines = s.drawcometorbits && s.orbitbrightness != 0;
+        if (parts != CatalogueParts::kBodies) {
+            PlaceShownComets(list, shown, world.clocks.orbitClock, marsOrbit, drawing.placed);
+            if (orbitLines) {
+                DrawCometOrbits(s, scale, drawing, scene);
+                if (textured) glEnable(GL_TEXTURE_2D);
+            }
+        } else if (orbitLines) {
+            glDepthMask(GL_TRUE);  // as the lines leave it
         }
-        // The tails first, then the opaque heads over them, as each comet
-        // drew its tail and then its head.
-        for (const PlacedComet& p : drawing.placed) {
-            DrawTailOf(world.textures, scene.frameCounts, p, c, drawing.tailChance);
+        if (parts != CatalogueParts::kOrbitLines) {
+            DrawTailsAndHeads(c, scale, viewer, pointBodyDiameter, world, drawing, scene);
         }
-        drawing.points.Clear();
-        drawing.heads.Begin(scene.queue);
-        for (const PlacedComet& p : drawing.placed) {
-            AddHead(scene.frameCounts, p, c, scale, viewer, pointBodyDiameter, drawing);
-        }
-        DrawHeads(world.textures.CometTexture, scene.frameCounts, drawing.heads);
-        // The heads smaller than a pixel, unlit like the drawn ones.
-        scene.frameCounts.cometPointsSent += drawing.points.Size();
-        drawing.points.Draw(scene.queue);
-        glEnable(GL_LIGHTING);
     }
     glPopMatrix();
     glDisable(GL_TEXTURE_2D);

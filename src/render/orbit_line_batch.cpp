@@ -44,7 +44,7 @@ void OrbitLineBatch::PutStrip(int count, const uint8_t rgba[4]) {
     if (count < 2) return;
     lines_ += count - 1;
     if (drawing_ && layer_ != nullptr) {
-        if (!layerStarted_) layer_->Begin(rgba[3], layerDepthCopy_);
+        if (!layerStarted_) layer_->Begin(rgba[3]);
         layerStarted_ = true;
         layer_->AddStrip(strip_, static_cast<size_t>(count), rgba);
         return;
@@ -116,7 +116,7 @@ void OrbitLineBatch::AddClockHand(const double p[3], const uint8_t rgba[4]) {
     PutStrip(2, rgba);
 }
 
-void OrbitLineBatch::Begin(DrawingQueue* queue, OrbitLineLayer* layer, uint64_t layerDepthCopy) {
+void OrbitLineBatch::Begin(DrawingQueue* queue, OrbitLineLayer* layer) {
     vertices_.clear();
     orbits_ = 0;
     lines_ = 0;
@@ -124,7 +124,6 @@ void OrbitLineBatch::Begin(DrawingQueue* queue, OrbitLineLayer* layer, uint64_t 
     queue_ = queue;
     layer_ = layer;
     layerStarted_ = false;
-    layerDepthCopy_ = layerDepthCopy;
     if (!drawing_) return;
     vertices_.reserve(kChunkVertices);
     glDisable(GL_LIGHTING);
@@ -154,11 +153,6 @@ void OrbitLineBatch::End() {
     if (!drawing_) return;
     Flush();
     drawing_ = false;
-    layerDepthCopy_ = 0;
-    if (layerStarted_) {
-        layer_->End();
-        layerDepthCopy_ = layer_->DepthCopy();
-    }
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_BLEND);

@@ -34,10 +34,11 @@ public:
     // drawing queue keeps the work GL has queued from growing with them too.
     // Without a queue the lines are not drawn, only kept and counted. Given a
     // layer, the lines are drawn by the processor through it (a software
-    // rasterizer's way) and laid over the frame at End; every line of the
-    // batch must then have the same alpha. `layerDepthCopy` is handed to the
-    // layer's Begin (render/orbit_line_layer.h).
-    void Begin(DrawingQueue* queue, OrbitLineLayer* layer, uint64_t layerDepthCopy = 0);
+    // rasterizer's way); every line of the batch must then have the same
+    // alpha, and they wait in the layer, with those of any batch begun on it
+    // after this one, until the caller has the layer's End lay them over the
+    // frame.
+    void Begin(DrawingQueue* queue, OrbitLineLayer* layer);
     // The record's closed path, thinned for its size on screen. The record
     // must have its points ready.
     void AddOrbit(const OrbitBlock& record, const ScreenScale& scale, const uint8_t rgba[4]);
@@ -45,10 +46,7 @@ public:
     void AddClockHand(const double p[3], const uint8_t rgba[4]);
     int32_t Orbits() const { return orbits_; }
     int32_t Lines() const { return lines_; }
-    // After End: the layer's depth copy this batch's lines were tested
-    // against, 0 when none went through the layer.
-    uint64_t LayerDepthCopy() const { return layerDepthCopy_; }
-    // Draws what is left. The lines are translucent, depth-tested without
+    // Draws what is left to GL. The lines are translucent, depth-tested without
     // depth writes, with no lighting or texture; afterwards lighting is on,
     // blending and alpha test off, depth writes off.
     void End();
@@ -66,7 +64,6 @@ private:
     DrawingQueue* queue_ = nullptr;  // while drawing
     OrbitLineLayer* layer_ = nullptr;  // while drawing through it
     bool layerStarted_ = false;
-    uint64_t layerDepthCopy_ = 0;  // given to the layer's Begin, then what it tested against
     int32_t orbits_ = 0;
     int32_t lines_ = 0;
 };

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // The pixels of a band of rows, 8 bytes each, fit in a core's own cache.
@@ -48,13 +51,28 @@ void MultiplyColumnMajor(const double a[16], const double b[16], double out[16])
 }
 }  // namespace
 
-void OrbitLineLayer::Begin(uint8_t alpha, uint64_t depthCopy) {
-    alpha_ = alpha;
-    glGetIntegerv(GL_VIEWPORT, viewport_);
+void OrbitLineLayer::Begin(uint8_t alpha) {
+    int viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (open_ && !std::equal(viewport, viewport + 4, viewport_)) End();
     double modelview[16], projection[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     MultiplyColumnMajor(projection, modelview, clipMatrix_);
+    if (open_) {
+        // The lines held blend with their own alpha, which the drawing reads
+        // from the target: they are drawn before this batch's are queued.
+        if (alpha != alpha_) {
+            HandOver();
+            FinishHandedOver();
+        }
+        alpha_ = alpha;
+        target_.alpha = alpha;
+        return;
+    }
+    open_ = true;
+    alpha_ = alpha;
+    std::copy(viewport, viewport + 4, viewport_);
     const int width = std::max(viewport_[2], 0), height = std::max(viewport_[3], 0);
     blocksAcross_ = (static_cast<size_t>(width) + 3) / 4;
     // Sized once per view size; cells are emptied as End lays them over the frame.
@@ -79,12 +97,10 @@ void OrbitLineLayer::Begin(uint8_t alpha, uint64_t depthCopy) {
     }
     touched_[0] = touched_[1] = 1 << 30;
     touched_[2] = touched_[3] = -1;
-    depthPending_ = !(depthCopy != 0 && depthCopy == depthCopy_ && std::equal(viewport_, viewport_ + 4, depthViewport_));
+    depthPending_ = true;
     queueWaiting_ = false;
     // GL draws what it has queued while lines are projected.
     glFlush();
-    if (depthPending_) return;
-    target_.alpha = alpha_;
 }
 
 void OrbitLineLayer::TakeDepth() {
@@ -92,12 +108,9 @@ void OrbitLineLayer::TakeDepth() {
     const int width = std::max(viewport_[2], 0), height = std::max(viewport_[3], 0);
     const size_t pixels = static_cast<size_t>(width) * height;
     depth_.resize(pixels);
-    depthCopy_ = 0;
     target_ = Target{};
     if (pixels == 0) return;
     glReadPixels(viewport_[0], viewport_[1], viewport_[2], viewport_[3], GL_DEPTH_COMPONENT, GL_FLOAT, depth_.data());
-    depthCopy_ = ++depthReadings_;
-    std::copy(viewport_, viewport_ + 4, depthViewport_);
     constexpr int kTile = 1 << kTileShift;
     const int tilesAcross = (width + kTile - 1) >> kTileShift;
     const int tilesUp = (height + kTile - 1) >> kTileShift;
@@ -296,16 +309,43 @@ void OrbitLineLayer::DrawUntakenBands(int queue, int touched[4]) {
 }
 
 namespace {
-constexpr uint64_t kLowBytes = 0x00ff00ff00ff00ff;
-
 // c a + p (1 - a) in bytes, rounded: (c a + 127 + p (255 - a)) / 255, in
 // each 16-bit lane of the cell; `add` holds c a + 127 of each lane, `keep`
 // is 255 - a. No lane reaches 65536, so none carries into the next.
-inline uint64_t Blend(uint64_t cell, uint64_t add, uint64_t keep) {
-    const uint64_t v = add + cell * keep;
-    // v / 255 = (v + 1 + v / 256) / 256 in each lane, for v below 65280.
-    return (v + 0x0001000100010001 + (v >> 8 & kLowBytes)) >> 8 & kLowBytes;
-}
+#if defined(__SSE2__)
+// The lanes multiplied side by side; v / 255 = v * 0x8081 >> 23 for every
+// 16-bit v. About half the instructions of the scalar way, in the loop where
+// the layer's lines spend most of their time.
+class LaneBlend {
+public:
+    LaneBlend(uint64_t add, uint64_t keep)
+        : add_(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&add))),
+          keep_(_mm_set1_epi16(static_cast<short>(keep))),
+          divide_(_mm_set1_epi16(static_cast<short>(0x8081))) {}
+    void Over(uint64_t& cell) const {
+        __m128i* at = reinterpret_cast<__m128i*>(&cell);
+        const __m128i v = _mm_add_epi16(_mm_mullo_epi16(_mm_loadl_epi64(at), keep_), add_);
+        _mm_storel_epi64(at, _mm_srli_epi16(_mm_mulhi_epu16(v, divide_), 7));
+    }
+
+private:
+    __m128i add_, keep_, divide_;
+};
+#else
+class LaneBlend {
+public:
+    LaneBlend(uint64_t add, uint64_t keep) : add_(add), keep_(keep) {}
+    void Over(uint64_t& cell) const {
+        constexpr uint64_t kLowBytes = 0x00ff00ff00ff00ff;
+        const uint64_t v = add_ + cell * keep_;
+        // v / 255 = (v + 1 + v / 256) / 256 in each lane, for v below 65280.
+        cell = (v + 0x0001000100010001 + (v >> 8 & kLowBytes)) >> 8 & kLowBytes;
+    }
+
+private:
+    uint64_t add_, keep_;
+};
+#endif
 
 // Of the steps 0 to count - 1 of a coordinate v + i step (16.16 fixed
 // point), the first and last whose pixel lies in low to high (exclusive);
@@ -332,7 +372,7 @@ bool StepsWithin(int64_t v, int64_t step, int64_t count, int low, int high, int6
 // kDepthTested, each pixel only where it is nearer than what is drawn.
 template <bool kXMajor, bool kDepthTested>
 void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint64_t* cells, int first, int count, int64_t minor,
-                int64_t minorStep, uint64_t add, uint64_t keep, const uint8_t* occupied,
+                int64_t minorStep, const LaneBlend& blend, const uint8_t* occupied,
                 int tilesAcross, const float* depthBuffer, int width, float depth, float depthStep) {
     for (int k = first, end = first + count; k < end; ++k, minor += minorStep) {
         const int m = static_cast<int>(minor >> 16);  // floor
@@ -345,8 +385,7 @@ void BlendSteps(const uint32_t* rows, const uint32_t* columns, uint64_t* cells, 
             if (occupied[(y >> kTileShift) * tilesAcross + (x >> kTileShift)] && !(d < depthBuffer[static_cast<size_t>(y) * width + x]))
                 continue;
         }
-        uint64_t& cell = cells[rows[y] + columns[x]];
-        cell = Blend(cell, add, keep);
+        blend.Over(cells[rows[y] + columns[x]]);
     }
 }
 }  // namespace
@@ -406,11 +445,11 @@ void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, i
         depthSlope = (b[2] - a[2]) / span;
         depth = a[2] + (along + static_cast<float>(firstStep)) * depthSlope;
     }
-    const uint64_t keep = 255 - t.alpha, add = line.add;
+    const LaneBlend lanes(line.add, 255 - t.alpha);
     const int count = last - first + 1;
     auto blend = [&](auto xMajorTag, auto depthTestedTag) {
         BlendSteps<decltype(xMajorTag)::value, decltype(depthTestedTag)::value>(
-            t.rowOffsets, t.columnOffsets, t.cells, first, count, minor, minorStep, add, keep,
+            t.rowOffsets, t.columnOffsets, t.cells, first, count, minor, minorStep, lanes,
             t.occupied, t.tilesAcross, t.depth, t.width, depth, depthSlope);
     };
     using Yes = std::true_type;
@@ -427,12 +466,17 @@ void OrbitLineLayer::Line(const Target& t, const ScreenLine& line, int rowLow, i
 }
 
 void OrbitLineLayer::End() {
+    if (!open_) return;
+    open_ = false;
     HandOver();
     FinishHandedOver();
     const int x0 = touched_[0], y0 = touched_[1], x1 = touched_[2], y1 = touched_[3];
     if (x0 >= x1 || y0 >= y1) return;
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_TRANSFORM_BIT |
-                 GL_CURRENT_BIT);
+                 GL_CURRENT_BIT | GL_VIEWPORT_BIT);
+    // The viewport the lines were drawn for: a batch begun in another has
+    // the layer laid over first.
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
     // A texture as large as the view where GL allows one (Windows' own
     // renderer stops at 1024 x 1024); else the layer goes over in tiles.
     GLint largest = 1024;
@@ -526,8 +570,8 @@ void OrbitLineLayer::Free() {
     handedOver_ = false;
     depthPending_ = false;
     queueWaiting_ = false;
+    open_ = false;
     depth_ = {};
-    depthCopy_ = 0;
     rowOffsets_ = {};
     columnOffsets_ = {};
     occupied_ = {};

@@ -26,19 +26,20 @@ public:
     // alpha of every line of the batch. Reading the depth waits for GL to
     // finish what it has queued, so it is put off: GL is set drawing, and
     // lines are projected and queued meanwhile, as many as both queues hold.
-    // `depthCopy`, when not 0, is what DepthCopy() gave after an earlier
-    // batch whose depth nothing has written since (the caller vouches for
-    // that): that copy is tested against again when the viewport is the same.
-    void Begin(uint8_t alpha, uint64_t depthCopy = 0);
-    // Which reading of the depth the batch begun last tests against; 0 when
-    // none. Every reading gets a number of its own.
-    uint64_t DepthCopy() const { return depthCopy_; }
+    // While the layer holds lines not yet laid over the frame, a batch begun
+    // in the same viewport joins them, drawn after them and laid over with
+    // them at End: laying the layer over costs a software rasterizer a
+    // textured pixel for every pixel of the view, however few lines it
+    // holds. GL must have drawn nothing where the lines are since the first
+    // of those batches began (the depth is read once for all of them). In
+    // another viewport the lines held are laid over first.
+    void Begin(uint8_t alpha);
     // Joined lines in the current object coordinates, as GL_LINE_STRIP: from
     // each of the `count` points to the next, in colour `rgb`. Each point is
     // projected once.
     void AddStrip(const float (*points)[3], size_t count, const uint8_t rgb[3]);
-    // Blends the layer over the frame and empties it. Leaves GL's state as
-    // it found it.
+    // Blends the layer over the frame and empties it; nothing when it holds
+    // no lines. Leaves GL's state as it found it.
     void End();
     // The texture and memory, when the context goes away.
     void Free();
@@ -107,9 +108,6 @@ private:
     // emptied by End.
     std::vector<uint64_t> cells_;
     std::vector<float> depth_;     // GL's depth buffer of the viewport, rows bottom up
-    uint64_t depthCopy_ = 0;       // the reading depth_ holds; 0 when none
-    uint64_t depthReadings_ = 0;   // readings so far
-    int depthViewport_[4] = {};    // the viewport depth_ was read from
     std::vector<uint32_t> rowOffsets_, columnOffsets_;  // of CellIndex
     std::vector<uint8_t> occupied_;  // per depth tile: something drew depth there
     std::vector<int32_t> occupiedSums_;  // of Target
@@ -135,6 +133,7 @@ private:
     int filling_ = 0;             // the queue lines go to
     size_t queued_ = 0;           // lines in it
     bool handedOver_ = false;     // the other queue is being drawn
+    bool open_ = false;           // begun, not yet laid over
     bool depthPending_ = false;   // Begin put off reading the depth
     bool queueWaiting_ = false;   // the other queue is full, waiting for the depth
     // Of the queue being drawn, the first band not yet taken; on a cache line

@@ -294,9 +294,23 @@ void RenderView(const World& world, SceneState& scene, const SceneView& view, co
     for (int i = 0; i < kBodyCount; ++i) DrawBody(s, world, scene, i, pixelsPerUnit);
     scene.queue.FlushIfMuchQueued();
 
-    const uint64_t layerDepthCopy = DrawAsteroids(s, world, view.pointBodyDiameter, scene);
-    scene.queue.FlushIfMuchQueued();
-    DrawComets(s, world, c, view.pointBodyDiameter, layerDepthCopy, scene);
+    if (scene.orbitLinesInLayer) {
+        // Both catalogues' orbit lines go through the one layer, laid over
+        // the frame once: each lay-over costs a textured pixel for every
+        // pixel of the view. The bodies go over it, so where a comet's line
+        // crosses an asteroid the asteroid covers it (a few pixels), not the
+        // other way round as when the lines go one by one to GL.
+        DrawAsteroids(s, world, view.pointBodyDiameter, CatalogueParts::kOrbitLines, scene);
+        DrawComets(s, world, c, view.pointBodyDiameter, CatalogueParts::kOrbitLines, scene);
+        scene.orbitLineLayer.End();
+        DrawAsteroids(s, world, view.pointBodyDiameter, CatalogueParts::kBodies, scene);
+        scene.queue.FlushIfMuchQueued();
+        DrawComets(s, world, c, view.pointBodyDiameter, CatalogueParts::kBodies, scene);
+    } else {
+        DrawAsteroids(s, world, view.pointBodyDiameter, CatalogueParts::kBoth, scene);
+        scene.queue.FlushIfMuchQueued();
+        DrawComets(s, world, c, view.pointBodyDiameter, CatalogueParts::kBoth, scene);
+    }
     scene.queue.FlushIfMuchQueued();
     if (s.enhancedlook && s.solids) DrawSunGlow(scene, view, world.solarSystem.bodies[kSun]);
 

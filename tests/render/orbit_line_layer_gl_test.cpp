@@ -8,6 +8,10 @@
 // where the layer holds its pixels in several bands of rows and lines cross
 // from one band into the next. No row of pixels may differ by more than a
 // block: a seam where two bands meet would show as a line across the frame.
+// The frame drawn one by one is the drawing through GL as it stands, each
+// catalogue's lines and then its bodies; through the layer both catalogues'
+// lines are laid over the frame at once before the bodies, so it also
+// bounds what that changes (asteroids over the comets' lines that cross them).
 #include <gtest/gtest.h>
 
 #include <algorithm>

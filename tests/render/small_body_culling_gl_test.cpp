@@ -108,7 +108,7 @@ protected:
         world_.catalogues.asteroids.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         scene_.frameCounts = FrameCounts{};
-        DrawAsteroids(settings, world_, kPointBodyDiameter, scene_);
+        DrawAsteroids(settings, world_, kPointBodyDiameter, CatalogueParts::kBoth, scene_);
         world_.catalogues.asteroids.list.store(nullptr);
         return gl.ReadPixels();
     }
@@ -135,7 +135,7 @@ protected:
         world_.catalogues.comets.list.store(&record);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         scene_.frameCounts = FrameCounts{};
-        DrawComets(settings, world_, CameraState{}, kPointBodyDiameter, 0, scene_);
+        DrawComets(settings, world_, CameraState{}, kPointBodyDiameter, CatalogueParts::kBoth, scene_);
         world_.catalogues.comets.list.store(nullptr);
         return gl.ReadPixels();
     }
