@@ -101,21 +101,52 @@ void ShutdownComets(CometState& comets) {
     comets.pathsComplete.store(false);
 }
 
-void CometPosition(const OrbitBlock& body, double years, double& x, double& y, double& z) {
-    x = y = z = 0;
-    if (body.period == 0 || !HasPath(body)) return;
+PathSample PathSampleAt(const OrbitBlock& body, double years) {
+    PathSample sample;
+    if (body.period == 0 || !HasPath(body)) return sample;
     const double s = years / body.period * kOrbitPointCount;
     const double whole = std::floor(s);
-    const double f = s - whole;
+    sample.fraction = s - whole;
     int k = static_cast<int>(std::fmod(whole, static_cast<double>(kOrbitPointCount)));
     if (k < 0) k += kOrbitPointCount;
-    const int j = (k + 1) % kOrbitPointCount;
+    sample.from = k;
+    sample.to = (k + 1) % kOrbitPointCount;
+    sample.onPath = true;
+    return sample;
+}
+
+void PrefetchPathSample(const OrbitBlock& body, const PathSample& sample) {
+    if (!sample.onPath) return;
+    if (const PackedPath* path = body.packedPath.get()) {
+        __builtin_prefetch(path);
+        __builtin_prefetch(&path->differenceStep);
+        for (const int i : {sample.from, sample.to}) {
+            __builtin_prefetch(&path->cosine[i]);
+            __builtin_prefetch(&path->sine[i]);
+        }
+        return;
+    }
+    for (const int i : {sample.from, sample.to}) {
+        __builtin_prefetch(&body.pointsX[i]);
+        __builtin_prefetch(&body.pointsY[i]);
+        __builtin_prefetch(&body.pointsZ[i]);
+    }
+}
+
+void PathSamplePosition(const OrbitBlock& body, const PathSample& sample, double& x, double& y, double& z) {
+    x = y = z = 0;
+    if (!sample.onPath) return;
     double from[3], to[3];
-    PathPoint(body, k, from[0], from[1], from[2]);
-    PathPoint(body, j, to[0], to[1], to[2]);
+    PathPoint(body, sample.from, from[0], from[1], from[2]);
+    PathPoint(body, sample.to, to[0], to[1], to[2]);
+    const double f = sample.fraction;
     x = from[0] + (to[0] - from[0]) * f;
     y = from[1] + (to[1] - from[1]) * f;
     z = from[2] + (to[2] - from[2]) * f;
+}
+
+void CometPosition(const OrbitBlock& body, double years, double& x, double& y, double& z) {
+    PathSamplePosition(body, PathSampleAt(body, years), x, y, z);
 }
 
 void ToSpherical(const double from[3], const double to[3], double& azimuth, double& elevation,

@@ -38,6 +38,22 @@ void ShutdownComets(CometState& comets);
 // without a path or period.
 void CometPosition(const OrbitBlock& body, double years, double& x, double& y, double& z);
 
+// CometPosition in two steps, for walks over many bodies: where on the path
+// the body is (the two samples it lies between and how far along), then the
+// position there. A catalogue's paths are separate allocations, cold in the
+// cache when a frame comes back to them; a walk that finds every body's
+// samples first and asks for their memory (PrefetchPathSample) reads them
+// afterwards without waiting on one miss after another.
+struct PathSample {
+    bool onPath = false;  // false without a path or period: the position is (0, 0, 0)
+    int from = 0, to = 0;
+    double fraction = 0;
+};
+PathSample PathSampleAt(const OrbitBlock& body, double years);
+// A hint only: the memory the sample's points are read from, asked for ahead.
+void PrefetchPathSample(const OrbitBlock& body, const PathSample& sample);
+void PathSamplePosition(const OrbitBlock& body, const PathSample& sample, double& x, double& y, double& z);
+
 // Azimuth and elevation in degrees of `to` as seen from `from`, and the distance.
 void ToSpherical(const double from[3], const double to[3], double& azimuth, double& elevation,
                  double& distance);

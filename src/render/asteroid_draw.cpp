@@ -23,14 +23,18 @@
 
 namespace {
 
+// Every body's samples are found and asked for before any is read (see PathSampleAt).
 void PlaceShownAsteroids(Asteroid* list, int32_t shown, double orbitClock, std::vector<PlacedAsteroid>& placed) {
     placed.clear();
     Asteroid* a = list;
     for (int32_t i = 0; i < shown && a != nullptr; ++i, a = a->next) {
         if (!a->pointsReady.load(std::memory_order_acquire)) continue;
-        PlacedAsteroid p{a, i, {}};
-        CometPosition(*a, orbitClock, p.position[0], p.position[1], p.position[2]);
+        PlacedAsteroid p{a, i, PathSampleAt(*a, orbitClock), {}};
+        PrefetchPathSample(*a, p.sample);
         placed.push_back(p);
+    }
+    for (PlacedAsteroid& p : placed) {
+        PathSamplePosition(*p.record, p.sample, p.position[0], p.position[1], p.position[2]);
     }
 }
 

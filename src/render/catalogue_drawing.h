@@ -36,6 +36,7 @@ struct StarDrawing {
 struct PlacedAsteroid {
     const Asteroid* record;
     int32_t index;  // in the catalogue: offsets its spin
+    PathSample sample;  // where on its path, found before the position is read
     double position[3];
 };
 
@@ -50,6 +51,7 @@ struct AsteroidDrawing {
 // out once and read by its orbit's clock hand, its tail and its head.
 struct PlacedComet {
     const Comet* record;
+    PathSample sample;  // where on its path, found before the position is read
     double position[3];
     CometTailLook look;
 };

@@ -41,12 +41,16 @@ void PlaceShownComets(Comet* list, int32_t shown, double orbitClock, double mars
     Comet* comet = list;
     for (int32_t i = 0; i < shown && comet != nullptr; ++i, comet = comet->next) {
         if (!comet->pointsReady.load(std::memory_order_acquire)) continue;
-        PlacedComet p{comet, {}, {}};
-        CometPosition(*comet, orbitClock, p.position[0], p.position[1], p.position[2]);
+        PlacedComet p{comet, PathSampleAt(*comet, orbitClock), {}, {}};
+        PrefetchPathSample(*comet, p.sample);
+        placed.push_back(p);
+    }
+    // Read once every comet's samples are asked for (see PathSampleAt).
+    for (PlacedComet& p : placed) {
+        PathSamplePosition(*p.record, p.sample, p.position[0], p.position[1], p.position[2]);
         const double* x = p.position;
         const double distance = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
-        p.look = CometTailFor(distance, marsOrbit, comet->eccentricity);
-        placed.push_back(p);
+        p.look = CometTailFor(distance, marsOrbit, p.record->eccentricity);
     }
 }
 
