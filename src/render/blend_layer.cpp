@@ -5,8 +5,7 @@
 #include "render/view_volume.h"
 
 bool LayerWorthDrawing(double radius, double pixelsPerUnit, double fewestPixels) {
-    const double centre[3] = {0, 0, 0};
-    if (!BallMayBeSeen(CurrentViewVolume(1), centre, radius)) return false;
+    if (!OriginBallMayBeSeen(radius)) return false;
     GLdouble model[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, model);
     const double distance = std::sqrt(model[12] * model[12] + model[13] * model[13] + model[14] * model[14]);

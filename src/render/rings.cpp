@@ -65,8 +65,7 @@ void DrawMinorRings(const Settings& s, const World& world) {
         // A ring wholly outside the view would only be clipped away; its
         // 360 immediate-mode vertices are a good share of a default frame.
         const double radius = ring.ringRadiusKm * body.displayRadius / ring.planetRadiusKm;
-        const double centre[3] = {0, 0, 0};
-        if (BallMayBeSeen(CurrentViewVolume(1), centre, radius * 1.001)) {
+        if (OriginBallMayBeSeen(radius * 1.001)) {
             DrawRingCircle(s, radius);
         }
     }

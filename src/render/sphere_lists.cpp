@@ -25,8 +25,7 @@ GLuint SphereLists::ListFor(GLUquadric* quadric, double radius, int sides) {
 }
 
 void SphereLists::Draw(GLUquadric* quadric, double radius, int sides) {
-    const double centre[3] = {0, 0, 0};
-    if (!BallMayBeSeen(CurrentViewVolume(1), centre, radius)) return;
+    if (!OriginBallMayBeSeen(radius)) return;
     const GLuint list = ListFor(quadric, radius, sides);
     if (list != 0) {
         glCallList(list);

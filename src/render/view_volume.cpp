@@ -71,3 +71,8 @@ ViewMatrices CurrentViewMatrices() {
 }
 
 ViewVolume CurrentViewVolume(double marginPixels) { return ViewVolumeInViewport(CurrentViewMatrices(), marginPixels); }
+
+bool OriginBallMayBeSeen(double radius) {
+    const double centre[3] = {0, 0, 0};
+    return BallMayBeSeen(CurrentViewVolume(1), centre, radius);
+}

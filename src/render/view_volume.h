@@ -47,3 +47,7 @@ void MultiplyMatrices(const double a[16], const double b[16], double out[16]);
 
 // The volume of the current GL view, widened by marginPixels on every side.
 ViewVolume CurrentViewVolume(double marginPixels);
+
+// Whether a ball of `radius` about the current modelview origin may light a
+// pixel of the current GL view (a pixel's margin on every side).
+bool OriginBallMayBeSeen(double radius);
