@@ -15,6 +15,7 @@ struct TextureTable {
 constexpr int kTexturePathSize = 512;
 constexpr int kFirstSharedTextureEntry = 10;
 constexpr int kFirstMoonTextureEntry = 14;
+constexpr int kRingTextureEntry = kFirstSharedTextureEntry;  // Saturn's ring, the first shared file
 
 // The shared textures, entries 10 to 13 in this order.
 struct SharedTextureFile {

@@ -1,5 +1,6 @@
 #include "render/blend_layer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/view_volume.h"
@@ -12,11 +13,17 @@ bool LayerWorthDrawing(double radius, double pixelsPerUnit, double fewestPixels)
     return radius * pixelsPerUnit > fewestPixels * distance;
 }
 
-double PixelsAcross(double radius, double pixelsPerUnit) {
+double PixelsAcrossNearSide(double radius, double pixelsPerUnit) {
     GLdouble model[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, model);
     const double distance = std::sqrt(model[12] * model[12] + model[13] * model[13] + model[14] * model[14]);
-    return distance > radius ? 2 * radius * pixelsPerUnit / distance : 1e9;
+    // Off the view's axis a ball is nearer in depth than in distance, and
+    // drawn that much larger: in a 4:3 view's corners its depth is 0.82 of
+    // its distance. Outside the view, and behind the camera, it is taken as
+    // if turned to, at the most that shrinks it.
+    const double depth = std::max(-model[14], 0.8 * distance);
+    const double nearest = depth - radius;
+    return nearest > 0 ? 2 * radius * pixelsPerUnit / nearest : 1e9;
 }
 
 void BeginBlendLayer(GLenum sourceFactor, GLenum destinationFactor) {

@@ -8,8 +8,10 @@
 // at least `fewestPixels` in radius on screen; the modelview holds the
 // ball's frame, centred on it.
 bool LayerWorthDrawing(double radius, double pixelsPerUnit, double fewestPixels);
-// The ball's diameter on screen in pixels, with the modelview as above.
-double PixelsAcross(double radius, double pixelsPerUnit);
+// The ball's diameter in pixels at the scale its nearest point is drawn at
+// (its largest), with the modelview as above; a ball outside the view is
+// taken as if turned to.
+double PixelsAcrossNearSide(double radius, double pixelsPerUnit);
 
 void BeginBlendLayer(GLenum sourceFactor, GLenum destinationFactor);
 void EndBlendLayer();

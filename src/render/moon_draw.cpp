@@ -106,7 +106,7 @@ void DrawMoons(const Settings& s, const World& world, int bodyIndex, SceneState&
         if (s.enhancedlook) {
             glPushMatrix();
             glTranslatef(moon.posX, moon.posY, moon.posZ);
-            NoteMapSeenAcross(world.textures, moon, PixelsAcross(moon.displayRadius, pixelsPerUnit));
+            NoteMapSeenAcross(world.textures, moon, PixelsAcrossNearSide(moon.displayRadius, pixelsPerUnit));
             if (s.solids) DrawMoonLimbGlow(scene.look.atmospheres, moon, pixelsPerUnit);
             glPopMatrix();
         }

@@ -3,6 +3,7 @@
 #include "gl.h"
 #include "orbit/body_motion.h"
 #include "orbit/body_table.h"
+#include "render/blend_layer.h"
 #include "render/scene.h"
 #include "render/textures.h"
 #include "render/view_volume.h"
@@ -72,11 +73,14 @@ void DrawMinorRings(const Settings& s, const World& world) {
     if (framed >= 0) glPopMatrix();
 }
 
-void DrawSaturnRing(const Settings& s, const World& world, GLUquadric* quadric) {
+void DrawSaturnRing(const Settings& s, const World& world, GLUquadric* quadric, double pixelsPerUnit) {
     const Planet& saturn = world.solarSystem.bodies[kSaturn];
     const double scale = saturn.displayRadius / kSaturnRadiusKm;
     glPushMatrix();
     EnterEquatorialFrame(world, kSaturn);
+    if (s.enhancedlook) {
+        NoteRingSeenAcross(world.textures, PixelsAcrossNearSide(kSaturnRingOuterKm * scale, pixelsPerUnit));
+    }
     if (s.solids) {
         const GLuint ring = world.textures.RingTexture;
         if (s.textures && ring != 0) {

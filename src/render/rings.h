@@ -9,4 +9,5 @@
 void DrawMinorRings(const Settings& s, const World& world);
 
 // Saturn's ring: a disk in solid mode, its outer circle in wire-frame mode.
-void DrawSaturnRing(const Settings& s, const World& world, GLUquadric* quadric);
+// In the Enhanced look it notes how large its map is seen.
+void DrawSaturnRing(const Settings& s, const World& world, GLUquadric* quadric, double pixelsPerUnit);

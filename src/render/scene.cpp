@@ -111,6 +111,8 @@ void DrawBody(const Settings& s, const World& world, SceneState& scene, int inde
     glTranslatef(body.posX, body.posY, body.posZ);
     RotateToPole(index, world.clocks.orbitClock);
 
+    if (s.enhancedlook) NoteMapSeenAcross(world.textures, body, PixelsAcrossNearSide(body.displayRadius, pixelsPerUnit));
+
     glPushMatrix();
     glRotatef(body.spinAngle, 0, 1, 0);
     glRotatef(-90, 1, 0, 0);
@@ -317,7 +319,7 @@ void RenderView(const World& world, SceneState& scene, const SceneView& view, co
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);  // the translucent rings do not hide one another
     if (s.drawminorrings && s.solids) DrawMinorRings(s, world);
-    DrawSaturnRing(s, world, scene.quadric);
+    DrawSaturnRing(s, world, scene.quadric, pixelsPerUnit);
     if (s.enhancedlook && s.solids) DrawSaturnShadowOnRing(world, pixelsPerUnit);
     glPopMatrix();
 }

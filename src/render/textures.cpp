@@ -135,14 +135,29 @@ GLuint RecordTexture(const TextureState& textures, const Planet& record) {
     return entry >= 0 && static_cast<size_t>(entry) < names.size() ? names[static_cast<size_t>(entry)] : 0;
 }
 
-void NoteMapSeenAcross(const TextureState& textures, const Planet& record, double pixels) {
+namespace {
+
+// The widest level of a map made without its top level.
+int ReducedWidth(int fileWidth) { return fileWidth > 1 ? fileWidth / 2 : 1; }
+
+void NoteSpan(const TextureState& textures, int entry, double span) {
     const std::vector<LoadedMap>& maps = textures.maps;
-    const int entry = record.textureEntry;
     if (entry < 0 || static_cast<size_t>(entry) >= maps.size()) return;
     const LoadedMap& map = maps[static_cast<size_t>(entry)];
-    // Across the disc's middle a map of width W shows a texel every pi D / W
-    // pixels: beyond one pixel the left-out top level would have shown more.
-    if (map.detail == MapDetail::kReduced && pixels * kPi > map.width) map.seenLarge = true;
+    map.spanSeen = std::max(map.spanSeen, span);
+}
+
+}  // namespace
+
+void NoteMapSeenAcross(const TextureState& textures, const Planet& record, double pixels) {
+    // A sphere's map wraps once round it: its width spans pi times the
+    // diameter along the equator.
+    NoteSpan(textures, record.textureEntry, pixels * kPi);
+}
+
+void NoteRingSeenAcross(const TextureState& textures, double pixels) {
+    // The ring's map is laid flat across the disk.
+    NoteSpan(textures, kRingTextureEntry, pixels);
 }
 
 bool TexturesLoaded(const TextureState& textures) {
@@ -152,14 +167,40 @@ bool TexturesLoaded(const TextureState& textures) {
 
 namespace {
 
+// The maps whose drawing notes how large they are seen: the bodies', the
+// moons' and Saturn's ring's. The small bodies' shared maps keep every level.
+bool TopLevelFollowsSize(int entry) {
+    return entry < kFirstSharedTextureEntry || entry == kRingTextureEntry || entry >= kFirstMoonTextureEntry;
+}
+
+// Seen large: the map's width spans more pixels than the reduced map has
+// texels, so somewhere a pixel covers fewer than two texels of the top
+// level, where filtering between levels starts to read it (taking the
+// nearest level, as a software renderer does, reads it only below 1.4).
+// The notes are at the scale of the body's nearest point, the largest it
+// shows, so short of that the reduced map draws the same pixels.
+bool SeenLarge(const LoadedMap& map, int fileWidth) { return map.spanSeen > ReducedWidth(fileWidth); }
+
 // How entry e's map is wanted now: the Classic look's base level; in the
-// Enhanced look every level, but a moon's top level only once it was seen
-// large (most are never more than a few dozen pixels across, and the top
-// level is three quarters of a map's memory).
+// Enhanced look every level, but the top level only while its body was seen
+// large lately (most bodies are a few dozen pixels across most of the time,
+// and the top level is three quarters of a map's memory).
 MapDetail WantedDetail(const Settings& s, int entry, const LoadedMap& map) {
     if (!s.enhancedlook) return MapDetail::kClassic;
-    if (entry >= kFirstMoonTextureEntry && !map.seenLarge) return MapDetail::kReduced;
+    if (TopLevelFollowsSize(entry) && map.stepsSinceLarge >= kStepsTopLevelKept) return MapDetail::kReduced;
     return MapDetail::kLevels;
+}
+
+// Counts the step for every made map: seen large since the last step, or
+// one more step without. A map not made yet keeps what was seen for its
+// first making.
+void AgeSizeNotes(TextureState& t) {
+    for (LoadedMap& map : t.maps) {
+        if (map.fileWidth == 0) continue;
+        const bool large = SeenLarge(map, map.fileWidth);
+        map.stepsSinceLarge = large ? 0 : std::min(map.stepsSinceLarge + 1, kStepsTopLevelKept);
+        map.spanSeen = 0;
+    }
 }
 
 // Makes entry e's map as `detail` asks, giving back the one it replaces.
@@ -170,7 +211,6 @@ void MakeMap(TextureState& t, const Settings& s, int e, MapDetail detail) {
     // look reads the base level only and saves the levels' memory.
     const GLenum minFilter = classic ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     const GLenum magFilter = classic ? GL_NEAREST : GL_LINEAR;
-    const int leftOut = detail == MapDetail::kReduced ? 1 : 0;
     GLuint* slot = nullptr;
     TextureImage image;
     const int shared = e - kFirstSharedTextureEntry;
@@ -187,11 +227,18 @@ void MakeMap(TextureState& t, const Settings& s, int e, MapDetail detail) {
         image = ReadTextureImage(TexturePath(s.texturedir, fileName.c_str()).c_str(), false);
     }
     if (slot == nullptr) return;
-    const int width = image.width >> leftOut;
+    LoadedMap& map = t.maps[entry];
+    // A first making judges what was seen before it.
+    const bool largeAlready = detail == MapDetail::kReduced && image.pixels && SeenLarge(map, image.width);
+    if (largeAlready) detail = MapDetail::kLevels;
+    const int leftOut = detail == MapDetail::kReduced ? 1 : 0;
+    const int fileWidth = image.width;
     const GLuint made = UploadTexture(std::move(image), minFilter, magFilter, GL_REPEAT, leftOut);
     if (*slot != 0) glDeleteTextures(1, slot);
     *slot = made;
-    t.maps[entry] = LoadedMap{made != 0 ? detail : MapDetail::kNone, width, t.maps[entry].seenLarge};
+    map.detail = made != 0 ? detail : MapDetail::kNone;
+    map.fileWidth = made != 0 ? fileWidth : 0;
+    if (largeAlready) map.stepsSinceLarge = 0;
     ++t.generation;
 }
 
@@ -199,13 +246,14 @@ void MakeMap(TextureState& t, const Settings& s, int e, MapDetail detail) {
 
 void LoadTexture(TextureState& t, const Settings& s) {
     if (t.maps.size() < kFirstMoonTextureEntry) t.maps.resize(kFirstMoonTextureEntry);  // no table yet: the shared maps
+    AgeSizeNotes(t);
     if (!TexturesLoaded(t)) {
         MakeMap(t, s, t.step, WantedDetail(s, t.step, t.maps[static_cast<size_t>(t.step)]));
         ++t.step;
         return;
     }
     // Then one map a frame made again where the look changed since it was
-    // made, or a moon's map was seen large enough to want its top level.
+    // made, or its body was seen large or no longer is.
     for (size_t e = 0; e < t.maps.size(); ++e) {
         const LoadedMap& map = t.maps[e];
         const MapDetail wanted = WantedDetail(s, static_cast<int>(e), map);

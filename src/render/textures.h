@@ -13,15 +13,22 @@ enum class MapDetail : uint8_t {
     kNone,     // not made: not loaded yet, or no usable file
     kClassic,  // the base level only, sampled at the nearest texel
     kLevels,   // every mip level, filtered between them
-    kReduced,  // every mip level but the top one (a moon's map not yet seen large)
+    kReduced,  // every mip level but the top one (the body not seen large lately)
 };
+
+// Loading steps (one a frame) a map keeps its top level after its body was
+// last seen large: a body that comes and goes near the threshold is not
+// made again every frame.
+constexpr int kStepsTopLevelKept = 150;
 
 struct LoadedMap {
     MapDetail detail = MapDetail::kNone;
-    int width = 0;            // the widest level made, in texels
-    // Drawn large enough to want the top level: noted by the drawing, which
-    // reads the maps as they are, and acted on by the next loading step.
-    mutable bool seenLarge = false;
+    int fileWidth = 0;  // the bitmap's width, 0 until made
+    // The most pixels the map's width was seen to span since the last
+    // loading step: noted by the drawing, which reads the maps as they are,
+    // and judged by the next step.
+    mutable double spanSeen = 0;
+    int stepsSinceLarge = kStepsTopLevelKept;  // loading steps since it was last seen large
 };
 
 struct TextureState {
@@ -65,12 +72,16 @@ void FreeTextureTable(TextureState& textures);
 void DeleteLoadedTextures(TextureState& textures);
 // The map loaded for a body or moon, 0 when none.
 GLuint RecordTexture(const TextureState& textures, const Planet& record);
-// The record's body or moon is drawn `pixels` across: a moon's map made
-// without its top level is made again with it once that would show.
+// The record's body or moon is drawn `pixels` across (at the scale of its
+// side nearest the camera), or Saturn's ring is: a map made without its top
+// level is made again with it once that would show, and made without it
+// again once the body was not seen that large for kStepsTopLevelKept steps.
 void NoteMapSeenAcross(const TextureState& textures, const Planet& record, double pixels);
+void NoteRingSeenAcross(const TextureState& textures, double pixels);
 // One loading step; call once per frame with the GL context current. Once
 // every entry was loaded, each step makes one map again that is not as the
-// look now wants it (loaded under the other look, or a moon seen large).
+// look now wants it (loaded under the other look, or a body seen large or no
+// longer so).
 void LoadTexture(TextureState& textures, const Settings& s);
 // Every entry has had its loading step.
 bool TexturesLoaded(const TextureState& textures);

@@ -1,12 +1,14 @@
 // Texture objects made from bitmap files, read back from OpenGL.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "data/bmp_builder.h"
 #include "gl.h"
 #include "orbit/planet.h"
+#include "render/blend_layer.h"
 #include "render/map_filters.h"
 #include "render/textures.h"
 #include "settings/default_settings.h"
@@ -192,8 +194,8 @@ TEST_F(TextureGlTest, OneStepPerFrameGivesBodiesMoonsAndSharedTextures) {
 
 // Maps made under one look are made again, one a frame, when the look
 // changes while running: switched to the Enhanced look they gain their mip
-// levels (and mipmapped filters), switched back they lose them. A moon's map
-// leaves out its top level until the moon is seen large.
+// levels (and mipmapped filters, the top level left out until the body is
+// seen large), switched back they lose them.
 TEST_F(TextureGlTest, SwitchingLooksMakesTheMapsAgainForTheNewLook) {
     for (const char* file : {"earth.bmp", "moon.bmp"}) WriteBitmap(file, 16, 8);
     std::strcpy(settings.texturedir, scratch.Path().c_str());
@@ -233,17 +235,13 @@ TEST_F(TextureGlTest, SwitchingLooksMakesTheMapsAgainForTheNewLook) {
     EXPECT_EQ(made(RecordTexture(textures, earth)).minFilter, GL_NEAREST);
 
     frames(1, true);
-    EXPECT_EQ(made(RecordTexture(textures, earth)).levelOneWidth, 8) << "the first map made again on the next frame";
+    EXPECT_EQ(made(RecordTexture(textures, earth)).levelOneWidth, 4) << "the first map made again on the next frame";
     frames(10, true);
-    EXPECT_EQ(made(RecordTexture(textures, earth)).width, 16);
-    EXPECT_TRUE(made(RecordTexture(textures, earth)).minFilter == GL_LINEAR_MIPMAP_LINEAR ||
-                made(RecordTexture(textures, earth)).minFilter == GL_LINEAR_MIPMAP_NEAREST);
-    EXPECT_EQ(made(RecordTexture(textures, moon)).width, 8) << "a moon not yet seen large has no top level";
-    EXPECT_EQ(made(RecordTexture(textures, moon)).levelOneWidth, 4);
-
-    NoteMapSeenAcross(textures, moon, 2);  // a few pixels: the 8 texels around it are plenty
-    frames(1, true);
-    EXPECT_EQ(made(RecordTexture(textures, moon)).width, 8);
+    for (const Planet* record : {&earth, &moon}) {
+        EXPECT_EQ(made(RecordTexture(textures, *record)).width, 8) << "not seen large: no top level";
+        EXPECT_TRUE(made(RecordTexture(textures, *record)).minFilter == GL_LINEAR_MIPMAP_LINEAR ||
+                    made(RecordTexture(textures, *record)).minFilter == GL_LINEAR_MIPMAP_NEAREST);
+    }
     NoteMapSeenAcross(textures, moon, 40);
     frames(1, true);
     EXPECT_EQ(made(RecordTexture(textures, moon)).width, 16) << "seen large: the top level is made";
@@ -256,6 +254,139 @@ TEST_F(TextureGlTest, SwitchingLooksMakesTheMapsAgainForTheNewLook) {
     }
     DeleteLoadedTextures(textures);
     FreeTextureTable(textures);
+}
+
+// In the Enhanced look the top level of a body's, a moon's or the ring's map
+// is there while the drawing saw it large: made on the step after it was,
+// kept while it is seen so and for kStepsTopLevelKept steps after, then
+// given back. A map seen large before its first making is made whole at
+// once; the small bodies' shared maps keep every level.
+TEST_F(TextureGlTest, TheTopLevelIsThereWhileTheBodyIsSeenLarge) {
+    for (const char* file : {"earth.bmp", "moon.bmp", "satring.bmp", "asteroid.bmp"}) WriteBitmap(file, 16, 8);
+    std::strcpy(settings.texturedir, scratch.Path().c_str());
+    Planet bodies[kBodyCount];
+    bodies[3].textureFile = "earth.bmp";
+    bodies[3].satellites.reset(new Satellite[1]);
+    bodies[3].satelliteCount = 1;
+    bodies[3].satellites[0].textureFile = "moon.bmp";
+    UseTextureTable(textures_, BuildTextureTable(bodies, kBodyCount));
+    const Planet& earth = bodies[3];
+    const Planet& moon = bodies[3].satellites[0];
+    auto width = [](GLuint name) {
+        GLint w = 0;
+        glBindTexture(GL_TEXTURE_2D, name);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        return w;
+    };
+    auto steps = [&](int count, double earthPixels) {
+        for (int i = 0; i < count; ++i) {
+            if (earthPixels > 0) NoteMapSeenAcross(textures_, earth, earthPixels);
+            LoadTexture(textures_, settings);
+        }
+    };
+    NoteMapSeenAcross(textures_, moon, 40);  // before its map is made
+    steps(15, 0);
+    ASSERT_TRUE(TexturesLoaded(textures_));
+    EXPECT_EQ(width(RecordTexture(textures_, earth)), 8) << "not seen large: no top level";
+    EXPECT_EQ(width(RecordTexture(textures_, moon)), 16) << "seen large before its first making";
+    EXPECT_EQ(width(textures_.RingTexture), 8);
+    EXPECT_EQ(width(textures_.AsteroidTexture), 16) << "a shared map of the small bodies keeps every level";
+
+    // 8 texels span 8 pixels across the middle of a disc 8 / pi across.
+    steps(3, 8 / 3.14159265358979 * 0.99);
+    EXPECT_EQ(width(RecordTexture(textures_, earth)), 8) << "the reduced map's texels still no larger than pixels";
+    steps(1, 8 / 3.14159265358979 * 1.01);
+    EXPECT_EQ(width(RecordTexture(textures_, earth)), 16) << "seen large: made whole on the next step";
+    steps(kStepsTopLevelKept + 10, 40);
+    EXPECT_EQ(width(RecordTexture(textures_, earth)), 16) << "kept while seen large";
+    steps(kStepsTopLevelKept - 1, 0);
+    EXPECT_EQ(width(RecordTexture(textures_, earth)), 16) << "kept for a while after";
+    steps(2, 0);
+    EXPECT_EQ(width(RecordTexture(textures_, earth)), 8) << "then given back";
+
+    NoteRingSeenAcross(textures_, 9);  // the ring's map lies flat: its width spans the disk
+    steps(1, 0);
+    EXPECT_EQ(width(textures_.RingTexture), 16);
+    DeleteLoadedTextures(textures_);
+    FreeTextureTable(textures_);
+}
+
+// What the notes promise: wherever a sphere is drawn, the map they choose
+// draws the pixels the whole map draws. Close to it the reduced map would
+// not (which shows the comparison can tell them apart).
+TEST(MapDetail, TheChosenMapDrawsThePixelsOfTheWholeMap) {
+    OffscreenGl view{128, 128};
+    ASSERT_TRUE(view.ok()) << view.error();
+    ScratchDir scratch;
+    Settings settings = DefaultSettings();
+    // Texels of no pattern, so that each level differs from the next.
+    BmpBuilder bmp;
+    bmp.width = 256;
+    bmp.height = 128;
+    uint32_t seed = 12345;
+    for (int i = 0; i < bmp.width * bmp.height * 3; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bmp.pixels.push_back(static_cast<uint8_t>(seed >> 23));
+    }
+    scratch.Write("earth.bmp", bmp.Bytes());
+    std::strcpy(settings.texturedir, scratch.Path().c_str());
+    World world;
+    world.solarSystem.bodies[3].textureFile = "earth.bmp";
+    UseTextureTable(world.textures, BuildTextureTable(world.solarSystem.bodies, kBodyCount));
+    const Planet& earth = world.solarSystem.bodies[3];
+    MapFilterState filters;
+    for (int i = 0; i < 15; ++i) LoadTexture(world.textures, settings);
+    ApplyMapFilters(filters, world, true);
+    GLuint whole = TextureLoad(scratch.Path("earth.bmp"), false, MipmapMinification(filters), GL_LINEAR, GL_REPEAT);
+
+    glViewport(0, 0, 128, 128);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45, 1, 0.1, 100);
+    glMatrixMode(GL_MODELVIEW);
+    const double pixelsPerUnit = 128 / (2 * std::tan(22.5 * 3.14159265358979 / 180));
+    GLUquadric* quadric = gluNewQuadric();
+    gluQuadricTexture(quadric, GL_TRUE);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+    auto draw = [&](GLuint map, double distance) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+        glTranslated(0.3, -0.2, -distance);
+        glRotated(70, 1, 0.2, 0);
+        glBindTexture(GL_TEXTURE_2D, map);
+        gluSphere(quadric, 1, 48, 24);
+        return view.ReadPixels();
+    };
+    auto same = [](const std::vector<OffscreenGl::Pixel>& a, const std::vector<OffscreenGl::Pixel>& b) {
+        return std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+    };
+    bool sawReduced = false, sawWhole = false;
+    for (double distance : {40.0, 16.0, 11.0, 9.5, 8.8, 8.0, 5.0, 2.5}) {
+        // As the drawing does: note, then the next step makes the map.
+        for (int i = 0; i < 2; ++i) {
+            glLoadIdentity();
+            glTranslated(0.3, -0.2, -distance);
+            NoteMapSeenAcross(world.textures, earth, PixelsAcrossNearSide(1, pixelsPerUnit));
+            LoadTexture(world.textures, settings);
+            ApplyMapFilters(filters, world, true);
+        }
+        const GLuint chosen = RecordTexture(world.textures, earth);
+        GLint chosenWidth = 0;
+        glBindTexture(GL_TEXTURE_2D, chosen);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &chosenWidth);
+        (chosenWidth == 128 ? sawReduced : sawWhole) = true;
+        EXPECT_TRUE(same(draw(chosen, distance), draw(whole, distance)))
+            << "at distance " << distance << ", map " << chosenWidth << " wide";
+    }
+    EXPECT_TRUE(sawReduced && sawWhole) << "both ways were chosen";
+    GLuint reduced = UploadTexture(ReadTextureImage(scratch.Path("earth.bmp").c_str(), false),
+                                   MipmapMinification(filters), GL_LINEAR, GL_REPEAT, 1);
+    EXPECT_FALSE(same(draw(reduced, 2.5), draw(whole, 2.5)));
+    for (GLuint* name : {&whole, &reduced}) glDeleteTextures(1, name);
+    gluDeleteQuadric(quadric);
+    DeleteLoadedTextures(world.textures);
+    FreeTextureTable(world.textures);
 }
 
 // For a filter between mip levels every smaller level down to 1x1 is there,
