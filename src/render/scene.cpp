@@ -111,7 +111,9 @@ void DrawBody(const Settings& s, const World& world, SceneState& scene, int inde
     glTranslatef(body.posX, body.posY, body.posZ);
     RotateToPole(index, world.clocks.orbitClock);
 
-    if (s.enhancedlook) NoteMapSeenAcross(world.textures, body, PixelsAcrossNearSide(body.displayRadius, pixelsPerUnit));
+    if (s.enhancedlook) {
+        NoteMapSeenAcross(world.textures, body, PixelsAcrossNearSide(body.displayRadius, pixelsPerUnit));
+    }
 
     glPushMatrix();
     glRotatef(body.spinAngle, 0, 1, 0);

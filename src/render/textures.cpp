@@ -186,6 +186,7 @@ bool SeenLarge(const LoadedMap& map, int fileWidth) { return map.spanSeen > Redu
 // large lately (most bodies are a few dozen pixels across most of the time,
 // and the top level is three quarters of a map's memory).
 MapDetail WantedDetail(const Settings& s, int entry, const LoadedMap& map) {
+    if (map.fileLost) return map.detail;
     if (!s.enhancedlook) return MapDetail::kClassic;
     if (TopLevelFollowsSize(entry) && map.stepsSinceLarge >= kStepsTopLevelKept) return MapDetail::kReduced;
     return MapDetail::kLevels;
@@ -228,6 +229,11 @@ void MakeMap(TextureState& t, const Settings& s, int e, MapDetail detail) {
     }
     if (slot == nullptr) return;
     LoadedMap& map = t.maps[entry];
+    if (!image.pixels && *slot != 0) {
+        DebugLog("LoadTexture(): entry %d's file can no longer be read; its map is kept as it is.\n", e);
+        map.fileLost = true;
+        return;
+    }
     // A first making judges what was seen before it.
     const bool largeAlready = detail == MapDetail::kReduced && image.pixels && SeenLarge(map, image.width);
     if (largeAlready) detail = MapDetail::kLevels;

@@ -29,6 +29,8 @@ struct LoadedMap {
     // and judged by the next step.
     mutable double spanSeen = 0;
     int stepsSinceLarge = kStepsTopLevelKept;  // loading steps since it was last seen large
+    // Its file could not be read again to make it anew: kept as it is.
+    bool fileLost = false;
 };
 
 struct TextureState {

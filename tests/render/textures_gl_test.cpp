@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -34,6 +35,14 @@ protected:
             bmp.pixels.push_back(static_cast<uint8_t>(200 - i));
         }
         return scratch.Write(name, bmp.Bytes());
+    }
+
+    // The Earth (body 3) with one moon, their maps earth.bmp and moon.bmp.
+    static void GiveEarthAMoon(Planet* bodies) {
+        bodies[3].textureFile = "earth.bmp";
+        bodies[3].satellites.reset(new Satellite[1]);
+        bodies[3].satelliteCount = 1;
+        bodies[3].satellites[0].textureFile = "moon.bmp";
     }
 
     static std::vector<uint8_t> ReadBack(GLenum target, GLenum format, int texels) {
@@ -203,10 +212,7 @@ TEST_F(TextureGlTest, SwitchingLooksMakesTheMapsAgainForTheNewLook) {
     World world;  // the filters are set on the world's bodies' maps
     Planet* bodies = world.solarSystem.bodies;
     TextureState& textures = world.textures;
-    bodies[3].textureFile = "earth.bmp";
-    bodies[3].satellites.reset(new Satellite[1]);
-    bodies[3].satelliteCount = 1;
-    bodies[3].satellites[0].textureFile = "moon.bmp";
+    GiveEarthAMoon(bodies);
     UseTextureTable(textures, BuildTextureTable(bodies, kBodyCount));
     const Planet& earth = bodies[3];
     const Planet& moon = bodies[3].satellites[0];
@@ -265,10 +271,7 @@ TEST_F(TextureGlTest, TheTopLevelIsThereWhileTheBodyIsSeenLarge) {
     for (const char* file : {"earth.bmp", "moon.bmp", "satring.bmp", "asteroid.bmp"}) WriteBitmap(file, 16, 8);
     std::strcpy(settings.texturedir, scratch.Path().c_str());
     Planet bodies[kBodyCount];
-    bodies[3].textureFile = "earth.bmp";
-    bodies[3].satellites.reset(new Satellite[1]);
-    bodies[3].satelliteCount = 1;
-    bodies[3].satellites[0].textureFile = "moon.bmp";
+    GiveEarthAMoon(bodies);
     UseTextureTable(textures_, BuildTextureTable(bodies, kBodyCount));
     const Planet& earth = bodies[3];
     const Planet& moon = bodies[3].satellites[0];
@@ -307,6 +310,13 @@ TEST_F(TextureGlTest, TheTopLevelIsThereWhileTheBodyIsSeenLarge) {
     NoteRingSeenAcross(textures_, 9);  // the ring's map lies flat: its width spans the disk
     steps(1, 0);
     EXPECT_EQ(width(textures_.RingTexture), 16);
+
+    // A file gone since: the map there is kept, and not looked for again.
+    const GLuint earthMap = RecordTexture(textures_, earth);
+    std::remove(scratch.Path("earth.bmp").c_str());
+    steps(3, 40);
+    EXPECT_EQ(RecordTexture(textures_, earth), earthMap);
+    EXPECT_EQ(width(earthMap), 8);
     DeleteLoadedTextures(textures_);
     FreeTextureTable(textures_);
 }
