@@ -12,6 +12,7 @@ struct MilkyWayState {
     GLuint map = 0;
     bool mapTried = false;  // a missing file is not looked for every frame
     unsigned list = 0;
+    float level = 0;  // the brightness the map's texels were scaled to
 };
 
 // Draws the band over the black sky, in place of what is there (no
@@ -21,6 +22,8 @@ struct MilkyWayState {
 // returns false and draws nothing. With leaveOutBlack (taken at that first
 // call) the parts of the sphere where the map is black are not sent
 // (render/milky_way_mesh.h): the picture is the same, on fewer pixels.
+// The map is made with its texels at the band's brightness, and made again
+// from the file when `strength` changes.
 bool DrawMilkyWay(MilkyWayState& m, float strength, const char* textureDir, bool leaveOutBlack);
 // Gives back the map and the sphere's display list; with the rendering
 // context current.

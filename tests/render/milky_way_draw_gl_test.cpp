@@ -55,7 +55,8 @@ protected:
 
     // The band on a cleared view from the sphere's centre towards the star
     // frame's direction of (first angle, declination), 20 degrees wide.
-    std::vector<OffscreenGl::Pixel> DrawnTowards(MilkyWayState& band, double angle, double dec, bool leaveOutBlack) {
+    std::vector<OffscreenGl::Pixel> DrawnTowards(MilkyWayState& band, double angle, double dec, bool leaveOutBlack,
+                                                 float strength = 1) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glMatrixMode(GL_PROJECTION);
@@ -66,11 +67,13 @@ protected:
         const double a = angle * kRadiansPerDegree, d = dec * kRadiansPerDegree;
         // (The up direction leans a little, for a view straight at a pole.)
         gluLookAt(0, 0, 0, std::cos(d) * std::sin(a), std::sin(d), std::cos(d) * std::cos(a), 0, 1, 0.01);
-        EXPECT_TRUE(DrawMilkyWay(band, 1, settings.texturedir, leaveOutBlack));
+        EXPECT_TRUE(DrawMilkyWay(band, strength, settings.texturedir, leaveOutBlack));
         return gl.ReadPixels();
     }
     // The centre pixel's red.
-    int SeenTowards(double angle, double dec) { return gl.At(DrawnTowards(milkyWay, angle, dec, true), 32, 32).r; }
+    int SeenTowards(double angle, double dec, float strength = 1) {
+        return gl.At(DrawnTowards(milkyWay, angle, dec, true, strength), 32, 32).r;
+    }
 };
 
 TEST_F(MilkyWayDrawTest, TheMapLiesOnTheSkyAsTheStarsDo) {
@@ -79,6 +82,19 @@ TEST_F(MilkyWayDrawTest, TheMapLiesOnTheSkyAsTheStarsDo) {
     EXPECT_EQ(SeenTowards(-266 + 90, -29), 0) << "right ascension mirrored";
     EXPECT_EQ(SeenTowards(266, -29), 0) << "right ascension taken for the first angle";
     EXPECT_EQ(SeenTowards(266 + 90, 29), 0) << "declination mirrored";
+}
+
+// The band's white core is drawn at the band's brightness times the
+// strength asked for, each time it changes; with the file gone since, the
+// band keeps the brightness it has.
+TEST_F(MilkyWayDrawTest, TheBandIsAsBrightAsItsStrength) {
+    maps.Write("milkyway.bmp", GalacticCentreMap());
+    const int full = SeenTowards(266 + 90, -29, 1);
+    EXPECT_NEAR(full, 140, 1) << "white at the band's brightness, 0.55";
+    EXPECT_NEAR(SeenTowards(266 + 90, -29, 0.5f), 70, 1);
+    EXPECT_EQ(SeenTowards(266 + 90, -29, 1), full) << "made again at full strength";
+    std::remove(maps.Path("milkyway.bmp").c_str());
+    EXPECT_EQ(SeenTowards(266 + 90, -29, 0.25f), full) << "no file to make it again from";
 }
 
 // Lit blobs of smoothly varying brightness with hard black between them,
